@@ -1,0 +1,59 @@
+#include "engine/core/CanvasGroup.h"
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+void CanvasGroup::SetAlpha(float value) {
+    value = Mathf::Clamp01(value);
+    if (alpha != value) {
+        alpha = value;
+        GetScene().MarkVisualChange();
+    }
+}
+
+void CanvasGroup::SetInteractable(bool value) {
+    interactable = value;
+    GetScene().MarkVisualChange();
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool value) {
+    blocksRaycasts = value;
+    GetScene().MarkVisualChange();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool value) {
+    ignoreParentGroups = value;
+    GetScene().MarkVisualChange();
+}
+
+void CanvasGroup::OnEnable() {
+    GetScene().MarkVisualChange();
+}
+
+void CanvasGroup::OnDisable() {
+    GetScene().MarkVisualChange();
+}
+
+CanvasGroup::Effect CanvasGroup::Resolve(const GameObject& object) {
+    Effect effect;
+    for (const GameObject* o = &object; o; o = o->Parent()) {
+        bool stop = false;
+        for (const auto& c : o->Components()) {
+            auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+            if (!group || !group->IsActiveAndEnabled()) {
+                continue;
+            }
+            effect.alpha *= group->alpha;
+            effect.interactable = effect.interactable && group->interactable;
+            effect.blocksRaycasts = effect.blocksRaycasts && group->blocksRaycasts;
+            stop = stop || group->ignoreParentGroups;
+        }
+        if (stop) {
+            break;
+        }
+    }
+    return effect;
+}
+
+}  // namespace engine

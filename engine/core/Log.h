@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error, Exception };
+
+struct LogMessage {
+    LogLevel level;
+    std::string text;
+    std::string stackTrace;
+};
+
+// The platform log: one stream for the whole process. Messages go to stderr unless muted, and to every
+// listener.
+class Log {
+  public:
+    using Listener = std::function<void(const LogMessage&)>;
+
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    static void Write(LogLevel level, std::string_view text, std::string_view stackTrace = {});
+
+    // Returns an id for RemoveListener. Listeners run on the thread that logs.
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
+    // Quiets stderr (tests keep their output readable); listeners still hear everything.
+    static void SetEchoToStderr(bool echo);
+};
+
+// Collects every message while alive; tests read what was logged.
+class LogCapture {
+  public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogMessage>& Messages() const { return messages; }
+    bool Contains(std::string_view fragment) const;
+    bool Contains(LogLevel level, std::string_view fragment) const;
+    void Clear() { messages.clear(); }
+
+  private:
+    std::vector<LogMessage> messages;
+    int listenerId;
+};
+
+}  // namespace engine
