@@ -13,6 +13,12 @@ Scene::~Scene() {
     systems.clear();
 }
 
+void Scene::RegisterSystem(SceneSystem* system) {
+    auto at = std::upper_bound(systems.begin(), systems.end(), system,
+                               [](const SceneSystem* a, const SceneSystem* b) { return a->Order() < b->Order(); });
+    systems.insert(at, system);
+}
+
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& ref = *object;

@@ -115,7 +115,7 @@ class Scene {
     void RequestDestroy(GameObject& object);
     void DestroyTree(GameObject& object);
     void TearDownComponent(Component& component);
-    void RegisterSystem(SceneSystem* system) { systems.push_back(system); }
+    void RegisterSystem(SceneSystem* system);
     template <class T>
     static std::unique_ptr<T> MakeService(Scene& scene);
     template <class T>

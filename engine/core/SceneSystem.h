@@ -17,6 +17,9 @@ class SceneSystem {
     virtual void Tick(FramePhase /*phase*/) {}
     // Appends what this system draws to the frame's draw data.
     virtual void Draw(DrawData& /*out*/) {}
+    // Systems run in ascending order within each phase (and draw in that order); equal orders keep the order
+    // in which they were created. Layout uses 100 and graphic rebuilds 200, so meshes see final sizes.
+    virtual int Order() const { return 0; }
 };
 
 }  // namespace engine
