@@ -1,0 +1,236 @@
+#include "game/Entity/LevelInfo.h"
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
+#include "game/Entity/LevelFileField.h"
+
+namespace Ferlo {
+
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+}  // namespace
+
+LevelInfo::LevelInfo(std::string filePath, const engine::Resources* resources, LevelCipher cipher)
+    : filePath(std::move(filePath)), resources(resources), cipher(std::move(cipher)) {}
+
+LevelInfo::LevelInfo(std::string id, Type type, std::string letters, std::vector<WordInfo> words, int rows,
+                     int cols)
+    : hasLoaded(true),
+      id(std::move(id)),
+      levelBoardType(type),
+      letterStr(std::move(letters)),
+      wordsList(std::move(words)),
+      boardRows(type == Type::Grid ? rows : 0),
+      boardCols(type == Type::Grid ? cols : 0) {
+    SortWords();
+}
+
+LevelInfo LevelInfo::FromText(std::string filePath, std::string text, LevelCipher cipher) {
+    LevelInfo level(std::move(filePath), nullptr, std::move(cipher));
+    level.ParseText(std::move(text));
+    return level;
+}
+
+const std::string& LevelInfo::Id() const {
+    EnsureParsed();
+    return id;
+}
+
+LevelInfo::Type LevelInfo::LevelBoardType() const {
+    EnsureParsed();
+    return levelBoardType;
+}
+
+const std::string& LevelInfo::LetterStr() const {
+    EnsureParsed();
+    return letterStr;
+}
+
+const std::vector<WordInfo>& LevelInfo::Words() const {
+    EnsureParsed();
+    return wordsList;
+}
+
+int LevelInfo::BoardRows() const {
+    EnsureParsed();
+    return boardRows;
+}
+
+int LevelInfo::BoardCols() const {
+    EnsureParsed();
+    return boardCols;
+}
+
+bool LevelInfo::HasContentError() const {
+    EnsureParsed();
+    return !contentError.empty();
+}
+
+const std::string& LevelInfo::ContentError() const {
+    EnsureParsed();
+    return contentError;
+}
+
+const WordInfo* LevelInfo::GetLevelWordInfo(std::string_view word) const {
+    for (const auto& info : Words()) {
+        if (EqualsIgnoringCase(info.Word, word)) {
+            return &info;
+        }
+    }
+    return nullptr;
+}
+
+const WordInfo* LevelInfo::GetLevelWordInfo(bool isVertical, int rIndex, int cIndex) const {
+    for (const auto& info : Words()) {
+        if (info.IsVerticalOnBoard == isVertical && info.CoversCell(rIndex, cIndex)) {
+            return &info;
+        }
+    }
+    return nullptr;
+}
+
+const WordInfo* LevelInfo::GetLevelWordInfo(int row, int col, int& letterIndex) const {
+    for (const auto& info : Words()) {
+        if (info.CoversCell(row, col)) {
+            letterIndex =
+                info.IsVerticalOnBoard ? row - info.BoardRowStartIndex : col - info.BoardColStartIndex;
+            return &info;
+        }
+    }
+    letterIndex = 0;
+    return nullptr;
+}
+
+std::string LevelInfo::ToFileText(const LevelCipher* withCipher) const {
+    EnsureParsed();
+    const bool grid = levelBoardType == Type::Grid;
+    nlohmann::json words = nlohmann::json::array();
+    for (const auto& info : wordsList) {
+        words.push_back(info.ToJson(grid, withCipher));
+    }
+    nlohmann::json level = {
+        {"id", id},
+        {"type", static_cast<int>(levelBoardType)},
+        {"letters", withCipher ? withCipher->Encipher(letterStr) : letterStr},
+        {"words", std::move(words)},
+    };
+    if (grid) {
+        level["rowCount"] = boardRows;
+        level["colCount"] = boardCols;
+    }
+    return level.dump(withCipher ? -1 : 2) + "\n";
+}
+
+void LevelInfo::EnsureParsed() const {
+    if (!hasLoaded) {
+        ParseWordLevelFile();
+    }
+}
+
+void LevelInfo::ParseWordLevelFile() const {
+    // Marked first, so a file that fails is not read again in this run.
+    hasLoaded = true;
+    std::optional<std::string> text = resources ? resources->LoadText(filePath) : std::nullopt;
+    if (!text) {
+        contentError = "level file not found";
+        engine::Log::Error("[LevelInfo] " + filePath + ": " + contentError);
+        return;
+    }
+    ParseText(std::move(*text));
+}
+
+void LevelInfo::ParseText(std::string text) const {
+    hasLoaded = true;
+    fileContents = std::move(text);
+    contentError = ReadLevel(fileContents);
+    if (!contentError.empty()) {
+        // The id stays when it was read, so saved progress keyed by it survives; nothing else is playable.
+        letterStr.clear();
+        wordsList.clear();
+        boardRows = 0;
+        boardCols = 0;
+        engine::Log::Error("[LevelInfo] " + filePath + ": " + contentError);
+    }
+}
+
+std::string LevelInfo::ReadLevel(std::string_view text) const {
+    nlohmann::json level = nlohmann::json::parse(text, nullptr, false);
+    if (level.is_discarded() || !level.is_object()) {
+        return "not a JSON object";
+    }
+    try {
+        id = level.value("id", std::string());
+        const int type = LevelFileField::Int(level, "type");
+        if (type != static_cast<int>(Type::Grid) && type != static_cast<int>(Type::List)) {
+            return "unknown board type " + std::to_string(type);
+        }
+        levelBoardType = static_cast<Type>(type);
+        auto letters = cipher.Decipher(level.value("letters", std::string()));
+        if (!letters) {
+            return "letters do not decipher";
+        }
+        letterStr = std::move(*letters);
+        const bool grid = levelBoardType == Type::Grid;
+        const auto words = level.value("words", nlohmann::json::array());
+        if (!words.is_array()) {
+            return "words is not an array";
+        }
+        for (const auto& node : words) {
+            auto word = WordInfo::FromJson(node, grid, cipher);
+            if (!word) {
+                return "a word does not decipher";
+            }
+            wordsList.push_back(std::move(*word));
+        }
+        SortWords();
+        if (grid) {
+            boardRows = LevelFileField::Int(level, "rowCount");
+            boardCols = LevelFileField::Int(level, "colCount");
+        }
+    } catch (const nlohmann::json::exception& e) {
+        return std::string("malformed value: ") + e.what();
+    }
+    return CheckPlacement();
+}
+
+std::string LevelInfo::CheckPlacement() const {
+    for (const auto& info : wordsList) {
+        if (info.Word.empty()) {
+            return "empty word";
+        }
+    }
+    if (levelBoardType != Type::Grid) {
+        return {};
+    }
+    if (boardRows < 1 || boardCols < 1 || boardRows > MaxBoardSide || boardCols > MaxBoardSide) {
+        return "board size out of range";
+    }
+    for (const auto& info : wordsList) {
+        if (info.BoardRowStartIndex < 0 || info.BoardColStartIndex < 0 ||
+            info.BoardRowEndIndex >= boardRows || info.BoardColEndIndex >= boardCols) {
+            return "word " + info.Word + " leaves the board";
+        }
+    }
+    return {};
+}
+
+void LevelInfo::SortWords() const {
+    std::stable_sort(wordsList.begin(), wordsList.end(), [](const WordInfo& a, const WordInfo& b) {
+        if (a.Word.size() != b.Word.size()) {
+            return a.Word.size() < b.Word.size();
+        }
+        return a.Word < b.Word;
+    });
+}
+
+}  // namespace Ferlo

@@ -1,0 +1,126 @@
+#include <nlohmann/json.hpp>
+
+#include "LevelFixture.h"
+#include "engine/core/Log.h"
+
+namespace Ferlo {
+namespace {
+
+using nlohmann::json;
+
+class LevelInfoErrorTest : public LevelFixture {
+  protected:
+    // A valid 3 x 3 grid level; each case breaks one thing in it.
+    json Valid() {
+        json file = {{"id", "4"}, {"type", 0}, {"letters", Enc("WON")}, {"rowCount", 3}, {"colCount", 3}};
+        file["words"] = {{{"word", Enc("WON")}, {"vertical", false}, {"rowIndex", 0}, {"colIndex", 0}}};
+        return file;
+    }
+};
+
+TEST_F(LevelInfoErrorTest, ValidBaseLevelLoads) {
+    const LevelInfo level = Load("level4", Valid().dump());
+    EXPECT_FALSE(level.HasContentError()) << level.ContentError();
+    EXPECT_EQ(level.Words().size(), 1u);
+}
+
+TEST_F(LevelInfoErrorTest, MalformedFilesAreContentErrorsThatKeepTheLevelEmpty) {
+    struct Case {
+        const char* what;
+        std::function<std::string(json)> text;
+    };
+    const std::vector<Case> cases = {
+        {"not JSON", [](json) { return std::string("{\"id\": \"4\", "); }},
+        {"not an object", [](json) { return std::string("[1, 2]"); }},
+        {"empty file", [](json) { return std::string(); }},
+        {"letters not Base64", [](json f) { return (f["letters"] = "W*N", f).dump(); }},
+        {"letters bad length word", [](json f) { return (f["letters"] = "V09O", f).dump(); }},
+        {"word bad length word", [](json f) { return (f["words"][0]["word"] = "AAAAAAAAAAA=", f).dump(); }},
+        {"id not a string", [](json f) { return (f["id"] = 4, f).dump(); }},
+        {"unknown type", [](json f) { return (f["type"] = 2, f).dump(); }},
+        {"words not an array", [](json f) { return (f["words"] = json::object(), f).dump(); }},
+        {"word not an object", [](json f) { return (f["words"][0] = 7, f).dump(); }},
+        {"vertical not a bool", [](json f) { return (f["words"][0]["vertical"] = "yes", f).dump(); }},
+        {"coins not an array", [](json f) { return (f["words"][0]["coinIndices"] = 1, f).dump(); }},
+        {"empty word", [](json f) { return (f["words"][0]["word"] = "", f).dump(); }},
+        {"word past the right edge", [](json f) { return (f["words"][0]["colIndex"] = 1, f).dump(); }},
+        {"word above the board", [](json f) { return (f["words"][0]["rowIndex"] = -1, f).dump(); }},
+        {"huge start", [](json f) { return (f["words"][0]["colIndex"] = 1e300, f).dump(); }},
+        {"huge start near int max",
+         [](json f) { return (f["words"][0]["colIndex"] = 2147483647, f).dump(); }},
+        {"no rows", [](json f) { return (f.erase("rowCount"), f).dump(); }},
+        {"board too large", [](json f) { return (f["rowCount"] = 100000, f).dump(); }},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        engine::Log::SetEchoToStderr(false);
+        const LevelInfo level = Load("level4", c.text(Valid()));
+        EXPECT_TRUE(level.HasContentError()) << c.what;
+        EXPECT_TRUE(level.Words().empty()) << c.what;
+        EXPECT_TRUE(level.LetterStr().empty()) << c.what;
+        EXPECT_EQ(level.BoardRows(), 0) << c.what;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "LevelFiles_Grid/P/C/level4")) << c.what;
+        engine::Log::SetEchoToStderr(true);
+    }
+}
+
+TEST_F(LevelInfoErrorTest, MissingFileIsAContentErrorAndIsNotRetried) {
+    engine::LogCapture log;
+    engine::Log::SetEchoToStderr(false);
+    LevelInfo level("LevelFiles_Grid/P/C/level9", &resources, cipher);
+    EXPECT_TRUE(level.HasContentError());
+    EXPECT_EQ(level.Id(), "");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "level9"));
+    WriteLevel("level9", Valid().dump());
+    EXPECT_TRUE(level.HasContentError());
+    EXPECT_TRUE(level.Words().empty());
+    engine::Log::SetEchoToStderr(true);
+}
+
+TEST_F(LevelInfoErrorTest, IdSurvivesAnUnreadableBody) {
+    engine::LogCapture log;
+    engine::Log::SetEchoToStderr(false);
+    json file = Valid();
+    file["letters"] = "###";
+    const LevelInfo level = Load("level4", file.dump());
+    EXPECT_TRUE(level.HasContentError());
+    EXPECT_EQ(level.Id(), "4");
+    engine::Log::SetEchoToStderr(true);
+}
+
+TEST_F(LevelInfoErrorTest, MissingKeysReadAsDefaults) {
+    json file = {{"id", "4"}, {"letters", Enc("WON")}, {"rowCount", 2}, {"colCount", 3}};
+    file["words"] = {{{"word", Enc("WON")}}};
+    const LevelInfo level = Load("level4", file.dump());
+    ASSERT_FALSE(level.HasContentError()) << level.ContentError();
+    EXPECT_EQ(level.LevelBoardType(), LevelInfo::Type::Grid);
+    const WordInfo& w = level.Words()[0];
+    EXPECT_EQ(w.speech, "");
+    EXPECT_FALSE(w.AwardCoins);
+    EXPECT_FALSE(w.IsVerticalOnBoard);
+    EXPECT_EQ(w.BoardColEndIndex, 2);
+    EXPECT_TRUE(w.CoinIndices.empty());
+}
+
+TEST_F(LevelInfoErrorTest, TextInHandParsesLikeAFile) {
+    engine::LogCapture log;
+    engine::Log::SetEchoToStderr(false);
+    const auto good = LevelInfo::FromText("inline/level4", Valid().dump(), cipher);
+    EXPECT_FALSE(good.HasContentError());
+    EXPECT_EQ(good.Words().size(), 1u);
+    const auto bad = LevelInfo::FromText("inline/level5", "{", cipher);
+    EXPECT_TRUE(bad.HasContentError());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "inline/level5"));
+    engine::Log::SetEchoToStderr(true);
+}
+
+TEST_F(LevelInfoErrorTest, NoResourcesIsAContentError) {
+    engine::LogCapture log;
+    engine::Log::SetEchoToStderr(false);
+    const LevelInfo level("LevelFiles_Grid/P/C/level1", nullptr);
+    EXPECT_TRUE(level.HasContentError());
+    engine::Log::SetEchoToStderr(true);
+}
+
+}  // namespace
+}  // namespace Ferlo

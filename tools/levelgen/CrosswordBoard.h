@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace levelgen {
+
+// A word on the board, in board coordinates (row 0, column 0 is the top-left square of the bounding box).
+struct Placement {
+    std::string word;
+    int row = 0;
+    int col = 0;
+    bool vertical = false;
+};
+
+// A crossword under construction on a scratch area larger than any board, so words can grow in every
+// direction. It enforces the crossword rules as words are added: letters agree where words cross, every word
+// after the first crosses one already placed, and no two words touch side by side or end to end.
+class CrosswordBoard {
+  public:
+    static constexpr int Span = 40;
+
+    struct Bounds {
+        int top = Span, left = Span, bottom = -1, right = -1;
+        int Rows() const { return bottom - top + 1; }
+        int Cols() const { return right - left + 1; }
+    };
+
+    // Crossings made by placing the word there, or -1 when the rules forbid it.
+    int Check(const std::string& word, int row, int col, bool vertical) const;
+    void Place(const std::string& word, int row, int col, bool vertical);
+    // The bounding box after placing a word (the word need not be valid).
+    Bounds BoundsWith(const std::string& word, int row, int col, bool vertical) const;
+
+    const Bounds& Box() const { return box; }
+    int LetterCells() const { return letterCells; }
+    bool Empty() const { return placed.empty(); }
+    // Placements shifted so the bounding box starts at (0, 0).
+    std::vector<Placement> Normalised() const;
+
+    // Candidate starts for a word crossing letters already on the board: (row, col, vertical).
+    struct Start {
+        int row, col;
+        bool vertical;
+    };
+    std::vector<Start> CrossingStarts(const std::string& word) const;
+
+  private:
+    struct Cell {
+        char letter = 0;
+        bool across = false;
+        bool down = false;
+    };
+    bool Inside(int r, int c) const { return r >= 0 && c >= 0 && r < Span && c < Span; }
+    bool Filled(int r, int c) const { return Inside(r, c) && cells[r][c].letter != 0; }
+
+    std::array<std::array<Cell, Span>, Span> cells{};
+    std::vector<Placement> placed;
+    Bounds box;
+    int letterCells = 0;
+};
+
+}  // namespace levelgen

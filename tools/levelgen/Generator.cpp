@@ -1,0 +1,128 @@
+#include "tools/levelgen/Generator.h"
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "tools/levelgen/CataloguePlan.h"
+#include "tools/levelgen/LevelMaker.h"
+
+namespace levelgen {
+
+namespace {
+
+struct Statistics {
+    std::map<int, int> levelsByLetters;
+    int words = 0;
+    int minWords = 1 << 30;
+    int maxWords = 0;
+    int lists = 0;
+    int grids = 0;
+    double density = 0;
+    int tallBoards = 0;
+    int fullyDefined = 0;
+    int totalWords = 0;
+
+    void Add(const Ferlo::LevelInfo& level) {
+        ++levelsByLetters[static_cast<int>(level.LetterStr().size())];
+        const int n = static_cast<int>(level.Words().size());
+        words += n;
+        minWords = std::min(minWords, n);
+        maxWords = std::max(maxWords, n);
+        for (const auto& w : level.Words()) {
+            ++totalWords;
+            fullyDefined += w.explain.empty() ? 0 : 1;
+        }
+        if (level.LevelBoardType() == Ferlo::LevelInfo::Type::List) {
+            ++lists;
+            return;
+        }
+        ++grids;
+        std::map<std::pair<int, int>, bool> cells;
+        for (const auto& w : level.Words()) {
+            for (int k = 0; k < w.Length(); ++k) {
+                cells[{w.BoardRowStartIndex + (w.IsVerticalOnBoard ? k : 0),
+                       w.BoardColStartIndex + (w.IsVerticalOnBoard ? 0 : k)}] = true;
+            }
+        }
+        density += static_cast<double>(cells.size()) / (level.BoardRows() * level.BoardCols());
+        tallBoards += level.BoardRows() > level.BoardCols() ? 1 : 0;
+    }
+
+    void Print(std::ostream& out, int levels) const {
+        out << "levels by letter count:";
+        for (const auto& [letters, count] : levelsByLetters) {
+            out << " " << letters << ":" << count;
+        }
+        out << "\nwords per level: mean " << static_cast<double>(words) / levels << ", min " << minWords
+            << ", max " << maxWords << "\ngrid levels " << grids << ", list levels " << lists << " ("
+            << 100.0 * lists / levels << "%)\nmean grid density " << (grids ? density / grids : 0)
+            << ", boards taller than wide " << tallBoards << "\nwords with a definition " << fullyDefined
+            << " of " << totalWords << "\n";
+    }
+};
+
+bool WriteText(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int Generator::Run(std::ostream& report) const {
+    const auto started = std::chrono::steady_clock::now();
+    const WordSource source(options.sources);
+    if (!source.Problem().empty()) {
+        report << "levelgen: " << source.Problem() << "\n";
+        return 1;
+    }
+    report << "valid words " << source.ValidWords().size() << ", target words " << source.Targets().size()
+           << "\n";
+
+    const auto packs = CataloguePlan::Build(options.levels);
+    const auto levelDir = options.outDir / "LevelFiles_Grid";
+    std::error_code ec;
+    std::filesystem::remove_all(levelDir, ec);  // files of an older, larger catalogue must not linger
+
+    LevelMaker maker(source, options.seed);
+    Statistics stats;
+    int number = 0;
+    for (const auto& pack : packs) {
+        for (const auto& chapter : pack.categoryDatas) {
+            for (int n = 1; n <= chapter.levelFilesNum; ++n) {
+                auto level = maker.Make(++number);
+                if (!level) {
+                    report << "levelgen: no letters left for level " << number << "\n";
+                    return 1;
+                }
+                const auto path = options.outDir / (CataloguePlan::LevelPath(pack, chapter, n) + ".json");
+                if (!WriteText(path, level->ToFileText(&options.cipher))) {
+                    report << "levelgen: cannot write " << path << "\n";
+                    return 1;
+                }
+                stats.Add(*level);
+            }
+        }
+    }
+
+    std::string words;
+    for (const auto& w : source.ValidWords()) {
+        words += w + "\n";
+    }
+    if (!WriteText(options.outDir / "catalogue.json", CataloguePlan::ToJson(packs).dump(2) + "\n") ||
+        !WriteText(options.outDir / "words.txt", words)) {
+        report << "levelgen: cannot write to " << options.outDir << "\n";
+        return 1;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    report << "wrote " << number << " levels in " << packs.size() << " packs to " << options.outDir.string()
+           << " in " << seconds << " s\n";
+    stats.Print(report, number);
+    return 0;
+}
+
+}  // namespace levelgen

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "game/Entity/LevelInfo.h"
+#include "tools/levelgen/CrosswordLayout.h"
+#include "tools/levelgen/LevelPlan.h"
+#include "tools/levelgen/WordSource.h"
+
+namespace levelgen {
+
+// Builds the levels of a catalogue one after the other. No two levels share the same set of wheel letters.
+class LevelMaker {
+  public:
+    LevelMaker(const WordSource& words, std::uint64_t seed);
+
+    // Level `number` (its id is the number); nothing when no letters are left that fit its shape.
+    std::optional<Ferlo::LevelInfo> Make(int number);
+
+  private:
+    struct Choice {
+        std::string base;
+        std::vector<std::string> words;  // upper case, base first
+        Layout layout;                   // empty for list levels
+        double quality = -1;
+    };
+
+    std::optional<Choice> Choose(const LevelShape& shape, Rng& rng);
+    std::optional<Choice> Try(int base, const LevelShape& shape, Rng& rng) const;
+    std::vector<std::string> PickWords(int base, const LevelShape& shape, Rng& rng) const;
+    const std::vector<int>& SubWords(int target) const;
+    Ferlo::LevelInfo Finish(int number, const Choice& choice, bool list, Rng& rng) const;
+    std::string WheelLetters(int number, const Choice& choice, Rng& rng) const;
+    void AddCoins(std::vector<Ferlo::WordInfo>& words, Rng& rng) const;
+    void Define(Ferlo::WordInfo& info) const;
+
+    const WordSource& source;
+    std::uint64_t seed;
+    CrosswordLayout layout;
+    std::unordered_map<std::string, std::vector<int>> byKey;  // anagram key -> target indices
+    std::vector<std::vector<int>> basesByLength;
+    mutable std::unordered_map<int, std::vector<int>> subWords;
+    std::unordered_set<std::string> usedKeys;
+};
+
+}  // namespace levelgen

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace levelgen {
+
+// What the game shows for a word in its dictionary text.
+struct Definition {
+    std::string speech;   // "noun", "verb", "adjective" or "adverb"
+    std::string explain;  // a short gloss
+    std::string example;  // an example sentence, or empty
+};
+
+// Reads the WordNet 3.0 database files (index.*, data.*, *.exc). Senses marked slang, vulgar, offensive,
+// archaic or as trade names, and proper-noun senses, are never offered.
+class WordNet {
+  public:
+    explicit WordNet(const std::filesystem::path& dir);
+
+    bool Loaded() const { return loaded; }
+    // The most frequent readable sense of the word or of its base form (plural, past tense, ...).
+    std::optional<Definition> Define(std::string_view word) const;
+    // The word is itself a WordNet lemma of some part of speech (not only an inflection).
+    bool IsLemma(std::string_view word) const;
+
+  private:
+    struct IndexEntry {
+        int taggedSenses = 0;
+        std::vector<std::uint32_t> offsets;
+    };
+    struct PartOfSpeech {
+        std::string name;  // index.<name>, data.<name>, <file>.exc
+        std::string speech;
+        std::unordered_map<std::string, IndexEntry> index;
+        std::unordered_map<std::string, std::vector<std::string>> exceptions;
+        std::string data;
+    };
+    struct Candidate {
+        const PartOfSpeech* pos;
+        std::string lemma;
+        const IndexEntry* entry;
+        bool inflected;
+    };
+
+    std::vector<Candidate> Candidates(const std::string& word) const;
+    std::optional<Definition> ReadableSense(const Candidate& candidate, const std::string& word) const;
+    void LoadBlockedDomains();
+
+    std::array<PartOfSpeech, 4> parts;
+    std::unordered_set<std::uint32_t> blockedDomains;
+    bool loaded = false;
+};
+
+}  // namespace levelgen

@@ -1,0 +1,79 @@
+// levelgen: writes the game's level content, or shows one level file in plain text.
+//
+//   levelgen [--seed N] [--levels N] [--out DIR] [--key KEY]
+//   levelgen decode FILE [--key KEY]
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/Entity/LevelInfo.h"
+#include "tools/levelgen/Generator.h"
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: levelgen [--seed N] [--levels N] [--out DIR] [--key KEY]\n"
+                 "       levelgen decode FILE [--key KEY]\n";
+    return 2;
+}
+
+template <class T>
+bool ParseNumber(std::string_view text, T& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+int Decode(const std::string& file, const Ferlo::LevelCipher& cipher) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::cerr << "levelgen: cannot read " << file << "\n";
+        return 1;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const auto level = Ferlo::LevelInfo::FromText(file, text.str(), cipher);
+    if (level.HasContentError()) {
+        std::cerr << "levelgen: " << file << ": " << level.ContentError() << "\n";
+        return 1;
+    }
+    std::cout << level.ToFileText(nullptr);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    levelgen::GeneratorOptions options;
+    std::string decodeFile;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "decode" && i == 0 && hasValue) {
+            decodeFile = args[++i];
+        } else if (arg == "--key" && hasValue) {
+            options.cipher.key = args[++i];
+        } else if (arg == "--out" && hasValue) {
+            options.outDir = args[++i];
+        } else if (arg == "--seed" && hasValue) {
+            if (!ParseNumber(args[++i], options.seed)) {
+                return Usage();
+            }
+        } else if (arg == "--levels" && hasValue) {
+            if (!ParseNumber(args[++i], options.levels) || options.levels < 1) {
+                return Usage();
+            }
+        } else {
+            return Usage();
+        }
+    }
+    if (!decodeFile.empty()) {
+        return Decode(decodeFile, options.cipher);
+    }
+    return levelgen::Generator(std::move(options)).Run(std::cout);
+}
