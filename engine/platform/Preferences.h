@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Scene;
+
+// Small integers by key that outlive the process (flags such as "a guide was seen"), kept as a JSON object
+// in a file of the data directory. Every change is written at once, atomically, so a flag set just before
+// the process dies is not lost; a write that fails is logged and retried by the next change or Save().
+// A file that exists but cannot be read as such an object is moved aside (and logged), never overwritten.
+class Preferences {
+  public:
+    static constexpr std::string_view FileName = "preferences.json";
+
+    // The file of the scene's data directory.
+    explicit Preferences(Scene& scene);
+    explicit Preferences(std::filesystem::path file);
+
+    // The stored value, or `defaultValue` when the key is absent.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    void SetInt(std::string_view key, int value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    // Writes unsaved changes; true when nothing is left unsaved.
+    bool Save();
+
+    const std::filesystem::path& FilePath() const { return file; }
+
+  private:
+    void Load();
+
+    std::filesystem::path file;
+    std::map<std::string, int, std::less<>> values;
+    bool dirty = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#include "engine/sdl/SdlAudioDevice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
+    auto device = std::make_unique<SdlAudioDevice>(Token{});
+    if (!device->open) {
+        return nullptr;
+    }
+    return device;
+}
+
+SdlAudioDevice::SdlAudioDevice(Token) {
+    if (!audio.Ok()) {
+        return;
+    }
+    if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("[Audio] No sound output, playing silently: ") + Mix_GetError());
+        return;
+    }
+    open = true;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    Mix_AllocateChannels(ChannelCount);
+    channelVoice.assign(ChannelCount, NoVoice);
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    if (!open) {
+        return;
+    }
+    Mix_HaltChannel(-1);
+    for (auto& [id, voice] : voices) {
+        Mix_FreeChunk(voice.chunk);
+    }
+    Mix_CloseAudio();
+}
+
+SdlAudioDevice::Samples SdlAudioDevice::Convert(const AudioClipPtr& clip) {
+    auto it = converted.find(clip.get());
+    if (it != converted.end() && it->second.clip.lock() == clip) {
+        return it->second.bytes;
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->Channels()), clip->SampleRate(),
+                          format, static_cast<Uint8>(channels), frequency) < 0) {
+        Log::Error("[Audio] Cannot convert clip " + clip->Name() + ": " + SDL_GetError());
+        return nullptr;
+    }
+    const size_t length = clip->Samples().size() * sizeof(int16_t);
+    std::vector<uint8_t> buffer(length * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(buffer.data(), clip->Samples().data(), length);
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        Log::Error("[Audio] Cannot convert clip " + clip->Name() + ": " + SDL_GetError());
+        return nullptr;
+    }
+    buffer.resize(cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length);
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(std::move(buffer));
+    converted[clip.get()] = Converted{clip, bytes};
+    return bytes;
+}
+
+AudioDevice::VoiceId SdlAudioDevice::Start(const AudioClipPtr& clip, float offsetSeconds, bool loop,
+                                           float volume) {
+    if (!clip || clip->FrameCount() == 0) {
+        return NoVoice;
+    }
+    Samples bytes = Convert(clip);
+    if (!bytes) {
+        return NoVoice;
+    }
+    const size_t frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
+    const size_t frames = bytes->size() / frameBytes;
+    if (frames == 0) {
+        return NoVoice;
+    }
+    const size_t first =
+        std::min(frames - 1, static_cast<size_t>(std::max(0.0f, offsetSeconds) * float(frequency)));
+    // The chunk only borrows the converted samples; the voice keeps them alive.
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(bytes->data() + first * frameBytes),
+                                         static_cast<Uint32>((frames - first) * frameBytes));
+    if (!chunk) {
+        return NoVoice;
+    }
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= ChannelCount) {
+        Log::Warning("[Audio] Every mixer channel is busy; clip " + clip->Name() + " is not heard");
+        Mix_FreeChunk(chunk);
+        return NoVoice;
+    }
+    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    // The channel was free, so whatever voice had it before has ended.
+    Release(channelVoice[static_cast<size_t>(channel)]);
+    const VoiceId id = nextVoice++;
+    voices.emplace(id, Voice{channel, chunk, std::move(bytes)});
+    channelVoice[static_cast<size_t>(channel)] = id;
+    return id;
+}
+
+void SdlAudioDevice::Stop(VoiceId voice) {
+    Release(voice);
+}
+
+void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
+    auto it = voices.find(voice);
+    if (it != voices.end()) {
+        Mix_Volume(it->second.channel,
+                   static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    }
+}
+
+void SdlAudioDevice::SetPaused(bool paused) {
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
+}
+
+bool SdlAudioDevice::IsVoicePlaying(VoiceId voice) const {
+    auto it = voices.find(voice);
+    return it != voices.end() && Mix_Playing(it->second.channel) != 0;
+}
+
+void SdlAudioDevice::Update() {
+    std::vector<VoiceId> ended;
+    for (const auto& [id, voice] : voices) {
+        if (!Mix_Playing(voice.channel)) {
+            ended.push_back(id);
+        }
+    }
+    for (VoiceId id : ended) {
+        Release(id);
+    }
+    std::erase_if(converted, [](const auto& item) { return item.second.clip.expired(); });
+}
+
+void SdlAudioDevice::Release(VoiceId id) {
+    auto it = voices.find(id);
+    if (it == voices.end()) {
+        return;
+    }
+    // Freeing a chunk halts the channel if it is still playing it, and leaves the channel alone otherwise.
+    Mix_FreeChunk(it->second.chunk);
+    channelVoice[static_cast<size_t>(it->second.channel)] = NoVoice;
+    voices.erase(it);
+}
+
+}  // namespace engine

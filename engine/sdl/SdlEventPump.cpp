@@ -1,0 +1,130 @@
+#include "engine/sdl/SdlEventPump.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Scene.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace engine {
+
+bool SdlEventPump::Pump() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        Handle(event);
+    }
+    return !quit;
+}
+
+void SdlEventPump::Handle(const SDL_Event& event) {
+    Input& input = scene.GetInput();
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            quit = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.windowID == window.Id()) {
+                HandleWindowEvent(event.window);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as finger events too; the copies SDL makes of them as mouse events are skipped.
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                // Integer mouse coordinates name a pixel; its centre is half a pixel in.
+                Vector2 p = window.ToScreen(float(event.button.x) + 0.5f, float(event.button.y) + 0.5f);
+                if (event.type == SDL_MOUSEBUTTONDOWN) {
+                    input.PointerDown(p);
+                } else {
+                    input.PointerUp(p);
+                }
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                input.PointerMove(
+                    window.ToScreen(float(event.motion.x) + 0.5f, float(event.motion.y) + 0.5f));
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            HandleFinger(event.tfinger);
+            break;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                input.PressBack();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlEventPump::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateDisplaySize();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetPaused(false);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            quit = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlEventPump::HandleFinger(const SDL_TouchFingerEvent& event) {
+    // Only the first finger down drives the pointer; the others are ignored until it lifts.
+    if (event.type == SDL_FINGERDOWN && !fingerDown) {
+        fingerDown = true;
+        finger = event.fingerId;
+    } else if (!fingerDown || event.fingerId != finger) {
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window.Raw(), &w, &h);
+    Vector2 p = window.ToScreen(event.x * float(w), event.y * float(h));
+    Input& input = scene.GetInput();
+    if (event.type == SDL_FINGERDOWN) {
+        input.PointerDown(p);
+    } else if (event.type == SDL_FINGERMOTION) {
+        input.PointerMove(p);
+    } else {
+        input.PointerUp(p);
+        fingerDown = false;
+    }
+}
+
+void SdlEventPump::SetPaused(bool value) {
+    // Focus loss and minimising often come together; the scene hears each change once.
+    if (paused == value) {
+        return;
+    }
+    paused = value;
+    scene.SetApplicationPaused(value);
+    if (auto* audio = scene.FindService<AudioSystem>()) {
+        audio->SetPaused(value);
+    }
+}
+
+void SdlEventPump::UpdateDisplaySize() {
+    scene.GetDisplay().SetSize(window.PixelWidth(), window.PixelHeight());
+    scene.MarkVisualChange();
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace engine {
+
+class Scene;
+class SdlWindow;
+
+// Turns SDL's events into what the scene understands: mouse and the first touch into the single pointer,
+// Escape (and a device back button) into the back key, size changes into the display size, minimise or focus
+// loss into a pause and restore into a resume.
+class SdlEventPump {
+  public:
+    SdlEventPump(SdlWindow& window, Scene& scene) : window(window), scene(scene) {}
+
+    // Handles everything pending; false once the player asked to quit (close button, window manager).
+    bool Pump();
+    void Handle(const SDL_Event& event);
+    bool QuitRequested() const { return quit; }
+
+  private:
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void HandleFinger(const SDL_TouchFingerEvent& event);
+    void SetPaused(bool value);
+    void UpdateDisplaySize();
+
+    SdlWindow& window;
+    Scene& scene;
+    bool quit = false;
+    bool paused = false;
+    bool fingerDown = false;
+    SDL_FingerID finger = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/sdl/RenderTarget.h"
+
+namespace engine {
+
+// A resizable window with its renderer (accelerated when the system has one, software otherwise). Needs the
+// SDL video subsystem to be initialised (SdlSubsystem).
+class SdlWindow : public RenderTarget {
+    struct Token {
+        explicit Token() = default;
+    };
+    struct DestroyWindow {
+        void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    };
+    using WindowPtr = std::unique_ptr<SDL_Window, DestroyWindow>;
+
+  public:
+    // Size in window units (points); null and a log line when no window can be opened.
+    static std::unique_ptr<SdlWindow> Create(const std::string& title, int width, int height);
+
+    SdlRenderer& Renderer() override { return *renderer; }
+    int PixelWidth() const override { return renderer->OutputWidth(); }
+    int PixelHeight() const override { return renderer->OutputHeight(); }
+    void Present() override;
+
+    SDL_Window* Raw() const { return window.get(); }
+    Uint32 Id() const { return SDL_GetWindowID(window.get()); }
+    // A point in window units (origin top left, as SDL reports the mouse) in pixels with the origin at the
+    // bottom left, as the engine's input expects. High-density displays have more pixels than units.
+    Vector2 ToScreen(float x, float y) const;
+
+    SdlWindow(Token, WindowPtr window, SDL_Renderer* renderer);
+
+  private:
+    WindowPtr window;
+    std::unique_ptr<SdlRenderer> renderer;  // released before its window
+};
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+void Button::Awake() {
+    if (!target) {
+        target = GetComponent<Graphic>();
+    }
+}
+
+void Button::SetTargetGraphic(Graphic* graphic) {
+    if (target == graphic) {
+        return;
+    }
+    RestoreTarget();
+    target = graphic;
+    ApplyTint();
+}
+
+void Button::SetColors(const ColorBlock& value) {
+    colors = value;
+    ApplyTint();
+}
+
+engine::Color Button::StateMultiplier() const {
+    if (!IsInteractable()) {
+        return colors.disabled;
+    }
+    return held ? colors.pressed : colors.normal;
+}
+
+void Button::ApplyTint() {
+    Graphic* graphic = target.Get();
+    if (!graphic) {
+        return;
+    }
+    engine::Color current = graphic->Color();
+    if (!tinted || current != appliedColor) {
+        baseColor = current;
+    }
+    appliedColor = baseColor * StateMultiplier();
+    tinted = true;
+    graphic->SetColor(appliedColor);
+    checkedVersion = GetScene().VisualVersion();
+}
+
+void Button::RestoreTarget() {
+    if (Graphic* graphic = target.Get(); graphic && tinted && graphic->Color() == appliedColor) {
+        graphic->SetColor(baseColor);
+    }
+    tinted = false;
+}
+
+void Button::OnEnable() {
+    ApplyTint();
+}
+
+void Button::OnDisable() {
+    held = false;
+    armed = false;
+    // A hidden button leaves its graphic in its own colour.
+    RestoreTarget();
+}
+
+void Button::LateUpdate() {
+    if (GetScene().VisualVersion() != checkedVersion) {
+        ApplyTint();
+    }
+}
+
+void Button::OnPointerDown(PointerEventData& /*data*/) {
+    if (!IsInteractable()) {
+        return;
+    }
+    held = true;
+    armed = true;
+    ApplyTint();
+    OnPress.Invoke();
+}
+
+void Button::OnPointerUp(PointerEventData& /*data*/) {
+    if (!held) {
+        return;
+    }
+    held = false;
+    ApplyTint();
+    OnRelease.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData& /*data*/) {
+    bool pressedHere = armed;
+    armed = false;
+    if (pressedHere && IsInteractable()) {
+        OnClick.Invoke();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/ui/ShapeTextures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/ui/Sdf.h"
+
+namespace engine {
+
+namespace {
+
+uint8_t Channel(float v) {
+    return uint8_t(std::lround(Mathf::Clamp01(v) * 255.0f));
+}
+
+std::vector<Vector2> StarVertices(float outer, float inner, int points) {
+    std::vector<Vector2> v;
+    for (int k = 0; k < 2 * points; ++k) {
+        float angle = Pi / 2 + float(k) * Pi / float(points);
+        float r = k % 2 == 0 ? outer : inner;
+        v.push_back({r * std::cos(angle), r * std::sin(angle)});
+    }
+    return v;
+}
+
+// Paints `top` over `base` with the given coverage (straight alpha, base opaque wherever top lands).
+Color Over(Color base, Color top, float coverage) {
+    Color c = Color::Lerp(base, top, coverage);
+    c.a = std::max(base.a, coverage);
+    return c;
+}
+
+}  // namespace
+
+TexturePtr ShapeTextures::Paint(int width, int height, std::string name,
+                                const std::function<Color(Vector2)>& paint) {
+    auto texture = std::make_shared<Texture>(width, height, std::move(name));
+    auto& pixels = texture->MutablePixels();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            Vector2 p{float(x) + 0.5f - float(width) / 2, float(height) / 2 - (float(y) + 0.5f)};
+            Color c = paint(p);
+            size_t i = (size_t(y) * size_t(width) + size_t(x)) * 4;
+            pixels[i] = Channel(c.r);
+            pixels[i + 1] = Channel(c.g);
+            pixels[i + 2] = Channel(c.b);
+            pixels[i + 3] = Channel(c.a);
+        }
+    }
+    texture->MarkChanged();
+    return texture;
+}
+
+TexturePtr ShapeTextures::Shape(int width, int height, std::string name,
+                                const std::function<float(Vector2)>& sdf) {
+    return Paint(width, height, std::move(name),
+                 [&](Vector2 p) { return Color(1, 1, 1, Sdf::Coverage(sdf(p))); });
+}
+
+TexturePtr ShapeTextures::Cached(const std::string& key, const std::function<TexturePtr()>& make) {
+    auto it = cache.find(key);
+    if (it != cache.end()) {
+        return it->second;
+    }
+    TexturePtr texture = make();
+    cache.emplace(key, texture);
+    return texture;
+}
+
+TexturePtr ShapeTextures::Disc(int diameter) {
+    std::string key = "shape:disc:" + std::to_string(diameter);
+    return Cached(key, [&] {
+        float r = float(diameter) / 2 - 1;
+        return Shape(diameter, diameter, key, [r](Vector2 p) { return Sdf::Circle(p, r); });
+    });
+}
+
+TexturePtr ShapeTextures::Ring(int diameter, float thickness) {
+    std::string key = "shape:ring:" + std::to_string(diameter) + ":" + std::to_string(thickness);
+    return Cached(key, [&] {
+        float mid = float(diameter) / 2 - 1 - thickness / 2;
+        float half = thickness / 2;
+        return Shape(diameter, diameter, key,
+                     [mid, half](Vector2 p) { return std::fabs(p.Magnitude() - mid) - half; });
+    });
+}
+
+TexturePtr ShapeTextures::RoundedRect(int width, int height, float radius) {
+    std::string key =
+        "shape:rrect:" + std::to_string(width) + "x" + std::to_string(height) + ":" + std::to_string(radius);
+    return Cached(key, [&] {
+        Vector2 half{float(width) / 2 - 1, float(height) / 2 - 1};
+        return Shape(width, height, key,
+                     [half, radius](Vector2 p) { return Sdf::RoundedBox(p, half, radius); });
+    });
+}
+
+Sprite ShapeTextures::RoundedPanel(float radius) {
+    // Corners of `radius` plus the edge pixel, around a two-pixel solid centre that stretches.
+    int border = int(std::ceil(radius)) + 1;
+    int size = 2 * border + 2;
+    return Sprite::Sliced(RoundedRect(size, size, radius), float(border));
+}
+
+TexturePtr ShapeTextures::Glow(int diameter) {
+    std::string key = "shape:glow:" + std::to_string(diameter);
+    return Cached(key, [&] {
+        float r = float(diameter) / 2;
+        return Paint(diameter, diameter, key, [r](Vector2 p) {
+            float t = Mathf::Clamp01(1 - p.Magnitude() / r);
+            return Color(1, 1, 1, t * t * (3 - 2 * t));
+        });
+    });
+}
+
+TexturePtr ShapeTextures::Star(int diameter, int points, float innerRatio) {
+    std::string key = "shape:star:" + std::to_string(diameter) + ":" + std::to_string(points) + ":" +
+                      std::to_string(innerRatio);
+    return Cached(key, [&] {
+        float outer = float(diameter) / 2 - 1;
+        std::vector<Vector2> v = StarVertices(outer, outer * innerRatio, std::max(points, 2));
+        return Shape(diameter, diameter, key, [&v](Vector2 p) { return Sdf::Polygon(p, v); });
+    });
+}
+
+TexturePtr ShapeTextures::Coin(int diameter) {
+    std::string key = "shape:coin:" + std::to_string(diameter);
+    return Cached(key, [&] {
+        const float r = float(diameter) / 2 - 1;
+        const Color rim{0.80f, 0.52f, 0.08f, 1};
+        const Color face{1.0f, 0.78f, 0.18f, 1};
+        const Color line{0.86f, 0.58f, 0.10f, 1};
+        const Color emboss{1.0f, 0.90f, 0.48f, 1};
+        std::vector<Vector2> star = StarVertices(r * 0.42f, r * 0.42f * 0.45f, 5);
+        return Paint(diameter, diameter, key, [&](Vector2 p) {
+            float d = p.Magnitude();
+            Color c = rim.WithAlpha(Sdf::Coverage(d - r));
+            c = Over(c, face, Sdf::Coverage(d - r * 0.84f));
+            c = Over(c, line, Sdf::Coverage(std::fabs(d - r * 0.68f) - r * 0.035f));
+            c = Over(c, emboss, Sdf::Coverage(Sdf::Polygon(p, star)));
+            return c;
+        });
+    });
+}
+
+TexturePtr ShapeTextures::Leaf(int width, int height) {
+    std::string key = "shape:leaf:" + std::to_string(width) + "x" + std::to_string(height);
+    return Cached(key, [&] {
+        // Two overlapping discs whose lens is 2a wide and 2b tall.
+        float a = float(width) / 2 - 1;
+        float b = float(height) / 2 - 1;
+        float radius = (a * a + b * b) / (2 * a);
+        float offset = radius - a;
+        return Shape(width, height, key, [=](Vector2 p) {
+            return std::max(Sdf::Circle(p - Vector2{offset, 0}, radius),
+                            Sdf::Circle(p + Vector2{offset, 0}, radius));
+        });
+    });
+}
+
+TexturePtr ShapeTextures::Drop(int width, int height) {
+    std::string key = "shape:drop:" + std::to_string(width) + "x" + std::to_string(height);
+    return Cached(key, [&] {
+        // A disc at the bottom and the two tangents from the tip at the top.
+        float r = std::min(float(width) / 2 - 1, float(height) / 2 - 1);
+        Vector2 centre{0, -(float(height) / 2 - 1) + r};
+        Vector2 tip{0, float(height) / 2 - 1};
+        float reach = tip.y - centre.y;
+        std::vector<Vector2> cone;
+        if (reach > r) {
+            float phi = std::acos(r / reach);
+            cone = {tip, centre + Vector2{r * std::sin(phi), r * std::cos(phi)}, centre,
+                    centre + Vector2{-r * std::sin(phi), r * std::cos(phi)}};
+        }
+        return Shape(width, height, key, [&](Vector2 p) {
+            float d = Sdf::Circle(p - centre, r);
+            return cone.empty() ? d : std::min(d, Sdf::Polygon(p, cone));
+        });
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+#include "engine/core/Texture.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+
+// The game's art, generated: RGBA textures rasterised from signed distance functions with anti-aliased
+// edges. Shapes are white (tint them with the graphic colour) except the coin, which has its own golds. One
+// service per scene (scene.Service<ShapeTextures>()) hands out each shape once and shares it afterwards.
+class ShapeTextures {
+  public:
+    TexturePtr Disc(int diameter);
+    TexturePtr Ring(int diameter, float thickness);
+    TexturePtr RoundedRect(int width, int height, float radius);
+    // A small rounded square as a nine-slice picture: draws a rounded panel of any size
+    // (Image::Type::Sliced).
+    Sprite RoundedPanel(float radius);
+    // White at the centre fading smoothly to nothing at the rim.
+    TexturePtr Glow(int diameter);
+    // A star with its first point up; innerRatio is the inner radius over the outer.
+    TexturePtr Star(int diameter, int points = 5, float innerRatio = 0.5f);
+    TexturePtr Coin(int diameter);
+    // Pointed at the top and bottom.
+    TexturePtr Leaf(int width, int height);
+    // Round at the bottom, pointed at the top.
+    TexturePtr Drop(int width, int height);
+
+    // A texture painted by `paint`, called with each pixel centre relative to the texture centre (pixels, y
+    // up); it returns the pixel's colour with straight alpha.
+    static TexturePtr Paint(int width, int height, std::string name,
+                            const std::function<Color(Vector2)>& paint);
+    // A white shape from its signed distance function.
+    static TexturePtr Shape(int width, int height, std::string name,
+                            const std::function<float(Vector2)>& sdf);
+
+  private:
+    TexturePtr Cached(const std::string& key, const std::function<TexturePtr()>& make);
+
+    std::unordered_map<std::string, TexturePtr> cache;
+};
+
+}  // namespace engine

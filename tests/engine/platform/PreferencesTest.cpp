@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/testing/Harness.h"
+#include "engine/testing/TempDirectory.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class PreferencesTest : public ::testing::Test {
+  protected:
+    TempDirectory dir;
+    fs::path file = dir / "preferences.json";
+    LogCapture logs;
+};
+
+}  // namespace
+
+TEST_F(PreferencesTest, ValuesSurviveIntoTheNextInstance) {
+    {
+        Preferences first(file);
+        first.SetInt("swipeGuided", 1);
+        first.SetInt("saveFlag", -7);
+        first.SetInt("hasRate", 0);
+    }
+    Preferences second(file);
+    EXPECT_EQ(second.GetInt("swipeGuided"), 1);
+    EXPECT_EQ(second.GetInt("saveFlag"), -7);
+    EXPECT_TRUE(second.HasKey("hasRate"));
+    EXPECT_EQ(second.GetInt("hasRate", 5), 0) << "a stored 0 is not the default";
+}
+
+TEST_F(PreferencesTest, AbsentKeysReadAsTheDefault) {
+    Preferences prefs(file);
+    EXPECT_EQ(prefs.GetInt("newUser114"), 0);
+    EXPECT_EQ(prefs.GetInt("newUser114", 3), 3);
+    EXPECT_FALSE(prefs.HasKey("newUser114"));
+    EXPECT_FALSE(fs::exists(file)) << "reading writes nothing";
+}
+
+TEST_F(PreferencesTest, DeletedKeysStayDeleted) {
+    {
+        Preferences prefs(file);
+        prefs.SetInt("a", 1);
+        prefs.SetInt("b", 2);
+        prefs.DeleteKey("a");
+        EXPECT_FALSE(prefs.HasKey("a"));
+    }
+    Preferences again(file);
+    EXPECT_FALSE(again.HasKey("a"));
+    EXPECT_EQ(again.GetInt("b"), 2);
+}
+
+TEST_F(PreferencesTest, TheFileIsAPlainJsonObjectAndNoTemporaryIsLeft) {
+    Preferences prefs(file);
+    prefs.SetInt("extraWordGuide", 1);
+    EXPECT_EQ(ReadFile(file), "{\n  \"extraWordGuide\": 1\n}\n");
+    EXPECT_FALSE(fs::exists(dir / "preferences.json.tmp"));
+}
+
+TEST_F(PreferencesTest, AnUnreadableFileIsMovedAsideNotLost) {
+    struct Case {
+        const char* name;
+        const char* contents;
+    };
+    for (const Case& c : {Case{"truncated", "{\"hasRate\": 1,"}, Case{"not an object", "[1, 2]"},
+                          Case{"binary", "\x01\x02garbage"}}) {
+        SCOPED_TRACE(c.name);
+        TempDirectory here;
+        fs::path path = here / "preferences.json";
+        WriteFile(path, c.contents);
+        logs.Clear();
+        Preferences prefs(path);
+        EXPECT_FALSE(prefs.HasKey("hasRate"));
+        EXPECT_TRUE(logs.Contains(LogLevel::Error, "moved it to"));
+        EXPECT_EQ(ReadFile(here / "preferences.json.corrupt"), c.contents);
+        prefs.SetInt("hasRate", 1);
+        EXPECT_EQ(Preferences(path).GetInt("hasRate"), 1) << "a fresh file replaces it";
+    }
+}
+
+TEST_F(PreferencesTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
+    WriteFile(file, "first{");
+    { Preferences prefs(file); }
+    WriteFile(file, "second{");
+    { Preferences prefs(file); }
+    EXPECT_EQ(ReadFile(dir / "preferences.json.corrupt"), "first{");
+    EXPECT_EQ(ReadFile(dir / "preferences.json.corrupt-2"), "second{");
+}
+
+TEST_F(PreferencesTest, EntriesThatAreNotIntegersAreSkipped) {
+    WriteFile(file, R"({"good": 4, "text": "x", "real": 1.5, "huge": 9999999999, "flag": true})");
+    Preferences prefs(file);
+    EXPECT_EQ(prefs.GetInt("good"), 4);
+    for (const char* key : {"text", "real", "huge", "flag"}) {
+        EXPECT_FALSE(prefs.HasKey(key)) << key;
+    }
+    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "\"huge\""));
+    EXPECT_FALSE(fs::exists(dir / "preferences.json.corrupt")) << "the file itself was readable";
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsLoggedAndRetried) {
+    fs::path missing = dir / "not-yet" / "preferences.json";
+    Preferences prefs(missing);
+    prefs.SetInt("shuffleGuided", 1);
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "[Preferences] Cannot write"));
+    EXPECT_EQ(prefs.GetInt("shuffleGuided"), 1) << "the value is kept in memory";
+    EXPECT_FALSE(prefs.Save());
+
+    fs::create_directory(dir / "not-yet");
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(Preferences(missing).GetInt("shuffleGuided"), 1);
+}
+
+TEST(PreferencesService, LivesInTheScenesDataDirectory) {
+    Harness h;
+    h.GetScene().Service<Preferences>().SetInt("singleHintGuided", 1);
+    EXPECT_EQ(h.GetScene().Service<Preferences>().FilePath(), h.DataDirectory() / "preferences.json");
+    EXPECT_EQ(Preferences(h.DataDirectory() / "preferences.json").GetInt("singleHintGuided"), 1);
+}

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/DrawData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Texture.h"
+#include "engine/sdl/PngWriter.h"
+#include "engine/sdl/SdlOffscreen.h"
+
+namespace {
+
+using engine::DrawData;
+using engine::RgbaImage;
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+// Pixel colours may differ by rounding in the software blender.
+void ExpectPixel(const RgbaImage& image, int x, int y, Rgba want, int tolerance = 3) {
+    const uint8_t* p = image.At(x, y);
+    EXPECT_NEAR(p[0], want.r, tolerance) << "red at " << x << "," << y;
+    EXPECT_NEAR(p[1], want.g, tolerance) << "green at " << x << "," << y;
+    EXPECT_NEAR(p[2], want.b, tolerance) << "blue at " << x << "," << y;
+}
+
+// Appends an axis-aligned quad (window pixels, origin top left) as one command.
+void Quad(DrawData& d, float x0, float y0, float x1, float y1, Rgba c,
+          const engine::Texture* texture = nullptr, engine::ClipRect clip = {}) {
+    const int base = static_cast<int>(d.vertices.size());
+    auto v = [&](float x, float y, float u, float w) {
+        d.vertices.push_back({x, y, uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), uint8_t(c.a), u, w});
+    };
+    v(x0, y0, 0, 0);
+    v(x1, y0, 1, 0);
+    v(x1, y1, 1, 1);
+    v(x0, y1, 0, 1);
+    const int first = static_cast<int>(d.indices.size());
+    for (int i : {0, 1, 2, 0, 2, 3}) {
+        d.indices.push_back(base + i);
+    }
+    d.commands.push_back({texture, clip, first, 6});
+}
+
+class SdlRendererTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Log::SetEchoToStderr(false);
+        target = engine::SdlOffscreen::Create(64, 64);
+        ASSERT_TRUE(target);
+    }
+    RgbaImage Render(const DrawData& d, const char* name) {
+        target->Renderer().Draw(d);
+        RgbaImage image = target->Renderer().ReadPixels();
+        // Kept for a person to look at.
+        engine::PngWriter::Write(std::filesystem::path(LW_RENDER_OUT_DIR) / (std::string(name) + ".png"),
+                                 image);
+        return image;
+    }
+
+    std::unique_ptr<engine::SdlOffscreen> target;
+};
+
+TEST_F(SdlRendererTest, FlatQuadsBlendInOrder) {
+    DrawData d;
+    Quad(d, 0, 0, 64, 64, {0, 0, 255, 255});
+    Quad(d, 0, 0, 32, 64, {255, 0, 0, 128});  // half over the blue
+    Quad(d, 40, 40, 64, 64, {0, 255, 0, 255});
+    RgbaImage image = Render(d, "flat_quads");
+    ASSERT_EQ(image.width, 64);
+    ExpectPixel(image, 10, 10, {128, 0, 127, 255});
+    ExpectPixel(image, 50, 10, {0, 0, 255, 255});
+    ExpectPixel(image, 50, 50, {0, 255, 0, 255});
+}
+
+TEST_F(SdlRendererTest, TexturesAreTintedByVertexColour) {
+    engine::Texture texture(16, 16, "halves");
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            texture.SetPixel(x, y, 255, 255, 255, x < 8 ? 255 : 0);  // transparent right half
+        }
+    }
+    DrawData d;
+    Quad(d, 0, 0, 64, 64, {20, 20, 20, 255});
+    Quad(d, 0, 0, 64, 64, {255, 128, 0, 255}, &texture);
+    RgbaImage image = Render(d, "tinted_texture");
+    ExpectPixel(image, 10, 30, {255, 128, 0, 255});
+    ExpectPixel(image, 50, 30, {20, 20, 20, 255});
+}
+
+TEST_F(SdlRendererTest, ClipRectangleLimitsACommand) {
+    DrawData d;
+    Quad(d, 0, 0, 64, 64, {0, 0, 0, 255});
+    Quad(d, 0, 0, 64, 64, {255, 255, 255, 255}, nullptr, {true, 16, 8, 32, 16});
+    Quad(d, 0, 0, 64, 64, {255, 0, 0, 255}, nullptr, {true, 0, 0, 0, 0});  // empty: draws nothing
+    Quad(d, 0, 60, 64, 64, {0, 0, 255, 255});                              // clipping is per command
+    RgbaImage image = Render(d, "clip_rect");
+    ExpectPixel(image, 20, 10, {255, 255, 255, 255});
+    ExpectPixel(image, 47, 23, {255, 255, 255, 255});
+    ExpectPixel(image, 15, 10, {0, 0, 0, 255});
+    ExpectPixel(image, 48, 10, {0, 0, 0, 255});
+    ExpectPixel(image, 20, 24, {0, 0, 0, 255});
+    ExpectPixel(image, 5, 62, {0, 0, 255, 255});
+}
+
+TEST_F(SdlRendererTest, TextureUploadedOnceAndAgainWhenItChanges) {
+    engine::Texture texture(4, 4, "atlas");
+    texture.Fill(255, 0, 0, 255);
+    DrawData d;
+    Quad(d, 0, 0, 64, 64, {255, 255, 255, 255}, &texture);
+    Quad(d, 0, 0, 8, 8, {255, 255, 255, 255}, &texture);
+    Render(d, "upload_1");
+    Render(d, "upload_2");
+    EXPECT_EQ(target->Renderer().Textures().Uploads(), 1);
+    texture.Fill(0, 255, 0, 255);
+    RgbaImage image = Render(d, "upload_3");
+    EXPECT_EQ(target->Renderer().Textures().Uploads(), 2);
+    ExpectPixel(image, 30, 30, {0, 255, 0, 255});
+    texture.Resize(8, 2);  // a grown atlas gets a new renderer texture
+    texture.Fill(0, 0, 255, 255);
+    image = Render(d, "upload_4");
+    ExpectPixel(image, 30, 30, {0, 0, 255, 255});
+    EXPECT_EQ(target->Renderer().Textures().Count(), 1u);
+}
+
+TEST_F(SdlRendererTest, UnusedTexturesAreReleased) {
+    auto texture = std::make_unique<engine::Texture>(2, 2, "gone");
+    DrawData d;
+    Quad(d, 0, 0, 8, 8, {255, 255, 255, 255}, texture.get());
+    target->Renderer().Draw(d);
+    EXPECT_EQ(target->Renderer().Textures().Count(), 1u);
+    texture.reset();
+    DrawData empty;
+    for (int i = 0; i < 400; ++i) {
+        target->Renderer().Draw(empty);
+    }
+    EXPECT_EQ(target->Renderer().Textures().Count(), 0u);
+}
+
+TEST_F(SdlRendererTest, BrokenCommandsAreSkippedAndLoggedOnce) {
+    engine::LogCapture log;
+    DrawData d;
+    Quad(d, 0, 0, 64, 64, {0, 0, 255, 255});
+    d.commands.push_back({nullptr, {}, 3, 600});  // past the index list
+    Quad(d, 0, 0, 16, 16, {255, 255, 0, 255});
+    RgbaImage image = Render(d, "broken");
+    Render(d, "broken");
+    ExpectPixel(image, 8, 8, {255, 255, 0, 255});
+    ExpectPixel(image, 40, 40, {0, 0, 255, 255});
+    EXPECT_EQ(log.Messages().size(), 1u);
+}
+
+TEST_F(SdlRendererTest, PngRoundTrip) {
+    DrawData d;
+    Quad(d, 0, 0, 64, 64, {10, 200, 30, 255});
+    Quad(d, 0, 0, 64, 32, {250, 250, 250, 100});
+    target->Renderer().Draw(d);
+    RgbaImage image = target->Renderer().ReadPixels();
+    const auto path = std::filesystem::path(LW_RENDER_OUT_DIR) / "nested" / "round_trip.png";
+    std::filesystem::remove_all(path.parent_path());
+    ASSERT_TRUE(engine::PngWriter::Write(path, image));
+    int w = 0, h = 0, n = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> loaded(stbi_load(path.c_str(), &w, &h, &n, 4), stbi_image_free);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(h, 64);
+    for (int y : {5, 50}) {
+        const uint8_t* want = image.At(20, y);
+        const stbi_uc* got = loaded.get() + (y * 64 + 20) * 4;
+        EXPECT_EQ(got[0], want[0]);
+        EXPECT_EQ(got[1], want[1]);
+        EXPECT_EQ(got[2], want[2]);
+        EXPECT_EQ(got[3], 255);  // screenshots are opaque
+    }
+    EXPECT_FALSE(engine::PngWriter::Write(path, RgbaImage{}));
+}
+
+}  // namespace
