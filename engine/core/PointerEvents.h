@@ -16,8 +16,6 @@ struct PointerEventData {
     // The object that received the press, and the object under the pointer now (either may be gone).
     Handle<GameObject> pointerPress;
     Handle<GameObject> pointerCurrentRaycast;
-    // A handler sets this to stop the event going further up the hierarchy.
-    bool used = false;
 };
 
 // Components implement the interfaces for the events they want. Each event goes to the top-most raycast
@@ -56,18 +54,6 @@ class IEndDragHandler {
   public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& data) = 0;
-};
-
-class IPointerEnterHandler {
-  public:
-    virtual ~IPointerEnterHandler() = default;
-    virtual void OnPointerEnter(PointerEventData& data) = 0;
-};
-
-class IPointerExitHandler {
-  public:
-    virtual ~IPointerExitHandler() = default;
-    virtual void OnPointerExit(PointerEventData& data) = 0;
 };
 
 }  // namespace engine

@@ -33,25 +33,16 @@ engine::Color Button::StateMultiplier() const {
 }
 
 void Button::ApplyTint() {
-    Graphic* graphic = target.Get();
-    if (!graphic) {
-        return;
+    if (Graphic* graphic = target.Get()) {
+        graphic->SetTint(StateMultiplier());
     }
-    engine::Color current = graphic->Color();
-    if (!tinted || current != appliedColor) {
-        baseColor = current;
-    }
-    appliedColor = baseColor * StateMultiplier();
-    tinted = true;
-    graphic->SetColor(appliedColor);
     checkedVersion = GetScene().VisualVersion();
 }
 
 void Button::RestoreTarget() {
-    if (Graphic* graphic = target.Get(); graphic && tinted && graphic->Color() == appliedColor) {
-        graphic->SetColor(baseColor);
+    if (Graphic* graphic = target.Get()) {
+        graphic->SetTint(engine::Color{1, 1, 1, 1});
     }
-    tinted = false;
 }
 
 void Button::OnEnable() {

@@ -12,8 +12,8 @@ class Graphic;
 
 // A pressable area. OnPress and OnRelease bracket a press that began while the button was interactable;
 // OnClick follows a release over the button (the event system decides what counts as a click) when the press
-// began while interactable and the button still is. The target graphic is tinted for the button's state by
-// multiplying its colour; a colour someone else gives the graphic becomes the colour that is tinted.
+// began while interactable and the button still is. The target graphic shows the button's state through its
+// tint (a multiplier kept apart from its colour, so colour tweens and themes are unaffected).
 class Button : public Selectable,
                public IPointerDownHandler,
                public IPointerUpHandler,
@@ -48,7 +48,7 @@ class Button : public Selectable,
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    // Follows what may change the look without telling the button: canvas groups, the graphic's colour.
+    // Follows what may change interactability without telling the button: canvas groups above it.
     void LateUpdate() override;
     void OnInteractableChanged() override { ApplyTint(); }
 
@@ -61,9 +61,6 @@ class Button : public Selectable,
     ColorBlock colors;
     bool held = false;
     bool armed = false;  // a press began while interactable and no click has used it yet
-    bool tinted = false;
-    engine::Color baseColor;
-    engine::Color appliedColor;
     uint64_t checkedVersion = 0;
 };
 

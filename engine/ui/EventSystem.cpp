@@ -121,7 +121,6 @@ void EventSystem::Move(Vector2 position) {
     }
     data.delta = position - data.position;
     data.position = position;
-    data.used = false;
     if (Vector2::Distance(position, data.pressPosition) > thresholdPixels) {
         eligibleForClick = false;
     }
@@ -147,7 +146,6 @@ void EventSystem::Release(Vector2 position) {
     pressed = false;
     data.delta = position - data.position;
     data.position = position;
-    data.used = false;
     GameObject* current = HitObject(position);
     data.pointerCurrentRaycast = current;
     if (auto* h = Live<IPointerUpHandler>(upHandler)) {
@@ -156,13 +154,11 @@ void EventSystem::Release(Vector2 position) {
     if (eligibleForClick && clickHandler &&
         FindHandler<IPointerClickHandler>(current) == clickHandler.Get()) {
         if (auto* h = Live<IPointerClickHandler>(clickHandler)) {
-            data.used = false;
             h->OnPointerClick(data);
         }
     }
     if (dragBegun) {
         if (auto* h = Live<IEndDragHandler>(dragHandler)) {
-            data.used = false;
             h->OnEndDrag(data);
         }
     }

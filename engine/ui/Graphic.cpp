@@ -14,6 +14,14 @@ void Graphic::SetColor(engine::Color value) {
     SetVerticesDirty();
 }
 
+void Graphic::SetTint(engine::Color value) {
+    if (tint == value) {
+        return;
+    }
+    tint = value;
+    SetVerticesDirty();
+}
+
 void Graphic::SetVerticesDirty() {
     dirty = true;
     GetScene().MarkVisualChange();

@@ -23,6 +23,10 @@ class Graphic : public Component {
   public:
     engine::Color Color() const { return color; }
     void SetColor(engine::Color value);
+    // A multiplier applied on top of the colour when drawing (a button's pressed or disabled look). Kept apart
+    // from Color() so tweens and scene code that read or animate the colour never see the state tint.
+    engine::Color Tint() const { return tint; }
+    void SetTint(engine::Color value);
     bool RaycastTarget() const { return raycastTarget; }
     void SetRaycastTarget(bool value) { raycastTarget = value; }
 
@@ -48,7 +52,7 @@ class Graphic : public Component {
     // True when the mesh no longer matches what it was built from although nobody marked it dirty (a text
     // whose glyph atlas was resized).
     virtual bool MeshStale() const { return false; }
-    Color32 VertexColor() const { return Color32::From(color); }
+    Color32 VertexColor() const { return Color32::From(color * tint); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -67,6 +71,7 @@ class Graphic : public Component {
     };
 
     engine::Color color;
+    engine::Color tint{1, 1, 1, 1};
     bool raycastTarget = true;
     bool dirty = true;
     uint64_t meshVersion = 0;

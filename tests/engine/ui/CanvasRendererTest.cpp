@@ -205,3 +205,24 @@ TEST(CanvasRenderer, AppendsAfterWhatOtherSystemsDrew) {
     EXPECT_EQ(out.commands[1].firstIndex, 3);
     EXPECT_EQ(out.indices[3], 3) << "indices shifted past the vertices already there";
 }
+
+TEST(CanvasRenderer, TextsBuiltBeforeAnAtlasGrowsAreRebuiltInTheSameFrame) {
+    UiTestScene ui;
+    auto& first = ui.Object("first", {0, 0}, {400, 100}).AddComponent<Text>();
+    first.SetText("a");
+    ui.Frame();
+    const Texture& atlas = *first.MainTexture();
+    float heightBefore = float(atlas.Height());
+    float vBefore = ui.draw.vertices[2].v;  // bottom right of "a"
+
+    // Drawn after the first text: many large glyphs that do not fit the atlas as it is.
+    auto& big = ui.Object("big", {0, -300}, {4000, 400}).AddComponent<Text>();
+    big.SetFontSize(250);
+    big.SetHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
+    big.SetText("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    ui.Frame();
+    float heightAfter = float(atlas.Height());
+    ASSERT_GT(heightAfter, heightBefore);
+    EXPECT_FLOAT_EQ(ui.draw.vertices[2].v, vBefore * heightBefore / heightAfter)
+        << "the first text's coordinates follow the resized atlas in this very frame";
+}

@@ -29,8 +29,9 @@ class ButtonFixture : public UiFixture {
     void Up() { button->OnPointerUp(data); }
     void Click() { button->OnPointerClick(data); }
 
+    // The colour the graphic is drawn in: its own colour times the state tint.
     void ExpectColor(engine::Color want, const std::string& what) {
-        engine::Color got = graphic->Color();
+        engine::Color got = graphic->Color() * graphic->Tint();
         EXPECT_NEAR(got.r, want.r, 1e-5f) << what;
         EXPECT_NEAR(got.g, want.g, 1e-5f) << what;
         EXPECT_NEAR(got.b, want.b, 1e-5f) << what;
@@ -175,7 +176,8 @@ TEST_F(ButtonFixture, RetargetingRestoresTheOldGraphic) {
     button->SetInteractable(false);
     button->SetTargetGraphic(&icon);
     ExpectColor(Base, "old target back to its colour");
-    EXPECT_EQ(icon.Color(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(icon.Tint(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(graphic->Color(), Base) << "the state never shows in the colour itself";
 }
 
 }  // namespace
