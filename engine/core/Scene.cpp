@@ -14,8 +14,9 @@ Scene::~Scene() {
 }
 
 void Scene::RegisterSystem(SceneSystem* system) {
-    auto at = std::upper_bound(systems.begin(), systems.end(), system,
-                               [](const SceneSystem* a, const SceneSystem* b) { return a->Order() < b->Order(); });
+    auto at =
+        std::upper_bound(systems.begin(), systems.end(), system,
+                         [](const SceneSystem* a, const SceneSystem* b) { return a->Order() < b->Order(); });
     systems.insert(at, system);
 }
 
@@ -124,6 +125,11 @@ void Scene::AwakeNow(Component& c) {
 
 void Scene::EnableNow(Component& c) {
     c.live = true;
+    // Many objects switched on and off within one frame (a level laid out twice) would otherwise leave the
+    // list mostly holes until the frame ends.
+    if (liveHoles > 32 && liveHoles * 2 > live.size()) {
+        CompactLive();
+    }
     c.updateSlot = int(live.size());
     live.push_back(&c);
     if (!c.started) {
@@ -156,22 +162,26 @@ void Scene::Step(float deltaSeconds) {
         }
     }
     startQueue.clear();
+    walkingLive = true;
     for (size_t i = 0; i < live.size(); ++i) {
         Component* c = live[i];
         if (c && c->started) {
             c->Update();
         }
     }
+    walkingLive = false;
     routines.Tick();
     for (size_t i = 0; i < systems.size(); ++i) {
         systems[i]->Tick(FramePhase::AfterUpdate);
     }
+    walkingLive = true;
     for (size_t i = 0; i < live.size(); ++i) {
         Component* c = live[i];
         if (c && c->started) {
             c->LateUpdate();
         }
     }
+    walkingLive = false;
     for (size_t i = 0; i < systems.size(); ++i) {
         systems[i]->Tick(FramePhase::Layout);
     }
@@ -217,13 +227,18 @@ void Scene::EndFrame() {
         MarkVisualChange();
     }
     destroyObjects.clear();
-    if (liveHoles > 0) {
-        std::erase(live, nullptr);
-        for (size_t i = 0; i < live.size(); ++i) {
-            live[i]->updateSlot = int(i);
-        }
-        liveHoles = 0;
+    CompactLive();
+}
+
+void Scene::CompactLive() {
+    if (liveHoles == 0 || walkingLive) {
+        return;
     }
+    std::erase(live, nullptr);
+    for (size_t i = 0; i < live.size(); ++i) {
+        live[i]->updateSlot = int(i);
+    }
+    liveHoles = 0;
 }
 
 void Scene::Destroy(GameObject* object) {

@@ -112,6 +112,7 @@ class Scene {
     void AwakeNow(Component& component);
     void EnableNow(Component& component);
     void DisableNow(Component& component);
+    void CompactLive();
     void RequestDestroy(GameObject& object);
     void DestroyTree(GameObject& object);
     void TearDownComponent(Component& component);
@@ -141,6 +142,7 @@ class Scene {
     std::vector<Handle<Component>> destroyComponents;
     int loadDepth = 0;
     size_t liveHoles = 0;
+    bool walkingLive = false;  // Update or LateUpdate is walking `live`: no compaction
     uint64_t visualVersion = 1;
     bool shutDown = false;
 };
