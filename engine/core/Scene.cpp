@@ -165,7 +165,7 @@ void Scene::Step(float deltaSeconds) {
     walkingLive = true;
     for (size_t i = 0; i < live.size(); ++i) {
         Component* c = live[i];
-        if (c && c->started) {
+        if (c && c->started && !c->destroyRequested) {
             c->Update();
         }
     }
@@ -177,7 +177,7 @@ void Scene::Step(float deltaSeconds) {
     walkingLive = true;
     for (size_t i = 0; i < live.size(); ++i) {
         Component* c = live[i];
-        if (c && c->started) {
+        if (c && c->started && !c->destroyRequested) {
             c->LateUpdate();
         }
     }

@@ -158,3 +158,15 @@ TEST(Lifecycle, SiblingOrderAndReparenting) {
     root.SetParent(&a);  // a cycle is refused
     EXPECT_EQ(root.Parent(), nullptr);
 }
+
+TEST(Lifecycle, ComponentAwaitingDestructionGetsNoMoreUpdates) {
+    std::vector<std::string> log;
+    Scene scene;
+    auto& r = AddRecorder(scene.CreateObject("o"), log, "r");
+    scene.Frame(0.016f);
+    log.clear();
+    scene.Destroy(&r);
+    scene.Frame(0.016f);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:disable", "r:destroy"}))
+        << "a removed behaviour must not write its property once more in the frame it was removed in";
+}
