@@ -1,0 +1,157 @@
+#include "app/App.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "app/FramePacer.h"
+#include "app/QuitSignal.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/sdl/PngWriter.h"
+#include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlOffscreen.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace app {
+
+App::App(AppOptions options, std::filesystem::path contentDir)
+    : options(std::move(options)),
+      context{this->options.dataDir, std::move(contentDir), this->options.headless} {}
+
+int App::Run() {
+    QuitSignal::Install();
+    std::error_code ec;
+    std::filesystem::create_directories(context.dataDir, ec);
+    if (ec || !std::filesystem::is_directory(context.dataDir)) {
+        std::cerr << "letterwheel: cannot create the data directory " << context.dataDir << ": "
+                  << ec.message() << "\n";
+        return 1;
+    }
+    if (!OpenOutput()) {
+        return 1;
+    }
+    scene.GetDisplay().SetSize(target->PixelWidth(), target->PixelHeight());
+    scene.Service<engine::DataDirectory>().SetPath(context.dataDir);
+    // The one place the game's scene is built.
+    game = scene::BuildGameScene(scene, {context.contentDir});
+    if (options.autoplay) {
+        StartAutoplay();
+    }
+    const bool ok = RunFrames();
+    const int code = ExitCode(ok);
+    // Saved at the orderly end, so what autoplay completed is on disk when the process ends.
+    scene.Shutdown();
+    return code;
+}
+
+void App::StartAutoplay() {
+    autoplay = &game->AddAutoplay(*options.autoplay);
+    autoplay->onLevelPlayed = [this](const scene::Autoplay::LevelReport& report) {
+        std::cout << "Level " << report.levelNumber << " completed: " << report.wordsFound << " words, "
+                  << report.extraWords << " extra, " << report.coins << " coins" << std::endl;
+        levelToShoot = report.levelNumber;
+    };
+}
+
+bool App::WriteLevelScreenshot() {
+    const int level = levelToShoot;
+    levelToShoot = 0;
+    if (!options.screenshotDir || level == 0) {
+        return true;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "level-%04d.png", level);
+    return engine::PngWriter::Write(*options.screenshotDir / name, target->Renderer().ReadPixels());
+}
+
+int App::ExitCode(bool framesOk) const {
+    if (!framesOk) {
+        return 1;
+    }
+    if (autoplay) {
+        if (!autoplay->Finished()) {
+            std::cerr << "letterwheel: autoplay stopped before it had played " << *options.autoplay
+                      << " levels\n";
+            return 1;
+        }
+        if (!autoplay->Failure().empty()) {
+            std::cerr << "letterwheel: autoplay failed: " << autoplay->Failure() << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+bool App::OpenOutput() {
+    if (options.headless) {
+        // No video driver, no display and no sound card: sounds keep time on the game clock.
+        target = engine::SdlOffscreen::Create(options.windowWidth, options.windowHeight);
+        return target != nullptr;
+    }
+    // The frame loop answers SIGINT and SIGTERM itself, the same way in both modes.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    video = std::make_unique<engine::SdlSubsystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // Without a display SDL falls back to drivers that draw nowhere; a window nobody can see is no use.
+    const std::string driver = video->Ok() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver.empty() || driver == "offscreen" || driver == "dummy") {
+        std::cerr << "letterwheel: no display to open a window on; run with --headless\n";
+        return false;
+    }
+    auto window = engine::SdlWindow::Create("Letterwheel", options.windowWidth, options.windowHeight);
+    if (!window) {
+        std::cerr << "letterwheel: cannot open a window; try --headless\n";
+        return false;
+    }
+    pump = std::make_unique<engine::SdlEventPump>(*window, scene);
+    target = std::move(window);
+    scene.Service<engine::AudioSystem>().SetDevice(engine::SdlAudioDevice::Open());
+    return true;
+}
+
+bool App::RunFrames() {
+    FramePacer pacer(TargetFrameRate);
+    // Headless frames all last exactly one target frame, so a run of N frames shows the same moment every
+    // time.
+    const float fixedStep = 1.0f / TargetFrameRate;
+    float elapsed = fixedStep;
+    for (int frame = 1;; ++frame) {
+        if (QuitSignal::Requested() || (pump && !pump->Pump())) {
+            return true;
+        }
+        // The game asks to end (the back key on the home screen).
+        if (const auto* application = scene.FindService<engine::Application>();
+            application && application->QuitRequested()) {
+            return true;
+        }
+        scene.Step(options.headless ? fixedStep : elapsed);
+        scene.Render(drawData);
+        const bool last = (options.frames && frame >= *options.frames) || (autoplay && autoplay->Finished());
+        const bool shoot = (last && options.screenshot) || (levelToShoot != 0 && options.screenshotDir);
+        // A window shows every frame; headless, nobody sees a frame that is not written out, and drawing in
+        // software is most of a frame's cost.
+        if (!options.headless || shoot) {
+            target->Renderer().Draw(drawData);
+        }
+        if (!WriteLevelScreenshot()) {
+            return false;
+        }
+        if (last && options.screenshot) {
+            if (!engine::PngWriter::Write(*options.screenshot, target->Renderer().ReadPixels())) {
+                return false;
+            }
+            std::cout << "Screenshot written to " << options.screenshot->string() << "\n";
+        }
+        target->Present();
+        scene.EndFrame();
+        if (last) {
+            return true;
+        }
+        // Headless autoplay runs as fast as the machine allows; every frame still lasts one target frame.
+        elapsed = options.headless && autoplay ? fixedStep : pacer.WaitForNextFrame();
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "app/AppContext.h"
+#include "app/AppOptions.h"
+#include "engine/core/DrawData.h"
+#include "engine/core/Scene.h"
+#include "engine/sdl/RenderTarget.h"
+#include "engine/sdl/SdlEventPump.h"
+#include "engine/sdl/SdlSubsystem.h"
+#include "scene/Autoplay.h"
+#include "scene/GameScene.h"
+
+namespace app {
+
+// One run of the game: opens the output (a window with sound, or a surface in memory), builds the scene, runs
+// the frame loop until the player quits, a signal arrives or the frame count is reached, then shuts the scene
+// down in order so that what is saved at exit gets saved.
+class App {
+  public:
+    static constexpr int TargetFrameRate = 60;
+
+    App(AppOptions options, std::filesystem::path contentDir);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The process exit code: 0 on a normal end, 1 when something could not be started or written.
+    int Run();
+
+  private:
+    bool OpenOutput();
+    bool RunFrames();
+    void StartAutoplay();
+    // Autoplay: the screenshot of the level just completed, if one was asked for; false when it fails.
+    bool WriteLevelScreenshot();
+    int ExitCode(bool framesOk) const;
+
+    AppOptions options;
+    AppContext context;
+    // Declared in teardown order, last first: the scene goes before the window, the window before SDL's
+    // video.
+    std::unique_ptr<engine::SdlSubsystem> video;
+    std::unique_ptr<engine::RenderTarget> target;
+    std::unique_ptr<engine::SdlEventPump> pump;
+    engine::Scene scene;
+    // Ends before the scene's destructor; the scene is shut down while it still exists.
+    std::unique_ptr<scene::GameScene> game;
+    scene::Autoplay* autoplay = nullptr;
+    int levelToShoot = 0;  // autoplay: a level whose screenshot is due after this frame's drawing
+    engine::DrawData drawData;
+};
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace app {
+
+// What the command line asked for.
+struct AppOptions {
+    std::filesystem::path dataDir;
+    bool headless = false;
+    // Stop after this many frames (and take the screenshot then); run until quit when absent.
+    std::optional<int> frames;
+    std::optional<std::filesystem::path> screenshot;
+    // Play this many levels by pointer input, then end (exit code 0 when all were completed).
+    std::optional<int> autoplay;
+    // Autoplay: a screenshot after each completed level goes here.
+    std::optional<std::filesystem::path> screenshotDir;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    bool help = false;
+};
+
+}  // namespace app

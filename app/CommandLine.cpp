@@ -1,0 +1,147 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+constexpr int MinWindowSide = 64;
+constexpr int MaxWindowSide = 16384;
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) {
+        return false;
+    }
+    auto w = ParseInt(text.substr(0, x));
+    auto h = ParseInt(text.substr(x + 1));
+    if (!w || !h || *w < MinWindowSide || *h < MinWindowSide || *w > MaxWindowSide || *h > MaxWindowSide) {
+        return false;
+    }
+    width = *w;
+    height = *h;
+    return true;
+}
+
+}  // namespace
+
+std::filesystem::path CommandLine::DefaultDataDir(std::string_view home, std::string_view xdgDataHome) {
+    // The XDG rule: a relative XDG_DATA_HOME is invalid and ignored.
+    if (!xdgDataHome.empty() && std::filesystem::path(xdgDataHome).is_absolute()) {
+        return std::filesystem::path(xdgDataHome) / "letterwheel";
+    }
+    if (!home.empty()) {
+        return std::filesystem::path(home) / ".local" / "share" / "letterwheel";
+    }
+    return std::filesystem::path("letterwheel-data");
+}
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, std::string_view home,
+                                       std::string_view xdgDataHome) {
+    Result result;
+    AppOptions& o = result.options;
+    o.dataDir = DefaultDataDir(home, xdgDataHome);
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view name = arg;
+        std::optional<std::string> inlineValue;
+        if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            name = arg.substr(0, eq);
+            inlineValue = std::string(arg.substr(eq + 1));
+        }
+        auto value = [&]() -> std::optional<std::string> {
+            if (inlineValue) {
+                return inlineValue;
+            }
+            if (i + 1 < args.size()) {
+                return args[++i];
+            }
+            return std::nullopt;
+        };
+        auto flag = [&](bool& target) {
+            target = true;
+            return !inlineValue;
+        };
+        if (name == "--help" || name == "-h") {
+            if (!flag(o.help)) {
+                return fail("option '" + std::string(name) + "' takes no value");
+            }
+        } else if (name == "--headless") {
+            if (!flag(o.headless)) {
+                return fail("option '--headless' takes no value");
+            }
+        } else if (name == "--data-dir" || name == "--frames" || name == "--screenshot" ||
+                   name == "--window" || name == "--autoplay" || name == "--screenshot-dir") {
+            auto v = value();
+            if (!v || v->empty()) {
+                return fail("option '" + std::string(name) + "' needs a value");
+            }
+            if (name == "--data-dir") {
+                o.dataDir = *v;
+            } else if (name == "--screenshot") {
+                o.screenshot = *v;
+            } else if (name == "--screenshot-dir") {
+                o.screenshotDir = *v;
+            } else if (name == "--frames" || name == "--autoplay") {
+                auto n = ParseInt(*v);
+                if (!n || *n < 1) {
+                    return fail("option '" + std::string(name) +
+                                "' needs a whole number of at least 1, not '" + *v + "'");
+                }
+                (name == "--frames" ? o.frames : o.autoplay) = *n;
+            } else if (!ParseSize(*v, o.windowWidth, o.windowHeight)) {
+                return fail("option '--window' needs WIDTHxHEIGHT (each " + std::to_string(MinWindowSide) +
+                            " to " + std::to_string(MaxWindowSide) + "), not '" + *v + "'");
+            }
+        } else if (arg.starts_with("-")) {
+            return fail("unknown option '" + std::string(name) + "'");
+        } else {
+            return fail("unexpected argument '" + std::string(arg) + "'");
+        }
+    }
+    if (o.screenshotDir && !o.autoplay) {
+        return fail("option '--screenshot-dir' goes with '--autoplay'");
+    }
+    // A screenshot is taken at the end of the run, so a run that asks for one ends.
+    if (o.screenshot && !o.frames) {
+        o.frames = 1;
+    }
+    return result;
+}
+
+std::string CommandLine::Usage() {
+    return "Usage: letterwheel [options]\n"
+           "\n"
+           "Letterwheel: find the hidden words by swiping across the letters of the wheel.\n"
+           "\n"
+           "Options:\n"
+           "  --data-dir DIR      where progress and settings are saved\n"
+           "                      (default: $XDG_DATA_HOME/letterwheel or ~/.local/share/letterwheel)\n"
+           "  --headless          run without a window or sound card, drawing into memory\n"
+           "  --frames N          stop after N frames\n"
+           "  --screenshot FILE   write the last frame to FILE (PNG); without --frames, after one frame\n"
+           "  --window WxH        window size (default 540x960)\n"
+           "  --autoplay N        play N levels from the saved progress by dragging across the letters,\n"
+           "                      printing one line per level; exit code 0 when all N were completed\n"
+           "  --screenshot-dir DIR  with --autoplay: a screenshot after each level, written to DIR\n"
+           "  --help              show this help\n"
+           "\n"
+           "Controls: drag across the letters with the mouse (or a finger) to form a word;\n"
+           "Escape goes back.\n";
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#include "app/QuitSignal.h"
+
+#include <csignal>
+
+namespace app {
+
+namespace {
+
+// Written by the signal handler, read by the frame loop: the one thing a handler may safely touch.
+volatile std::sig_atomic_t quitRequested = 0;
+
+void OnQuitSignal(int) {
+    quitRequested = 1;
+}
+
+}  // namespace
+
+void QuitSignal::Install() {
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+bool QuitSignal::Requested() {
+    return quitRequested != 0;
+}
+
+}  // namespace app

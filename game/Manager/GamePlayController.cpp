@@ -1,0 +1,450 @@
+#include "game/Manager/GamePlayController.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Preferences.h"
+#include "game/Entity/SavedLevelData.h"
+#include "game/Manager/ExtraWordBtn.h"
+#include "game/Manager/Grid.h"
+#include "game/Manager/LettersCircle.h"
+#include "game/Manager/LevelProgressRules.h"
+#include "game/Manager/SelectLetter.h"
+#include "game/Manager/WordBoardList.h"
+#include "game/Save/SaveDataManager.h"
+
+namespace Ferlo {
+
+namespace {
+
+std::string ToLower(const std::string& text) {
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return lower;
+}
+
+}  // namespace
+
+void GamePlayController::Awake() {
+    SingleComponent::Awake();
+    if (SaveDataManager* store = SaveDataManager::Instance()) {
+        store->Regist(*this);
+    }
+    engine::Handle<GamePlayController> self(this);
+    auto onCell = [self](int row, int col) {
+        if (self) {
+            self->OnGridCellClicked(row, col);
+        }
+    };
+    if (wordBoardGrid) {
+        wordBoardGrid->Initiate();
+        wordBoardGrid->OnWordBoardCellClicked.AddListener(onCell);
+    }
+    if (wordBoardList) {
+        wordBoardList->Initiate();
+        wordBoardList->OnWordBoardCellClicked.AddListener(onCell);
+    }
+    if (lettersWheel) {
+        lettersWheel->Init();
+        lettersWheel->OnWordSelected.AddListener([self](const std::string& word) {
+            if (self) {
+                self->OnWordChoosed(word);
+            }
+        });
+        lettersWheel->OnSelectedLettersUpdated.AddListener([self](const std::string& letters) {
+            if (self) {
+                self->OnChoosedLettersUpdated(letters);
+            }
+        });
+    }
+    GenerateCategoryLevelDatas();
+    if (!LoadSave()) {
+        LastCompletedLevelNumber = 0;
+        Coins = coinsToInit;
+    }
+    ShowCoins();
+    LoadExtraWordsFile();
+    LoadThemeColorAndImg();
+    CheckVersion114NewUser();
+}
+
+void GamePlayController::Update() {
+    CollectExtraWords();
+}
+
+void GamePlayController::LoadThemeColorAndImg() {
+    if (std::optional<engine::Color> colour = ThemeCellColor()) {
+        for (PackData& pack : packInfos) {
+            pack.packColor = *colour;
+        }
+        if (lettersWheel) {
+            lettersWheel->SetLineAndLetterColor(*colour);
+        }
+        if (wordBoardGrid) {
+            wordBoardGrid->SetGridCellColor(*colour);
+        }
+    }
+    if (lettersWheel) {
+        lettersWheel->LoadWaterWaveGrandient();
+    }
+}
+
+void GamePlayController::CheckVersion114NewUser() {
+    engine::Log::Info("最后完成的一关：  " + std::to_string(LastCompletedLevelNumber));
+    engine::Preferences& preferences = GetScene().Service<engine::Preferences>();
+    if (LastCompletedLevelNumber != 0 && preferences.GetInt("newUser114", 0) != 1) {
+        versionNewUser114 = 0;
+    } else {
+        preferences.SetInt("newUser114", 1);
+        versionNewUser114 = 1;
+    }
+}
+
+// ---- Starting a level ----
+
+std::optional<GamePlayController::LevelPlace> GamePlayController::FindLevel(int gameLevelNumber) {
+    for (PackData& pack : packInfos) {
+        for (CategoryData& category : pack.categoryDatas) {
+            if (category.LevelDatas.empty() || category.LevelDatas.back().GameLevelNumber < gameLevelNumber) {
+                continue;
+            }
+            const int index = gameLevelNumber - category.LevelDatas.front().GameLevelNumber;
+            if (index < 0) {
+                return std::nullopt;
+            }
+            return LevelPlace{&pack, &category, &category.LevelDatas[size_t(index)]};
+        }
+    }
+    return std::nullopt;
+}
+
+bool GamePlayController::BeginLevel(int gameLevelNumber) {
+    if (gameLevelNumber >= FirstLevelWithRewardedAds) {
+        PreloadRewardedAd();
+    }
+    std::optional<LevelPlace> place = FindLevel(gameLevelNumber);
+    return place && BeginLevel(*place->pack, *place->category, *place->level);
+}
+
+bool GamePlayController::BeginLevel(PackData& pack, CategoryData& category, int levelIndex) {
+    if (levelIndex < 0 || size_t(levelIndex) >= category.LevelDatas.size()) {
+        return false;
+    }
+    return BeginLevel(pack, category, category.LevelDatas[size_t(levelIndex)]);
+}
+
+bool GamePlayController::BeginLevel(PackData& pack, CategoryData& category, LevelInfo& level) {
+    if (level.HasContentError()) {
+        ReportBrokenLevel(level);
+        return false;
+    }
+    CurrentLevel current{&pack, &category, &level, GetLevelSavedData(level.Id())};
+    if (!current.levelSaveData) {
+        current.levelSaveData = std::make_shared<SavedLevelData>(level);
+        levelSaveDatas.Set(level.Id(), current.levelSaveData);
+    }
+    current.levelSaveData->CalculateShortestUnfoundWordLength(level);
+    if (findingWordsCount > 0) {
+        ShowStreakEffect(true);
+    }
+    return BeginLevel(current);
+}
+
+bool GamePlayController::BeginLevel(const CurrentLevel& level) {
+    if (!level.levelData || !level.levelSaveData || !BoardFor(level)) {
+        engine::Log::Error("[GamePlayController] no board for the level " +
+                           (level.levelData ? level.levelData->FilePath() : std::string("(none)")));
+        return false;
+    }
+    FinishLevelAnimations();
+    CurrentActiveLevel = level;
+    ++levelSerial;
+    const bool list = level.levelData->LevelBoardType() == LevelInfo::Type::List;
+    if (list) {
+        wordBoardList->SetupGrid(level);
+        if (wordBoardGrid) {
+            wordBoardGrid->ClearData();
+        }
+    } else {
+        wordBoardGrid->SetupGrid(level);
+        if (wordBoardList) {
+            wordBoardList->ClearData();
+        }
+    }
+    if (extraFoundWords) {
+        extraFoundWords->SetNum(level.levelSaveData->extraWordNum);
+    }
+    if (lettersWheel) {
+        lettersWheel->SetupWheel(level);
+    }
+    NotifyLevelStarted();
+    return true;
+}
+
+void GamePlayController::ReportBrokenLevel(const LevelInfo& level) {
+    engine::Log::Error("[GamePlayController] the level file \"" + level.FilePath() +
+                       "\" cannot be played: " + level.ContentError());
+    ShowBanner("This level could not be opened");
+    // The screen that asked for the level switches to the game screen right after this call returns: the
+    // notice shows there on the level played before, and once it has gone the player is taken back to where
+    // they came from.
+    engine::Handle<GamePlayController> self(this);
+    Invoke(BrokenLevelNoticeSeconds, [self] {
+        if (self) {
+            self->GoBackFromBrokenLevel();
+        }
+    });
+}
+
+std::shared_ptr<SavedLevelData> GamePlayController::GetLevelSavedData(const std::string& levelId) const {
+    return levelSaveDatas.Find(levelId);
+}
+
+WordsBoard* GamePlayController::BoardFor(const CurrentLevel& level) const {
+    if (!level.levelData) {
+        return nullptr;
+    }
+    if (level.levelData->LevelBoardType() == LevelInfo::Type::List) {
+        return wordBoardList.Get();
+    }
+    return wordBoardGrid.Get();
+}
+
+void GamePlayController::FinishLevelAnimations() {
+    for (engine::RoutineHandle& routine : flightRoutines) {
+        StopRoutine(routine);
+    }
+    flightRoutines.clear();
+    for (const std::shared_ptr<LetterFlight>& flight : LetterFlights(letterFlights)) {
+        flight->move.Kill();
+        LandLetter(flight);
+    }
+    for (const std::shared_ptr<HintFlight>& flight : hintFlights) {
+        flight->move.Kill();
+        if (engine::RectTransform* marker = Marker(flight->hpIndex)) {
+            marker->SetPosition(HPStartPos);
+            marker->GetGameObject().SetActive(false);
+        }
+    }
+    if (!hintFlights.empty()) {
+        SetButtonClicksSilenced(false);
+    }
+    hintFlights.clear();
+    if (completePopRoutine.Running()) {
+        StopRoutine(completePopRoutine);
+        // The popup would have counted the rewards into the counter.
+        ShowCoins();
+    }
+}
+
+// ---- Words ----
+
+void GamePlayController::OnChoosedLettersUpdated(const std::string& letters) {
+    if (!choosedLetters) {
+        return;
+    }
+    const engine::Color colour = CurrentActiveLevel && CurrentActiveLevel->packInfo
+                                     ? CurrentActiveLevel->packInfo->packColor
+                                     : engine::Color::White();
+    choosedLetters->SetSelectLetter(letters, colour);
+}
+
+void GamePlayController::OnWordChoosed(const std::string& word) {
+    if (!CurrentActiveLevel) {
+        return;
+    }
+    const CurrentLevel level = *CurrentActiveLevel;
+    SavedLevelData& state = *level.levelSaveData;
+    const WordInfo* info = level.levelData->GetLevelWordInfo(word);
+    if (state.IsFound(word)) {
+        if (choosedLetters) {
+            choosedLetters->FadeOutLetterTxt();
+        }
+        if (info) {
+            if (WordsBoard* board = BoardFor(level)) {
+                board->ShakesWord(*info);
+            }
+        } else if (extraFoundWords) {
+            extraFoundWords->StartRoutine(extraFoundWords->DoShakeContainer());
+        }
+        ShowBanner("Word Found");
+        PlaySound("word-already-found");
+    } else if (info) {
+        SetFoundWord(level, *info);
+        if (choosedLetters) {
+            choosedLetters->FadeOutBg();
+            choosedLetters->FadeInLetterText();
+        }
+        PlaySound("word-correct");
+    } else if (allWords && allWords->count(ToLower(word)) > 0) {
+        SetFoundExtraWord(level, word);
+        if (choosedLetters) {
+            choosedLetters->FadeOutBg();
+            if (extraFoundWords) {
+                choosedLetters->FadeLetterTxtTo(extraFoundWords->Transform());
+            }
+        }
+        PlaySound("word-extra");
+    } else {
+        if (choosedLetters) {
+            choosedLetters->StartRoutine(choosedLetters->DoShake());
+        }
+        PlaySound("word-invalid");
+        if (int(word.size()) >= state.ShortestUnfoundWordLength()) {
+            BreakStreak();
+        }
+    }
+}
+
+void GamePlayController::SetFoundWord(const CurrentLevel& level, const WordInfo& word) {
+    SavedLevelData& state = *level.levelSaveData;
+    state.foundWords.push_back(word.Word);
+    if (level.levelData->LevelBoardType() == LevelInfo::Type::Grid) {
+        PlaceWordOnBoardGrid(level, word);
+        ShowAllWordsOnBoard(level, ChecksForFoundWords(level, word));
+    }
+    ShowCorrectWordOnBoard(level, word);
+    state.CalculateShortestUnfoundWordLength(*level.levelData);
+    ++findingWordsCount;
+    PlayStreakEffects();
+    CompleteIfBoardFinished(level);
+}
+
+void GamePlayController::SetFoundExtraWord(const CurrentLevel& level, const std::string& word) {
+    SavedLevelData& state = *level.levelSaveData;
+    ++state.extraWordNum;
+    state.extraFoundWords.push_back(word);
+    state.foundWords.push_back(word);
+    if (extraFoundWords) {
+        extraFoundWords->SetNum(state.extraWordNum);
+    }
+}
+
+void GamePlayController::PlaceWordOnBoardGrid(const CurrentLevel& level, const WordInfo& word) {
+    LevelProgressRules::PlaceWordOnBoardGrid(*level.levelSaveData, word);
+}
+
+void GamePlayController::PlaceLetterOnBoardGrid(const CurrentLevel& level, const WordInfo& word, int index) {
+    LevelProgressRules::PlaceLetterOnBoardGrid(*level.levelSaveData, word, index);
+}
+
+std::vector<const WordInfo*> GamePlayController::ChecksForFoundWords(const CurrentLevel& level,
+                                                                     const WordInfo& word) {
+    return LevelProgressRules::ChecksForFoundWords(*level.levelData, *level.levelSaveData, word);
+}
+
+bool GamePlayController::ChecksIsFoundWord(const CurrentLevel& level, const WordInfo& word) {
+    return LevelProgressRules::ChecksIsFoundWord(*level.levelSaveData, word);
+}
+
+bool GamePlayController::IsBoardFinish(const CurrentLevel& level) const {
+    return LevelProgressRules::IsBoardFinish(*level.levelData, *level.levelSaveData);
+}
+
+void GamePlayController::ShowAllWordsOnBoard(const CurrentLevel& level,
+                                             const std::vector<const WordInfo*>& words) {
+    for (const WordInfo* word : words) {
+        ShowCorrectWordOnBoard(level, *word);
+    }
+}
+
+void GamePlayController::ShowCorrectWordOnBoard(const CurrentLevel& level, const WordInfo& word) {
+    if (level.levelData->LevelBoardType() == LevelInfo::Type::List) {
+        if (wordBoardList) {
+            wordBoardList->ShowWordOnBoard(word);
+        }
+        return;
+    }
+    if (!wordBoardGrid) {
+        return;
+    }
+    LetterFlights flights;
+    const std::vector<GridBlock*> cells = wordBoardGrid->MakeGridCells(word);
+    for (size_t i = 0; i < cells.size() && i < word.Word.size(); ++i) {
+        auto flight = std::make_shared<LetterFlight>();
+        flight->letter = word.Word[i];
+        flight->cell = cells[i];
+        flights.push_back(flight);
+    }
+    letterFlights.insert(letterFlights.end(), flights.begin(), flights.end());
+    flightRoutines.push_back(StartRoutine(DoFlyAnimation(std::move(flights))));
+}
+
+// ---- Streak ----
+
+void GamePlayController::ShowStreakEffect(bool shown) {
+    if (lianXuFindingPartical) {
+        lianXuFindingPartical->GetGameObject().SetActive(shown);
+    }
+}
+
+void GamePlayController::PlayStreakEffects() {
+    if (lianXuFindingPartical) {
+        ShowStreakEffect(true);
+        lianXuFindingPartical->maxParticles = findingWordsCount + 3;
+        lianXuFindingPartical->Play();
+    }
+    if (floatDotPartical) {
+        floatDotPartical->maxParticles = findingWordsCount * 6;
+        floatDotPartical->startSpeed = findingWordsCount >= 2
+                                           ? engine::ParticleSystem::FloatRange{1.3f, 2.75f}
+                                           : engine::ParticleSystem::FloatRange{0.25f, 0.55f};
+        floatDotPartical->Play();
+    }
+}
+
+void GamePlayController::BreakStreak() {
+    findingWordsCount = 0;
+    ShowStreakEffect(false);
+}
+
+// ---- Board taps and buttons ----
+
+void GamePlayController::OnGridCellClicked(int row, int col) {
+    if (!CurrentActiveLevel) {
+        return;
+    }
+    const CurrentLevel level = *CurrentActiveLevel;
+    const LevelInfo& info = *level.levelData;
+    const WordInfo* vertical = nullptr;
+    const WordInfo* horizontal = nullptr;
+    if (info.LevelBoardType() == LevelInfo::Type::List) {
+        // A list cell is (word, letter); list words have no place on a grid to look them up by.
+        if (row >= 0 && size_t(row) < info.Words().size()) {
+            horizontal = &info.Words()[size_t(row)];
+        }
+    } else {
+        vertical = info.GetLevelWordInfo(true, row, col);
+        horizontal = info.GetLevelWordInfo(false, row, col);
+    }
+    const SavedLevelData& state = *level.levelSaveData;
+    if ((vertical && state.IsFound(vertical->Word)) || (horizontal && state.IsFound(horizontal->Word))) {
+        ShowPopup("dictionary", {level, vertical, horizontal});
+    }
+    if (PlayerTargetHintFlag) {
+        ShowTargetedHintAt(level, row, col);
+    }
+}
+
+void GamePlayController::ShowExtraWordsPop() {
+    if (CurrentActiveLevel) {
+        ShowPopup("extra_words", {CurrentActiveLevel->levelSaveData->extraFoundWords});
+    }
+}
+
+void GamePlayController::ShowFoundWords() {
+    if (CurrentActiveLevel) {
+        ShowPopup("found_words", {CurrentActiveLevel->levelSaveData->foundWords});
+    }
+}
+
+void GamePlayController::OnShowDictPopClicked() {
+    if (CurrentActiveLevel) {
+        ShowPopup("dictionary", {*CurrentActiveLevel});
+    }
+}
+
+}  // namespace Ferlo

@@ -1,0 +1,292 @@
+#pragma once
+
+#include <any>
+#include <array>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Routine.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/tween/TweenHandle.h"
+#include "game/Entity/CategoryData.h"
+#include "game/Entity/CurrentLevel.h"
+#include "game/Entity/LevelInfo.h"
+#include "game/Entity/PackData.h"
+#include "game/Manager/GetExtraWordsFileWorker.h"
+#include "game/Manager/GridBlock.h"
+#include "game/Manager/SavedLevelTable.h"
+#include "game/Save/ISaveAble.h"
+#include "game/Utils/LevelCipher.h"
+#include "game/Utils/SingleComponent.h"
+
+namespace Ferlo {
+
+class ExtraWordBtn;
+class Grid;
+class InfoBanner;
+class LettersCircle;
+class SavedLevelData;
+class SelectLetter;
+class WordBoardList;
+class WordInfo;
+class WordsBoard;
+
+// The hub of play. It owns the level catalogue, the coins, the points, the progress number and the saved
+// state of every started level. It starts levels on the board and the wheel, judges every word the player
+// forms, sells hints, completes levels with their rewards, and keeps the game's section of the save file.
+class GamePlayController : public SingleComponent<GamePlayController>, public ISaveAble {
+  public:
+    static constexpr int SaveVersion = 2;
+    // "play_next" after this level goes home: the game's last planned level.
+    static constexpr int LastPlannedLevelId = 6200;
+    // Levels whose completion asks a player who has not rated yet for a rating.
+    static constexpr std::array<int, 8> RateUsLevels{14, 64, 128, 256, 512, 1024, 2048, 4000};
+    // Interstitials never follow levels up to this id.
+    static constexpr int FirstLevelWithInterstitials = 17;
+    // Rewarded videos are preloaded from this level on.
+    static constexpr int FirstLevelWithRewardedAds = 5;
+    // How long the notice of a level that cannot be opened stays before the player is taken back (the banner
+    // shows a notice for 0.8 s and shrinks it away in 0.5 s).
+    static constexpr float BrokenLevelNoticeSeconds = 1.4f;
+
+    // Configured: the parts of the game screen.
+    engine::Handle<Grid> wordBoardGrid;
+    engine::Handle<WordBoardList> wordBoardList;
+    engine::Handle<LettersCircle> lettersWheel;
+    engine::Handle<SelectLetter> choosedLetters;
+    engine::Handle<ExtraWordBtn> extraFoundWords;
+    engine::Handle<InfoBanner> infoBanner;
+    // Configured: values.
+    // The controller's save id and the name of its legacy save file. The store's own file is "save", so
+    // this must differ from it.
+    std::string saveFileName = "game";
+    // Text resource of the valid-word list, one word per line.
+    std::string extraWordFile = "words";
+    // How level files are enciphered.
+    LevelCipher levelCipher;
+    int coinsToInit = 500;
+    int coinCostOfHint = 10;
+    int coinCostOfTargetHint = 25;
+    int coinCostOfMultiHint = 50;
+    int numToShowOfMultiHint = 5;
+    // An interstitial follows every this many "play_next" (0: never).
+    int numLevelsTillShowAd = 2;
+    std::vector<PackData> packInfos;
+    // Hint markers (at least numToShowOfMultiHint; marker 0 being active means a hint is flying) and the
+    // three hint buttons they start from: 0 single, 1 targeted, 2 multiple.
+    std::vector<engine::Handle<engine::RectTransform>> hintParticals;
+    std::array<engine::Handle<engine::RectTransform>, 3> hintBtns;
+    // Shown while the found-word streak runs, and burst with each found target word.
+    engine::Handle<engine::ParticleSystem> lianXuFindingPartical;
+    engine::Handle<engine::ParticleSystem> floatDotPartical;
+
+    // State.
+    int findingWordsCount = 0;
+    SavedLevelTable levelSaveDatas;
+    engine::Vector3 HPStartPos;
+    std::optional<CurrentLevel> CurrentActiveLevel;
+    int GamePoints = 0;
+    int Coins = 0;
+    int NumLevelsTillAdShows = 0;
+    // Progress: every level with a game level number up to this one is completed (0: none).
+    int LastCompletedLevelNumber = 0;
+    bool PlayerTargetHintFlag = false;
+    // 1 marks a player who started with this version of the guides, else 0.
+    int versionNewUser114 = 0;
+
+    std::vector<PackData>& PackInfos() { return packInfos; }
+    int CoinCostPerHint() const { return coinCostOfHint; }
+    int CoinCostPerTargetHint() const { return coinCostOfTargetHint; }
+    int CoinCostPerMultiHint() const { return coinCostOfMultiHint; }
+
+    // Catalogue. Built once, when the controller is created; no query opens a level file.
+    void GenerateCategoryLevelDatas();
+    bool LevelLocked(const LevelInfo& level) const;
+    bool LevelCompleted(const LevelInfo& level) const;
+    bool CategoryLocked(const CategoryData& category) const;
+    bool CategoryCompleted(const CategoryData& category) const;
+    bool PackCompleted(const PackData& pack) const;
+    bool IsLastLevelInGameFinished() const;
+    bool IsLastLevelInGame(const LevelInfo& level) const;
+    // The resource path of a level file; number is the level's one-based place in its chapter.
+    static std::string LevelFilePath(const PackData& pack, const CategoryData& category, int number);
+
+    // Valid words. Starts parsing the word list on a worker thread; until the first frame after it has
+    // finished the set is absent and every word that is not a target counts as invalid.
+    void LoadExtraWordsFile();
+    const std::unordered_set<std::string>* AllWords() const { return allWords ? &*allWords : nullptr; }
+    // The running word-list loader, or null once its set has been taken over (or when none was started).
+    const GetExtraWordsFileWorker* LoadExtraWordsWorker() const { return loadExtraWordsWorker.get(); }
+
+    // Starting a level. Each form returns whether a level started: nothing starts for a number or index
+    // beyond the catalogue, or for a level whose file is missing or malformed (the player is told, is taken
+    // back to where they came from, and keeps all progress).
+    bool BeginLevel(int gameLevelNumber);
+    bool BeginLevel(PackData& pack, CategoryData& category, int levelIndex);
+    bool BeginLevel(PackData& pack, CategoryData& category, LevelInfo& level);
+    bool BeginLevel(const CurrentLevel& level);
+    std::shared_ptr<SavedLevelData> GetLevelSavedData(const std::string& levelId) const;
+
+    // Input from the wheel and the boards.
+    void OnWordChoosed(const std::string& word);
+    void OnChoosedLettersUpdated(const std::string& letters);
+    void OnGridCellClicked(int row, int col);
+
+    // Buttons of the game screen.
+    void ShowExtraWordsPop();
+    void ShowFoundWords();
+    void OnShowDictPopClicked();
+
+    // Applies the theme's cell colour to the packs, the wheel and the grid; again whenever the theme changes.
+    void LoadThemeColorAndImg();
+    void CheckVersion114NewUser();
+
+    // Steps of accepting a word.
+    void SetFoundWord(const CurrentLevel& level, const WordInfo& word);
+    void SetFoundExtraWord(const CurrentLevel& level, const std::string& word);
+    void PlaceWordOnBoardGrid(const CurrentLevel& level, const WordInfo& word);
+    void PlaceLetterOnBoardGrid(const CurrentLevel& level, const WordInfo& word, int index);
+    std::vector<const WordInfo*> ChecksForFoundWords(const CurrentLevel& level, const WordInfo& word);
+    bool ChecksIsFoundWord(const CurrentLevel& level, const WordInfo& word);
+    bool IsBoardFinish(const CurrentLevel& level) const;
+    void ShowAllWordsOnBoard(const CurrentLevel& level, const std::vector<const WordInfo*>& words);
+    void ShowCorrectWordOnBoard(const CurrentLevel& level, const WordInfo& word);
+
+    // Hints: button handlers, the first-play tutorial's free hints (flying from `from`), and the workers.
+    void ShowSingleHint();
+    void ShowMultipleHint();
+    void PlayerTargetHint();
+    void ShowSingleHintForGuide(const engine::RectTransform& from);
+    void ShowMultipleHintForGuide(const engine::RectTransform& from);
+    void ShowSingleHint(const CurrentLevel& level, bool guide);
+    void ShowMultipleHint(const CurrentLevel& level, int numberOfHints, bool guide);
+    void ShowMultipleHintForGrid(const CurrentLevel& level, int numberOfHints, bool guide);
+    void ShowMultipleHintForList(const CurrentLevel& level, int numberOfHints, bool guide);
+    void HintLetter(const CurrentLevel& level, const WordInfo& word, int letterIndex, int coinsCost,
+                    bool guide, int hpIndex);
+    void EndPlayerTargetHint();
+    void ShowsLetterForTargetHint(const WordInfo& word, int letterIndex);
+    int GetWordHintIndex(const CurrentLevel& level, const WordInfo& word) const;
+    // Credits coins without touching the counter (its callers animate it themselves).
+    void GiveActualCoins(int coins, bool applyMultiplier);
+
+    // Progress and completion.
+    void CompleteGivenLevel(const CurrentLevel& level);
+    static int GetGamePointsAwardedForLevel(const CurrentLevel& level);
+    // Letters flying side by side, 70 units apart and centred: the horizontal offset of letter `index`.
+    static float GetPosX(int index, int count);
+    void RewardCoins(const std::vector<engine::RectTransform*>& coinRects);
+    void OnLevelCompletePopClosed(bool cancelled, const std::vector<std::any>* outData);
+    void StartPlayNextLevel(const CurrentLevel& level);
+
+    // The game section of the save file.
+    std::string SaveID() const override { return saveFileName; }
+    SaveValue::Dictionary SaveData() override;
+    // Where the game section was kept before the shared save file existed.
+    std::string SaveFilePath();
+    bool LoadSave();
+    void ParseSavedData(const nlohmann::json& node);
+    int FindLastCompletedLevelNO(const std::set<std::string>& levelIds) const;
+
+  protected:
+    void Awake() override;
+    void Update() override;
+
+  private:
+    struct LevelPlace {
+        PackData* pack = nullptr;
+        CategoryData* category = nullptr;
+        LevelInfo* level = nullptr;
+    };
+    // A letter on its way from the chosen-letters display to its grid cell.
+    struct LetterFlight {
+        char letter = ' ';
+        engine::Handle<GridBlock> cell;
+        engine::Handle<engine::GameObject> flyingLetter;  // null until it has set off
+        engine::TweenHandle move;
+    };
+    // A hint marker on its way to the cell whose letter it reveals.
+    struct HintFlight {
+        CurrentLevel level;
+        const WordInfo* word = nullptr;
+        int letterIndex = 0;
+        int coinsCost = 0;
+        bool guide = false;
+        int hpIndex = 0;
+        engine::TweenHandle move;
+    };
+    using LetterFlights = std::vector<std::shared_ptr<LetterFlight>>;
+
+    // The level with this game level number, by the catalogue walk that starts levels.
+    std::optional<LevelPlace> FindLevel(int gameLevelNumber);
+    // The board that shows levels of this one's type, or null when it is not configured.
+    WordsBoard* BoardFor(const CurrentLevel& level) const;
+    void ReportBrokenLevel(const LevelInfo& level);
+    // Stops what the level being left still has moving: letters in flight land at once (their coins are
+    // paid), hints in flight are called off (they were not paid for), and a completion popup still waiting
+    // does not open over the next level.
+    void FinishLevelAnimations();
+    void ShowStreakEffect(bool shown);
+    void PlayStreakEffects();
+    void BreakStreak();
+    // Completes the level unless this play of it has already been completed.
+    void CompleteIfBoardFinished(const CurrentLevel& level);
+    // Sends the letters off one after the other; each lands on its own.
+    engine::Routine DoFlyAnimation(LetterFlights flights);
+    void LandLetter(const std::shared_ptr<LetterFlight>& flight);
+    engine::Routine ShowLevelCompletePop(std::vector<std::any> data);
+    // Hint flow shared by the buttons and the tutorial.
+    void BeginSingleHint(engine::Vector3 from, bool guide);
+    void BeginMultipleHint(engine::Vector3 from, bool guide);
+    bool HintFlying() const;
+    engine::RectTransform* Marker(int index) const;
+    void LandHint(const std::shared_ptr<HintFlight>& flight);
+    void ShowTargetedHintAt(const CurrentLevel& level, int row, int col);
+    // Takes the finished word set over from the worker.
+    void CollectExtraWords();
+
+    // A level id as a number (ids are numbers by construction); none for anything else.
+    static std::optional<int> IdNumber(const std::string& id);
+
+    // The other managers, reached in one place each; a manager missing from the scene is skipped.
+    void PlaySound(const std::string& soundId) const;
+    void SetButtonClicksSilenced(bool silenced) const;
+    void ShowCoins() const;
+    void AnimateCoins(int from, int to, const std::vector<engine::RectTransform*>& rects) const;
+    void ShowBanner(const std::string& text) const;
+    void ShowPopup(const std::string& id, std::vector<std::any> inData = {}) const;
+    void ShowLevelCompletePopup(std::vector<std::any> data);
+    void NotifyLevelStarted() const;
+    void UpdateGameUI() const;
+    void UpdateTargetHintButton() const;
+    void GoBack() const;
+    void GoHome() const;
+    void GoBackFromBrokenLevel() const;
+    void PreloadRewardedAd() const;
+    void ShowInterstitial() const;
+    std::optional<engine::Color> ThemeCellColor() const;
+
+    std::unique_ptr<GetExtraWordsFileWorker> loadExtraWordsWorker;
+    std::optional<std::unordered_set<std::string>> allWords;
+    // Counts level starts; completedSerial is the start whose play has been completed, so a word or a hint
+    // that finds the board already finished does not complete it again.
+    int levelSerial = 0;
+    int completedSerial = -1;
+    // Flights of the level being played that have not landed yet.
+    LetterFlights letterFlights;
+    std::vector<engine::RoutineHandle> flightRoutines;
+    std::vector<std::shared_ptr<HintFlight>> hintFlights;
+    engine::RoutineHandle completePopRoutine;
+    // The legacy file is deleted only once its contents have been handed to the save store.
+    bool legacyFileRead = false;
+};
+
+}  // namespace Ferlo

@@ -1,0 +1,196 @@
+// The controller's side of a found grid word (letters flying into their cells and collecting coins) and of a
+// completed level (progress, points, chapter bonus, extra-word pay, the level-complete popup, the next
+// level).
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/Preferences.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "game/Entity/SavedLevelData.h"
+#include "game/Manager/GamePlayController.h"
+#include "game/Manager/Grid.h"
+#include "game/Manager/LevelAwards.h"
+#include "game/Manager/SelectLetter.h"
+
+namespace Ferlo {
+
+namespace {
+
+constexpr float LetterFlightTime = 0.25f;
+constexpr float LetterFlightStagger = 0.08f;
+constexpr float LetterSpacing = 70;
+constexpr float CompletePopDelay = 1;
+
+}  // namespace
+
+// ---- Letter flights ----
+
+float GamePlayController::GetPosX(int index, int count) {
+    const int half = count / 2;
+    if (count % 2 == 1) {
+        return float(index - half) * LetterSpacing;
+    }
+    return index < half ? float(index + 1 - half) * LetterSpacing - LetterSpacing / 2
+                        : float(index - half) * LetterSpacing + LetterSpacing / 2;
+}
+
+engine::Routine GamePlayController::DoFlyAnimation(LetterFlights flights) {
+    engine::RectTransform* flyTemplate = choosedLetters ? choosedLetters->flyTxt.Get() : nullptr;
+    const GridBlock* first = flights.empty() ? nullptr : flights.front()->cell.Get();
+    const float scale = first ? first->Transform().LocalScale().x : 1;
+    const int count = int(flights.size());
+    for (int i = 0; i < count; ++i) {
+        const std::shared_ptr<LetterFlight>& flight = flights[size_t(i)];
+        GridBlock* cell = flight->cell.Get();
+        if (!flyTemplate || !wordBoardGrid || !cell) {
+            LandLetter(flight);
+            continue;
+        }
+        engine::GameObject& letter =
+            GetScene().Instantiate(flyTemplate->GetGameObject(), &wordBoardGrid->GetGameObject());
+        letter.Transform().SetPosition(flyTemplate->Position());
+        letter.Transform().SetAnchoredPosition(letter.Transform().AnchoredPosition() +
+                                               engine::Vector2{GetPosX(i, count), 0});
+        letter.Transform().SetLocalScale({scale, scale, 1});
+        letter.SetActive(true);
+        if (auto* text = letter.GetComponentInChildren<engine::Text>(true)) {
+            text->SetText(std::string(1, flight->letter));
+        }
+        flight->flyingLetter = &letter;
+        engine::RectTransform* slot = cell->Transform().Parent();
+        const engine::Vector3 target = slot ? slot->Position() : cell->Transform().Position();
+        std::weak_ptr<LetterFlight> pending = flight;
+        engine::Handle<GamePlayController> self(this);
+        flight->move =
+            engine::Tweens::Move(letter.Transform(), target, LetterFlightTime).OnComplete([self, pending] {
+                if (auto landed = pending.lock(); landed && self) {
+                    self->LandLetter(landed);
+                }
+            });
+        co_await engine::Wait{LetterFlightStagger};
+    }
+}
+
+void GamePlayController::LandLetter(const std::shared_ptr<LetterFlight>& flight) {
+    std::erase(letterFlights, flight);
+    if (GridBlock* cell = flight->cell.Get()) {
+        if (cell->HasCoin && cell->CurrentState == GridBlock::State::Blank && cell->CoinRect()) {
+            RewardCoins({cell->CoinRect()});
+        }
+        if (cell->HasCoin) {
+            cell->ShowCoin(false);
+        }
+        if (wordBoardGrid) {
+            wordBoardGrid->ShowLetterAfterFly(*cell, GridBlock::State::Found, false, 0);
+        }
+    }
+    if (engine::GameObject* letter = flight->flyingLetter.Get()) {
+        GetScene().Destroy(letter);
+    }
+    flight->flyingLetter = nullptr;
+}
+
+void GamePlayController::RewardCoins(const std::vector<engine::RectTransform*>& coinRects) {
+    const int from = Coins;
+    Coins += WordsBoard::CoinsPerCoinCell * int(coinRects.size());
+    AnimateCoins(from, Coins, coinRects);
+}
+
+// ---- Completion ----
+
+int GamePlayController::GetGamePointsAwardedForLevel(const CurrentLevel& level) {
+    return level.levelData ? LevelAwards::GamePoints(*level.levelData) : 0;
+}
+
+void GamePlayController::CompleteIfBoardFinished(const CurrentLevel& level) {
+    if (completedSerial != levelSerial && IsBoardFinish(level)) {
+        completedSerial = levelSerial;
+        CompleteGivenLevel(level);
+    }
+}
+
+void GamePlayController::CompleteGivenLevel(const CurrentLevel& level) {
+    const int extraWords = level.levelSaveData ? level.levelSaveData->extraWordNum : 0;
+    const int old = LastCompletedLevelNumber;
+    const int number = level.levelData->GameLevelNumber;
+    LastCompletedLevelNumber = std::max(old, number);
+    levelSaveDatas.Remove(level.levelData->Id());
+    const int pointsBefore = GamePoints;
+    int points = 0;
+    int bonus = 0, c1 = 0, c2 = 0;
+    int paidExtraWords = 0, c3 = 0, c4 = 0;
+    const bool replay = number <= old;
+    if (!replay) {
+        points = GetGamePointsAwardedForLevel(level);
+        GamePoints += points;
+        if (level.categoryInfo && CategoryCompleted(*level.categoryInfo)) {
+            bonus = level.categoryInfo->awardedCoins;
+            c1 = Coins;
+            Coins += LevelAwards::CoinsPerChapterAwardUnit * bonus;
+            c2 = Coins;
+        }
+        if (extraWords > 0) {
+            paidExtraWords = extraWords;
+            c3 = Coins;
+            Coins += LevelAwards::CoinsPerExtraWord * extraWords;
+            c4 = Coins;
+        }
+    }
+    std::vector<std::any> data{level,
+                               replay,
+                               pointsBefore,
+                               points,
+                               bonus,
+                               c1,
+                               c2,
+                               paidExtraWords,
+                               c3,
+                               c4,
+                               IsLastLevelInGame(*level.levelData)};
+    completePopRoutine = StartRoutine(ShowLevelCompletePop(std::move(data)));
+}
+
+engine::Routine GamePlayController::ShowLevelCompletePop(std::vector<std::any> data) {
+    co_await engine::Wait{CompletePopDelay};
+    PlaySound("win");
+    ShowLevelCompletePopup(std::move(data));
+    BreakStreak();
+    const std::optional<int> id =
+        CurrentActiveLevel ? IdNumber(CurrentActiveLevel->levelData->Id()) : std::optional<int>();
+    if (GetScene().Service<engine::Preferences>().GetInt("hasRate", 0) == 0 && id &&
+        std::find(RateUsLevels.begin(), RateUsLevels.end(), *id) != RateUsLevels.end()) {
+        ShowPopup("RateUs");
+    }
+}
+
+void GamePlayController::OnLevelCompletePopClosed(bool cancelled, const std::vector<std::any>* outData) {
+    if (!outData || cancelled || outData->size() != 1) {
+        GoBack();
+        return;
+    }
+    const std::string* action = std::any_cast<std::string>(&outData->front());
+    if (action && *action == "play_next" && CurrentActiveLevel) {
+        StartPlayNextLevel(*CurrentActiveLevel);
+    }
+}
+
+void GamePlayController::StartPlayNextLevel(const CurrentLevel& level) {
+    const std::optional<int> id = IdNumber(level.levelData->Id());
+    // Past the last planned level, or past the end of a shorter catalogue, there is nothing to play next.
+    if (!id || *id >= LastPlannedLevelId || !FindLevel(*id + 1)) {
+        GoHome();
+        UpdateGameUI();
+        return;
+    }
+    ++NumLevelsTillAdShows;
+    if (*id >= FirstLevelWithInterstitials && numLevelsTillShowAd != 0 &&
+        NumLevelsTillAdShows % numLevelsTillShowAd == 0) {
+        ShowInterstitial();
+        NumLevelsTillAdShows = numLevelsTillShowAd;
+    }
+    BeginLevel(*id + 1);
+}
+
+}  // namespace Ferlo

@@ -1,0 +1,58 @@
+#include "game/Manager/GridBlock.h"
+
+#include "game/UI/StopAnimations.h"
+
+namespace Ferlo {
+
+void GridBlock::Awake() {
+    restPosition = RectT().AnchoredPosition();
+}
+
+void GridBlock::SetState(State state) {
+    CurrentState = state;
+    bool shown = state != State::Blank;
+    if (bgImg) {
+        bgImg->GetGameObject().SetActive(shown);
+    }
+    if (text) {
+        text->SetColor(engine::Color{1, 1, 1, shown ? 1.0f : 0.0f});
+    }
+    if (shown && HasCoin) {
+        ShowCoin(false);
+    }
+}
+
+void GridBlock::OnClick() {
+    if (OnCellClicked.Count() > 0) {
+        OnCellClicked.Invoke(Row, Col);
+    }
+}
+
+void GridBlock::ShowCoin(bool shown) {
+    if (coinObj) {
+        coinObj->SetActive(shown);
+    }
+}
+
+void GridBlock::ResetAnimations() {
+    StopAndRemoveAnimations(GetGameObject());
+    if (restPosition) {
+        RectT().SetAnchoredPosition(*restPosition);
+    }
+    if (text) {
+        StopAndRemoveAnimations(text->GetGameObject());
+        text->Transform().SetLocalScale({1, 1, 1});
+    }
+    if (bgImg) {
+        StopAndRemoveAnimations(bgImg->GetGameObject());
+    }
+    if (animator) {
+        animator->Rebind();
+    }
+    if (ps) {
+        ps->Stop();
+        ps->Clear();
+    }
+}
+
+}  // namespace Ferlo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "game/UI/UIBaseBehaviour.h"
+
+namespace Ferlo {
+
+// Keeps a full-screen rectangle inside the device's safe area: each edge gives up the unsafe strip on its
+// own side, and the lower edge also the banner ad's height while a banner shows. It fits the rectangle
+// before its first frame and again whenever the safe area, the screen or the banner changes (the banner
+// loads some time after start-up).
+class AdjustRectForSafeArea : public UIBaseBehaviour {
+  public:
+    // Also keep clear of the banner ad.
+    bool adjustForBannerAd = false;
+
+    void AdjustScreen();
+
+  protected:
+    void Start() override;
+    void LateUpdate() override;
+
+  private:
+    struct Fit {
+        engine::Rect safeArea;
+        int screenHeight = 0;
+        float banner = 0;
+        bool operator==(const Fit&) const = default;
+    };
+    Fit Current() const;
+
+    Fit fitted;
+};
+
+}  // namespace Ferlo

@@ -1,0 +1,318 @@
+#include "game/UI/GameUIController.h"
+
+#include <any>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/Entity/CategoryData.h"
+#include "game/Entity/PackData.h"
+#include "game/Manager/GamePlayController.h"
+#include "game/UI/LevelPrev.h"
+#include "game/UI/PackItemUI.h"
+#include "game/UI/ScreensManager.h"
+#include "game/UI/StreakEffect.h"
+#include "game/UI/UIAnimation.h"
+
+namespace Ferlo {
+
+namespace {
+
+// The pack list moves by this fraction of its scroll length for every completed level.
+constexpr float ScrollPerLevel = 0.00390625f;
+constexpr float PackListScrollLength = 1750;
+constexpr float PackListTop = -600;
+
+void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+void SetShown(const engine::Handle<engine::Text>& text, bool shown) {
+    if (text) {
+        text->GetGameObject().SetActive(shown);
+    }
+}
+
+void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
+    if (text) {
+        text->SetText(value);
+    }
+}
+
+void ShowScreen(const std::string& id) {
+    if (ScreensManager* screens = ScreensManager::Instance()) {
+        screens->ShowScreen(id);
+    }
+}
+
+std::unique_ptr<ObjectPool> MakePool(engine::RectTransform& owner, const char* containerName,
+                                     const engine::Handle<engine::GameObject>& rowTemplate) {
+    engine::RectTransform& container = ObjectPool::CreatePoolContainer(owner, containerName);
+    if (!rowTemplate) {
+        return nullptr;
+    }
+    return std::make_unique<ObjectPool>(*rowTemplate, 1, container);
+}
+
+// A second picture over the first, drawn the same way, for the new picture to fade in on.
+engine::Image& DuplicateAsChild(engine::Image& original) {
+    engine::GameObject& owner = original.GetGameObject();
+    engine::GameObject& copy = owner.GetScene().CreateObject(owner.Name() + "Copy", &owner);
+    copy.Transform().Stretch();
+    auto& image = copy.AddComponent<engine::Image>();
+    image.SetType(original.GetType());
+    image.SetPreserveAspect(original.PreserveAspect());
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+}  // namespace
+
+float GameUIController::PackListScrollY(int lastCompletedLevel) {
+    return float(lastCompletedLevel + 1) * PackListScrollLength * ScrollPerLevel + PackListTop;
+}
+
+void GameUIController::Start() {
+    packItemUIPool = MakePool(Transform(), PackPoolName, packItemUI);
+    categoryItemUIPool = MakePool(Transform(), CategoryPoolName, chapterUI);
+    levelItemUIPool = MakePool(Transform(), LevelPoolName, levelPrev);
+    SelectActiveLevel();
+    if (const GamePlayController* controller = GamePlayController::Instance()) {
+        SetText(coinsSingleHintText, std::to_string(controller->coinCostOfHint));
+        SetText(coinsMultiHintText, std::to_string(controller->coinCostOfMultiHint));
+        SetText(coinsTargetHintText, std::to_string(controller->coinCostOfTargetHint));
+    }
+    ShowPointsAndPlayButton();
+    UpdateGameUI();
+    if (ScreensManager* screens = ScreensManager::Instance()) {
+        engine::Handle<GameUIController> self(this);
+        screens->OnShowingScreen.AddListener([self](const std::string& id) {
+            if (GameUIController* ui = self.Get()) {
+                ui->OnScreenShow(id);
+            }
+        });
+        screens->OnSwitchingScreens.AddListener([self](const std::string& from, const std::string& to) {
+            if (GameUIController* ui = self.Get()) {
+                ui->OnSwitchScreens(from, to);
+            }
+        });
+    }
+}
+
+void GameUIController::ShowPointsAndPlayButton() {
+    const GamePlayController* controller = GamePlayController::Instance();
+    if (!controller) {
+        return;
+    }
+    SetText(intelligencePointsText, std::to_string(controller->GamePoints));
+    SetShown(playBtn, !controller->IsLastLevelInGameFinished());
+}
+
+void GameUIController::SelectActiveLevel() {
+    const GamePlayController* controller = GamePlayController::Instance();
+    if (controller && controller->CurrentActiveLevel) {
+        selectedPackInfo = controller->CurrentActiveLevel->packInfo;
+        selectedCategoryInfo = controller->CurrentActiveLevel->categoryInfo;
+    }
+}
+
+void GameUIController::UpdateGameUI() {
+    const GamePlayController* controller = GamePlayController::Instance();
+    if (!controller || controller->IsLastLevelInGameFinished()) {
+        return;
+    }
+    SetText(playBtnText, "PLAY LEVEL " + std::to_string(controller->LastCompletedLevelNumber + 1));
+}
+
+void GameUIController::OnNewLevelStart() {
+    SelectActiveLevel();
+    const GamePlayController* controller = GamePlayController::Instance();
+    if (controller && controller->CurrentActiveLevel && controller->CurrentActiveLevel->levelData) {
+        SetText(topBarLevelInfoText,
+                "LEVEL " + std::to_string(controller->CurrentActiveLevel->levelData->GameLevelNumber));
+    }
+    UpdateGameUI();
+}
+
+void GameUIController::OnMainScreenPlayBtnClicked() {
+    GamePlayController* controller = GamePlayController::Instance();
+    // A level that cannot start leaves the player where they are.
+    if (controller && controller->BeginLevel(controller->LastCompletedLevelNumber + 1)) {
+        ShowScreen("game");
+    }
+}
+
+void GameUIController::OnThemeScreenClicked() {
+    StreakEffect::SetActive(false);
+    ShowScreen("themeScreen");
+}
+
+void GameUIController::OnSwitchScreens(const std::string& /*fromScreenId*/, const std::string& toScreenId) {
+    const ScreensManager* screens = ScreensManager::Instance();
+    if (screens && toScreenId == screens->HomeScreenId()) {
+        SetShown(topBarNoteBtn, false);
+        SetShown(topBarBackBtn, false);
+        SetShown(topBarLevelInfoText, false);
+        SetShown(topBarPackageText, false);
+        SetShown(topBarChapterText, false);
+    } else if (toScreenId == "game") {
+        SetShown(topBarNoteBtn, true);
+        SetShown(topBarBackBtn, true);
+        SetShown(topBarLevelInfoText, true);
+        const GamePlayController* controller = GamePlayController::Instance();
+        if (controller && controller->CurrentActiveLevel && controller->CurrentActiveLevel->levelData) {
+            SetText(topBarLevelInfoText,
+                    "LEVEL " + std::to_string(controller->CurrentActiveLevel->levelData->GameLevelNumber));
+        }
+        SetShown(topBarPackageText, false);
+        SetShown(topBarChapterText, false);
+    } else if (toScreenId == "level") {
+        SetShown(topBarBackBtn, true);
+        SetShown(topBarLevelInfoText, false);
+        SetShown(topBarPackageText, true);
+        SetShown(topBarChapterText, true);
+        if (selectedPackInfo) {
+            SetText(topBarPackageText, selectedPackInfo->packTitle);
+        }
+        if (selectedCategoryInfo) {
+            SetText(topBarChapterText, selectedCategoryInfo->displayTitle);
+        }
+    } else if (toScreenId == "pack") {
+        UpdatePackageListItems();
+        SetShown(topBarBackBtn, true);
+        SetShown(topBarLevelInfoText, false);
+        SetShown(topBarPackageText, false);
+        SetShown(topBarChapterText, false);
+    } else if (toScreenId == "themeScreen") {
+        SetShown(topBarNoteBtn, false);
+        SetShown(topBarBackBtn, true);
+        SetShown(topBarLevelInfoText, false);
+        SetShown(topBarPackageText, false);
+        SetShown(topBarChapterText, false);
+    }
+}
+
+void GameUIController::OnScreenShow(const std::string& screenId) {
+    const ScreensManager* screens = ScreensManager::Instance();
+    if ((screens && screenId == screens->HomeScreenId()) || screenId == "pack") {
+        ShowPointsAndPlayButton();
+    }
+}
+
+void GameUIController::UpdatePackageListItems() {
+    if (!packItemUIPool || !categoryItemUIPool || !packsListContainer) {
+        return;
+    }
+    packItemUIPool->ReturnAllObjectsToPool();
+    categoryItemUIPool->ReturnAllObjectsToPool();
+    GamePlayController* controller = GamePlayController::Instance();
+    if (!controller) {
+        return;
+    }
+    engine::Handle<GameUIController> self(this);
+    for (PackData& pack : controller->PackInfos()) {
+        auto* row = packItemUIPool->GetObject<PackItemUI>(*packsListContainer);
+        if (!row) {
+            continue;
+        }
+        row->SetupPack(pack, *categoryItemUIPool);
+        row->OnCategorySelected = [self](PackData& chosen, int chapterIndex) {
+            if (GameUIController* ui = self.Get()) {
+                ui->OnChapterSelected(chosen, chapterIndex);
+            }
+        };
+    }
+    Invoke(0.3f, [this] { ScrollPackList(); });
+}
+
+void GameUIController::ScrollPackList() {
+    const GamePlayController* controller = GamePlayController::Instance();
+    engine::RectTransform* list = packsListContainer.Get();
+    if (!controller || !list) {
+        return;
+    }
+    const int completed = controller->LastCompletedLevelNumber;
+    engine::Log::Info(std::to_string(float(completed + 1) * ScrollPerLevel));
+    list->SetLocalPosition({0, PackListScrollY(completed), 0});
+}
+
+void GameUIController::OnChapterSelected(PackData& pack, int chapterIndex) {
+    if (chapterIndex < 0 || size_t(chapterIndex) >= pack.categoryDatas.size()) {
+        return;
+    }
+    selectedPackInfo = &pack;
+    selectedCategoryInfo = &pack.categoryDatas[size_t(chapterIndex)];
+    UpdateLevelList();
+    ShowScreen("level");
+}
+
+void GameUIController::UpdateLevelList() {
+    if (!levelItemUIPool || !levelsListContainer) {
+        return;
+    }
+    levelItemUIPool->ReturnAllObjectsToPool();
+    if (!selectedPackInfo || !selectedCategoryInfo) {
+        return;
+    }
+    engine::Handle<GameUIController> self(this);
+    for (size_t i = 0; i < selectedCategoryInfo->LevelDatas.size(); ++i) {
+        auto* tile = levelItemUIPool->GetObject<LevelPrev>(*levelsListContainer);
+        if (!tile) {
+            continue;
+        }
+        tile->SetupLevelData(selectedCategoryInfo->LevelDatas[i], selectedPackInfo->packColor);
+        tile->Index = int(i);
+        tile->OnListItemClicked = [self](int index, const std::any&) {
+            if (GameUIController* ui = self.Get()) {
+                ui->OnLevelItemSelected(index);
+            }
+        };
+    }
+}
+
+void GameUIController::OnLevelItemSelected(int index) {
+    GamePlayController* controller = GamePlayController::Instance();
+    if (controller && selectedPackInfo && selectedCategoryInfo &&
+        controller->BeginLevel(*selectedPackInfo, *selectedCategoryInfo, index)) {
+        ShowScreen("game");
+    }
+}
+
+void GameUIController::UpdatePlayerTargetHint() {
+    const GamePlayController* controller = GamePlayController::Instance();
+    const bool armed = controller && controller->PlayerTargetHintFlag;
+    if (hintChooseIcon) {
+        hintChooseIcon->SetColor(armed ? hintChooseIconActiveColor : hintChooseIconNormalColor);
+    }
+    SetShown(hintChooseOverlay, armed);
+}
+
+void GameUIController::SetBackgroundSprite(const engine::Sprite& backgroundSprite) {
+    engine::Image* background = backgroundImg.Get();
+    if (!background) {
+        return;
+    }
+    engine::Image* visible = backgroundCopy ? backgroundCopy.Get() : background;
+    if (visible->GetSprite() == backgroundSprite) {
+        return;
+    }
+    if (!backgroundCopy) {
+        backgroundCopy = &DuplicateAsChild(*background);
+    } else {
+        background->SetSprite(backgroundCopy->GetSprite());
+    }
+    backgroundCopy->SetSprite(backgroundSprite);
+    // The new picture fades in over the old one.
+    UIAnimation& fade = UIAnimation::Color(*backgroundCopy, {1, 1, 1, 0}, {1, 1, 1, 1}, bgFadeDuration);
+    fade.startOnFirstFrame = true;
+    fade.Play(false);
+}
+
+void GameUIController::PlayTopBarAnimt(UIAnimation& anim) {
+    anim.style = UIAnimation::Style::EaseOut;
+    anim.startOnFirstFrame = true;
+    anim.Play(false);
+}
+
+}  // namespace Ferlo

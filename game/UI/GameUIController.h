@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/Pool/ObjectPool.h"
+#include "game/Utils/SingleComponent.h"
+
+namespace Ferlo {
+
+class CategoryData;
+class PackData;
+class UIAnimation;
+
+// Drives the screens around the puzzle and the shared top bar: the home screen's play button and points,
+// the pack list with its chapters, the level list of one chapter, the top bar's texts and buttons on each
+// screen, the hint prices, the targeted-hint indicator and the background cross-fade.
+class GameUIController : public SingleComponent<GameUIController> {
+  public:
+    static constexpr const char* PackPoolName = "pack_item_pool_container";
+    static constexpr const char* CategoryPoolName = "category_item_pool_container";
+    static constexpr const char* LevelPoolName = "level_item_pool_container";
+
+    // Configured.
+    engine::Handle<engine::Text> intelligencePointsText;
+    engine::Handle<engine::GameObject> playBtn;
+    engine::Handle<engine::Text> playBtnText;
+    engine::Handle<engine::Image> backgroundImg;
+    float bgFadeDuration = 0.35f;
+    // Row and tile templates (inactive objects built by prefabs).
+    engine::Handle<engine::GameObject> packItemUI;
+    engine::Handle<engine::GameObject> chapterUI;
+    engine::Handle<engine::GameObject> levelPrev;
+    engine::Handle<engine::RectTransform> packsListContainer;
+    engine::Handle<engine::RectTransform> levelsListContainer;
+    engine::Handle<engine::Text> coinsSingleHintText;
+    engine::Handle<engine::Text> coinsMultiHintText;
+    engine::Handle<engine::Text> coinsTargetHintText;
+    engine::Color hintChooseIconNormalColor = engine::Color::White();
+    engine::Color hintChooseIconActiveColor = engine::Color::White();
+    engine::Handle<engine::Graphic> hintChooseIcon;
+    engine::Handle<engine::GameObject> hintChooseOverlay;
+    engine::Handle<engine::GameObject> topBarBackBtn;
+    engine::Handle<engine::GameObject> topBarSettingBtn;
+    engine::Handle<engine::GameObject> topBarNoteBtn;
+    engine::Handle<engine::Text> topBarPackageText;
+    engine::Handle<engine::Text> topBarChapterText;
+    engine::Handle<engine::Text> topBarLevelInfoText;
+
+    // State.
+    std::unique_ptr<ObjectPool> packItemUIPool;
+    std::unique_ptr<ObjectPool> categoryItemUIPool;
+    std::unique_ptr<ObjectPool> levelItemUIPool;
+    PackData* selectedPackInfo = nullptr;
+    CategoryData* selectedCategoryInfo = nullptr;
+    engine::Handle<engine::Image> backgroundCopy;
+
+    // Called by the gameplay controller.
+    void UpdateGameUI();
+    void OnNewLevelStart();
+    void UpdatePlayerTargetHint();
+
+    // Bound to controls.
+    void OnMainScreenPlayBtnClicked();
+    void OnThemeScreenClicked();
+    void PlayTopBarAnimt(UIAnimation& anim);
+    void SetBackgroundSprite(const engine::Sprite& backgroundSprite);
+
+    // Told by the screen manager.
+    void OnScreenShow(const std::string& screenId);
+    void OnSwitchScreens(const std::string& fromScreenId, const std::string& toScreenId);
+
+    // The pack list and the level list of the selected chapter.
+    void UpdatePackageListItems();
+    void OnChapterSelected(PackData& pack, int chapterIndex);
+    void UpdateLevelList();
+    void OnLevelItemSelected(int index);
+
+    // Where the pack list is scrolled to for this many completed levels.
+    static float PackListScrollY(int lastCompletedLevel);
+
+  protected:
+    void Start() override;
+
+  private:
+    void ShowPointsAndPlayButton();
+    void SelectActiveLevel();
+    void ScrollPackList();
+};
+
+}  // namespace Ferlo

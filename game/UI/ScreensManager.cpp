@@ -1,0 +1,135 @@
+#include "game/UI/ScreensManager.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
+#include "game/Popup/PopsManager.h"
+#include "game/UI/StreakEffect.h"
+
+namespace Ferlo {
+
+std::string ScreensManager::CurrentScreenId() const {
+    const Screen* screen = currentScreen.Get();
+    return screen ? screen->Id() : std::string();
+}
+
+void ScreensManager::Start() {
+    backStack.clear();
+    for (const engine::Handle<Screen>& handle : screensList) {
+        Screen* screen = handle.Get();
+        if (!screen) {
+            continue;
+        }
+        screen->CG();
+        screen->Init();
+        screen->GetGameObject().SetActive(true);
+        screen->HideScreen(false, true);
+    }
+    ShowScreen(homeID, false, true);
+}
+
+void ScreensManager::Update() {
+    if (GetScene().GetInput().BackKeyDown()) {
+        OnBackKey();
+    }
+}
+
+void ScreensManager::OnBackKey() {
+    // An open popup always takes the back key, whether or not it lets itself be closed by it.
+    if (PopsManager* pops = PopsManager::Instance(); pops && pops->CloseActivePop()) {
+        return;
+    }
+    if (CurrentScreenId() == homeID) {
+        GetScene().Service<engine::Application>().Quit();
+    } else {
+        GoBack();
+    }
+}
+
+void ScreensManager::ShowScreen(const std::string& screenId) {
+    if (screenId == CurrentScreenId()) {
+        return;
+    }
+    ShowScreen(screenId, false, false);
+}
+
+void ScreensManager::ShowScreen(const std::string& screenId, bool back, bool immediate) {
+    Screen* next = GetScreen(screenId);
+    if (!next) {
+        engine::Log::Error("[ScreenController] Could not find screen with the given screenId: " + screenId);
+        return;
+    }
+    if (Screen* current = currentScreen.Get()) {
+        current->HideScreen(back, immediate);
+        if (!back) {
+            backStack.push_back(current->Id());
+        }
+        OnSwitchingScreens.Invoke(current->Id(), screenId);
+    }
+    next->ShowScreen(back, immediate);
+    currentScreen = next;
+    OnShowingScreen.Invoke(screenId);
+}
+
+void ScreensManager::GoBack() {
+    if (backStack.empty()) {
+        engine::Log::Warning("[ScreenController] There is no screen on the back stack to go back to.");
+        return;
+    }
+    const std::string id = backStack.back();
+    backStack.pop_back();
+    engine::Log::Info("返回的screenid： " + id);
+    if (id == "main") {
+        StreakEffect::SetActive(false);
+    }
+    if (id == "game" && StreakEffect::StreakRunning()) {
+        StreakEffect::SetActive(true);
+    }
+    if (id == "level") {
+        // The level list is never returned to: its chapter may have changed while playing.
+        StreakEffect::SetActive(false);
+        GoHome();
+    } else {
+        ShowScreen(id, true, false);
+    }
+}
+
+void ScreensManager::GoHome() {
+    if (CurrentScreenId() == homeID) {
+        return;
+    }
+    ShowScreen(homeID, true, false);
+    ClearBackStacks();
+}
+
+void ScreensManager::BackTo(const std::string& screenId) {
+    while (!backStack.empty()) {
+        if (backStack.back() == screenId) {
+            GoBack();
+            return;
+        }
+        backStack.pop_back();
+    }
+    GoHome();
+}
+
+Screen* ScreensManager::GetScreen(const std::string& id) const {
+    for (const engine::Handle<Screen>& handle : screensList) {
+        if (Screen* screen = handle.Get(); screen && screen->Id() == id) {
+            return screen;
+        }
+    }
+    engine::Log::Error("[ScreenTransitionController] No Screen exists with the id " + id);
+    return nullptr;
+}
+
+void ScreensManager::AjustAllScreen() {
+    for (const engine::Handle<Screen>& handle : screensList) {
+        if (Screen* screen = handle.Get()) {
+            screen->AdjustScreen();
+        }
+    }
+}
+
+}  // namespace Ferlo

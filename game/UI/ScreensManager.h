@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/ui/CallbackList.h"
+#include "game/UI/Screen.h"
+#include "game/Utils/SingleComponent.h"
+
+namespace Ferlo {
+
+// Owns the game's screens: exactly one is current. Switches between them by id with their transitions,
+// keeps the ids left by forward switches on a back stack, and answers the back key.
+class ScreensManager : public SingleComponent<ScreensManager> {
+  public:
+    // Configured.
+    std::string homeID = "main";
+    std::vector<engine::Handle<Screen>> screensList;
+
+    // State.
+    std::vector<std::string> backStack;
+    engine::Handle<Screen> currentScreen;
+
+    // (from id, to id) when a current screen is replaced; (id) after any screen was shown.
+    engine::CallbackList<std::string, std::string> OnSwitchingScreens;
+    engine::CallbackList<std::string> OnShowingScreen;
+
+    const std::string& HomeScreenId() const { return homeID; }
+    std::string CurrentScreenId() const;
+
+    // Does nothing when the screen is already current.
+    void ShowScreen(const std::string& screenId);
+    void ShowScreen(const std::string& screenId, bool back, bool immediate);
+    void GoBack();
+    void GoHome();
+    void BackTo(const std::string& screenId);
+    void ClearBackStacks() { backStack.clear(); }
+    Screen* GetScreen(const std::string& id) const;
+    void AjustAllScreen();
+
+  protected:
+    void Start() override;
+    void Update() override;
+
+  private:
+    void OnBackKey();
+};
+
+}  // namespace Ferlo

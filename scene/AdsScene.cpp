@@ -1,0 +1,115 @@
+#include "scene/AdsScene.h"
+
+#include "engine/core/Scene.h"
+#include "engine/fx/AnimationCurve.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ShapeTextures.h"
+#include "engine/ui/Text.h"
+#include "game/Admob/AdmobManager.h"
+#include "game/UI/RewardAdGrantedPopup.h"
+#include "game/UI/RewardButton.h"
+#include "scene/Palette.h"
+#include "scene/ScreensKit.h"
+#include "scene/SoundScene.h"
+
+namespace scene {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr float RewardButtonSide = 140;
+constexpr const char* VideoGlyph = "\xEF\x80\xBD";  // U+F03D, a film camera
+constexpr Vector2 PanelSize{820, 860};
+constexpr float CoinSide = 170;
+
+// Overshoots a little before settling, so the panel pops open.
+engine::AnimationCurve PopCurve() {
+    return engine::AnimationCurve{engine::Keyframe{0, 0, 0, 4}, engine::Keyframe{0.7f, 1.08f, 0, 0},
+                                  engine::Keyframe{1, 1, 0, 0}};
+}
+
+engine::TexturePtr Coin(GameObject& object, int side) {
+    return object.GetScene().Service<engine::ShapeTextures>().Coin(side);
+}
+
+}  // namespace
+
+Ferlo::RewardButton& BuildRewardButton(GameObject& parent) {
+    engine::Scene::LoadBatch batch(parent.GetScene());
+    engine::Button& button =
+        ScreensKit::IconButton(parent, "RewardButton", {0.5f, 0.5f}, {0, 0}, RewardButtonSide, VideoGlyph,
+                               Palette::ButtonFace, Palette::Ink);
+    GameObject& root = button.GetGameObject();
+    GameObject& badge = ScreensKit::Placed(root, "Badge", {0.5f, 0}, {0, 6}, {110, 52});
+    ScreensKit::Panel(badge, ScreensKit::Gold, 26);
+    ScreensKit::Label(ScreensKit::Stretched(badge, "Amount"),
+                      "+" + std::to_string(Ferlo::AdmobManager::RewardedCoins), 32, ScreensKit::Ink, true);
+    AddClickSound(root);
+    auto& reward = root.AddComponent<Ferlo::RewardButton>();
+    reward.rewardAmount = Ferlo::AdmobManager::RewardedCoins;
+    return reward;
+}
+
+Ferlo::AdmobManager& BuildAds(GameObject& managers, Ferlo::RewardButton* rewardButton) {
+    engine::Scene::LoadBatch batch(managers.GetScene());
+    auto& ads =
+        managers.GetScene().CreateObject("AdmobManager", &managers).AddComponent<Ferlo::AdmobManager>();
+    if (rewardButton) {
+        ads.rewardBtnTran = &rewardButton->Transform();
+    }
+    return ads;
+}
+
+Ferlo::RewardAdGrantedPopup& BuildRewardAdGrantedPopup(GameObject& popups) {
+    engine::Scene::LoadBatch batch(popups.GetScene());
+    GameObject& root = ScreensKit::Stretched(popups, "RewardAdGrantedPopup");
+    auto& popup = root.AddComponent<Ferlo::RewardAdGrantedPopup>();
+    popup.canAndroidBackClosePopup = true;
+    popup.animType = Ferlo::Popup::AnimType::Zoom;
+    popup.animDuration = 0.3f;
+    popup.animCurve = PopCurve();
+
+    // The dimmed screen behind the panel takes every press while the popup shows.
+    GameObject& backdrop = ScreensKit::Stretched(root, "Backdrop");
+    ScreensKit::Picture(backdrop, nullptr, ScreensKit::Backdrop).SetRaycastTarget(true);
+
+    GameObject& panel = ScreensKit::Placed(root, "Panel", {0.5f, 0.5f}, {0, 40}, PanelSize);
+    ScreensKit::Panel(panel, ScreensKit::PanelFace, 56).SetRaycastTarget(true);
+    popup.animContainer = &panel.Transform();
+
+    ScreensKit::Label(ScreensKit::Placed(panel, "Title", {0.5f, 1}, {0, -110}, {720, 100}), "Video reward",
+                      64, ScreensKit::Ink, true);
+    ScreensKit::Label(ScreensKit::Placed(panel, "Message", {0.5f, 1}, {0, -200}, {720, 70}),
+                      "Thanks for watching! You earned", 40, ScreensKit::SoftInk, false);
+
+    GameObject& coin = ScreensKit::Placed(panel, "Coin", {0.5f, 0.5f}, {-150, 10}, {CoinSide, CoinSide});
+    ScreensKit::Picture(coin, Coin(coin, int(CoinSide)), Color::White());
+    // Where the coins start flying from when the popup closes: over the coin picture.
+    GameObject& marker =
+        ScreensKit::Placed(panel, "CoinMarker", {0.5f, 0.5f}, {-150, 10}, {CoinSide, CoinSide});
+    marker.SetActive(false);
+    popup.coinMarker = &marker.Transform();
+
+    GameObject& amount = ScreensKit::Placed(panel, "Amount", {0.5f, 0.5f}, {120, 10}, {300, 140});
+    popup.coinsRewardedText =
+        &ScreensKit::Label(amount, "", 96, ScreensKit::Ink, true, engine::TextAnchor::MiddleLeft);
+
+    engine::Button& claim = ScreensKit::TextButton(panel, "ClaimButton", {0.5f, 0}, {0, 130}, {480, 140},
+                                                   ScreensKit::Action, "Claim", Color::White(), 56);
+    AddClickSound(claim.GetGameObject());
+    engine::Handle<Ferlo::RewardAdGrantedPopup> self(popup);
+    claim.OnClick.AddListener([self] {
+        if (self) {
+            self->OnClaimButtonClicked();
+        }
+    });
+
+    root.SetActive(false);
+    return popup;
+}
+
+}  // namespace scene

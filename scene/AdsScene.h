@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+namespace Ferlo {
+class AdmobManager;
+class RewardAdGrantedPopup;
+class RewardButton;
+}  // namespace Ferlo
+
+namespace scene {
+
+// The popup id the rewarded video opens.
+inline constexpr const char* RewardAdGrantedPopupId = "reward_ad_granted";
+
+// The round "free coins" button that plays a rewarded video, built hidden at the centre of `parent` (move
+// it where it belongs): a video icon with a "+50" badge.
+Ferlo::RewardButton& BuildRewardButton(engine::GameObject& parent);
+
+// The object "AdmobManager" under `managers`, with the game's ad units; it shows `rewardButton` (may be
+// null) while a rewarded video is ready.
+Ferlo::AdmobManager& BuildAds(engine::GameObject& managers, Ferlo::RewardButton* rewardButton);
+
+// The popup that announces a rewarded video's coins, built closed into the popup layer; register it with
+// the popup manager under RewardAdGrantedPopupId.
+Ferlo::RewardAdGrantedPopup& BuildRewardAdGrantedPopup(engine::GameObject& popups);
+
+}  // namespace scene

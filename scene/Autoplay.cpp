@@ -1,0 +1,306 @@
+#include "scene/Autoplay.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/Entity/LevelInfo.h"
+#include "game/Entity/SavedLevelData.h"
+#include "game/Manager/GamePlayController.h"
+#include "game/Manager/LettersCircle.h"
+#include "game/Manager/SelectLetter.h"
+#include "game/Popup/PopsManager.h"
+#include "game/UI/GameUIController.h"
+#include "game/UI/LetterBox.h"
+#include "game/UI/ScreensManager.h"
+#include "scene/AutoplayPlan.h"
+
+namespace scene {
+
+namespace {
+
+using Ferlo::GamePlayController;
+
+// Moves between two letters, one frame each, so the wheel sees the finger pass every point on the way.
+constexpr int StepsPerSegment = 4;
+// Long enough for a screen transition, a shuffle or a letter flight to settle before the next move.
+constexpr float SettleSeconds = 0.6f;
+constexpr float BetweenWords = 0.35f;
+constexpr float ReportDelaySeconds = 1.2f;
+constexpr size_t MinExtraWordLength = 3;
+constexpr const char* LevelCompletePopup = "level_complete";
+constexpr const char* GameScreenId = "game";
+constexpr const char* AdCloseButtonPath = "AdOverlay/Close";
+constexpr const char* ContinueButtonName = "ContinueButton";
+
+engine::Vector2 CentreOf(const engine::GameObject& object) {
+    const engine::RectTransform& t = object.Transform();
+    return t.LocalToScreen(t.GetRect().Center());
+}
+
+// The dialog on top of the others, if any.
+Ferlo::Popup* TopPopup() {
+    Ferlo::PopsManager* pops = Ferlo::PopsManager::Instance();
+    if (!pops) {
+        return nullptr;
+    }
+    for (auto it = pops->activePopups.rbegin(); it != pops->activePopups.rend(); ++it) {
+        if (Ferlo::Popup* popup = it->Get(); popup && popup->IsShowing()) {
+            return popup;
+        }
+    }
+    return nullptr;
+}
+
+bool Showing(const engine::GameObject* object) {
+    return object && object->ActiveInHierarchy();
+}
+
+bool PopupShowing(const char* id) {
+    Ferlo::PopsManager* pops = Ferlo::PopsManager::Instance();
+    Ferlo::Popup* popup = pops ? pops->GetPopById(id) : nullptr;
+    return popup && popup->IsShowing();
+}
+
+std::string CurrentScreen() {
+    Ferlo::ScreensManager* screens = Ferlo::ScreensManager::Instance();
+    return screens ? screens->CurrentScreenId() : std::string();
+}
+
+}  // namespace
+
+void Autoplay::Start() {
+    StartRoutine(Play());
+}
+
+void Autoplay::Fail(std::string why) {
+    engine::Log::Error("[Autoplay] " + why);
+    failure = std::move(why);
+    finished = true;
+}
+
+int Autoplay::CurrentLevelNumber() const {
+    GamePlayController* controller = GamePlayController::Instance();
+    return controller && controller->CurrentActiveLevel && controller->CurrentActiveLevel->levelData
+               ? controller->CurrentActiveLevel->levelData->GameLevelNumber
+               : 0;
+}
+
+std::vector<std::string> Autoplay::UnfoundWords() const {
+    std::vector<std::string> unfound;
+    GamePlayController* controller = GamePlayController::Instance();
+    if (!controller || !controller->CurrentActiveLevel) {
+        return unfound;
+    }
+    const Ferlo::CurrentLevel& level = *controller->CurrentActiveLevel;
+    const auto& found = level.levelSaveData->foundWords;
+    for (const Ferlo::WordInfo& word : level.levelData->Words()) {
+        if (std::find(found.begin(), found.end(), word.Word) == found.end()) {
+            unfound.push_back(word.Word);
+        }
+    }
+    return unfound;
+}
+
+std::string Autoplay::WheelLetters() const {
+    std::string letters;
+    GamePlayController* controller = GamePlayController::Instance();
+    if (Ferlo::LettersCircle* wheel = controller ? controller->lettersWheel.Get() : nullptr) {
+        for (const auto& letter : wheel->letterUIs) {
+            letters += letter && letter->letterText ? letter->letterText->GetText() : std::string(" ");
+        }
+    }
+    return letters;
+}
+
+std::optional<engine::Vector2> Autoplay::LetterCentre(int index) const {
+    GamePlayController* controller = GamePlayController::Instance();
+    Ferlo::LettersCircle* wheel = controller ? controller->lettersWheel.Get() : nullptr;
+    if (!wheel || index < 0 || size_t(index) >= wheel->letterUIs.size() || !wheel->letterUIs[size_t(index)]) {
+        return std::nullopt;
+    }
+    return CentreOf(wheel->letterUIs[size_t(index)]->GetGameObject());
+}
+
+engine::Routine Autoplay::WaitFor(std::function<bool()> done, float seconds, bool* ok) {
+    const double deadline = GetTime().Elapsed() + seconds;
+    // A named awaitable: the compiler destroys a non-trivial temporary inside co_await twice.
+    engine::Until until{[this, &done, deadline] { return done() || GetTime().Elapsed() >= deadline; }};
+    co_await until;
+    *ok = done();
+}
+
+engine::Routine Autoplay::Tap(engine::Vector2 screen) {
+    GetScene().GetInput().PointerDown(screen);
+    co_await engine::NextFrame{};
+    GetScene().GetInput().PointerUp(screen);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine Autoplay::Drag(std::vector<engine::Vector2> points) {
+    engine::Input& input = GetScene().GetInput();
+    input.PointerDown(points.front());
+    co_await engine::NextFrame{};
+    for (size_t i = 1; i < points.size(); ++i) {
+        for (int step = 1; step <= StepsPerSegment; ++step) {
+            input.PointerMove(engine::Vector2::Lerp(points[i - 1], points[i], float(step) / StepsPerSegment));
+            co_await engine::NextFrame{};
+        }
+    }
+    input.PointerUp(points.back());
+    co_await engine::NextFrame{};
+}
+
+engine::Routine Autoplay::FormWord(std::string word) {
+    std::vector<engine::Vector2> points;
+    for (int index : AutoplayPlan::LetterPath(WheelLetters(), word)) {
+        if (auto centre = LetterCentre(index)) {
+            points.push_back(*centre);
+        }
+    }
+    if (points.empty() || points.size() != word.size()) {
+        Fail("the wheel cannot spell \"" + word + "\"");
+        co_return;
+    }
+    co_await Drag(std::move(points));
+    co_await engine::Wait{BetweenWords};
+    co_await ClearInterruptions();
+}
+
+engine::Routine Autoplay::ClearInterruptions() {
+    // An ad between levels: the viewer closes it with its cross.
+    if (engine::GameObject* close = GetScene().FindObject(AdCloseButtonPath); Showing(close)) {
+        co_await Tap(CentreOf(*close));
+        co_await engine::Wait{SettleSeconds};
+    }
+    // The first extra word explains itself; its panel waits for "Continue".
+    GamePlayController* controller = GamePlayController::Instance();
+    Ferlo::SelectLetter* display = controller ? controller->choosedLetters.Get() : nullptr;
+    if (display && display->hintFindExtraWordTEXT &&
+        Showing(&display->hintFindExtraWordTEXT->GetGameObject())) {
+        co_await engine::Wait{SettleSeconds};  // it zooms in first
+        if (engine::GameObject* button =
+                display->hintFindExtraWordTEXT->GetGameObject().Find(ContinueButtonName);
+            Showing(button)) {
+            co_await Tap(CentreOf(*button));
+            co_await engine::Wait{SettleSeconds};
+        }
+    }
+    // Any other dialog over the level-complete popup (a rating request): the back key dismisses it.
+    Ferlo::PopsManager* pops = Ferlo::PopsManager::Instance();
+    Ferlo::Popup* top = TopPopup();
+    if (top && pops && top != pops->GetPopById(LevelCompletePopup)) {
+        GetScene().GetInput().PressBack();
+        co_await engine::NextFrame{};
+        co_await engine::Wait{SettleSeconds};
+    }
+}
+
+engine::Routine Autoplay::PlayLevel(int index) {
+    GamePlayController* controller = GamePlayController::Instance();
+    if (!controller || !controller->CurrentActiveLevel) {
+        Fail("no level is being played");
+        co_return;
+    }
+    const Ferlo::CurrentLevel& level = *controller->CurrentActiveLevel;
+    const std::string letters = WheelLetters();
+
+    if (hintEveryLevels > 0 && index % hintEveryLevels == hintEveryLevels - 1 &&
+        controller->Coins >= controller->CoinCostPerHint() && controller->hintBtns[0]) {
+        engine::Log::Info("[Autoplay] a single hint on level " + std::to_string(CurrentLevelNumber()));
+        co_await Tap(CentreOf(controller->hintBtns[0]->GetGameObject()));
+        // The marker flies for 0.7 s; the letter is on the board when it lands.
+        co_await engine::Wait{1.0f};
+    }
+
+    std::optional<std::string> extra;
+    if (const auto* valid = controller->AllWords()) {
+        std::vector<std::string> taken = level.levelSaveData->foundWords;
+        for (const Ferlo::WordInfo& word : level.levelData->Words()) {
+            taken.push_back(word.Word);
+        }
+        extra = AutoplayPlan::ExtraWord(letters, *valid, taken, MinExtraWordLength);
+    }
+
+    // Each pass forms one word; a word found through its crossings or a hint is simply not formed.
+    const size_t maxWords = level.levelData->Words().size() + 2;
+    for (size_t attempt = 0; attempt < maxWords && !finished; ++attempt) {
+        const std::vector<std::string> unfound = UnfoundWords();
+        if (unfound.empty()) {
+            co_return;
+        }
+        if (extra && unfound.size() == 1) {
+            co_await FormWord(*extra);
+            extra.reset();
+        }
+        co_await FormWord(unfound.front());
+    }
+    if (!finished && !UnfoundWords().empty()) {
+        Fail("level " + std::to_string(CurrentLevelNumber()) + " still has hidden words");
+    }
+}
+
+engine::Routine Autoplay::Play() {
+    bool ok = false;
+    co_await WaitFor(
+        [] {
+            return CurrentScreen() == (Ferlo::ScreensManager::Instance()
+                                           ? Ferlo::ScreensManager::Instance()->HomeScreenId()
+                                           : std::string("main"));
+        },
+        10, &ok);
+    Ferlo::GameUIController* ui = Ferlo::GameUIController::Instance();
+    GamePlayController* controller = GamePlayController::Instance();
+    if (!ok || !ui || !ui->playBtn || !controller) {
+        Fail("the home screen with its play button did not appear");
+        co_return;
+    }
+    // The extra word needs the word list, which loads on a worker at start-up.
+    co_await WaitFor([controller] { return controller->AllWords() != nullptr; }, 10, &ok);
+    co_await engine::Wait{SettleSeconds};
+    co_await Tap(CentreOf(*ui->playBtn));
+
+    for (int index = 0; index < levelsToPlay && !finished; ++index) {
+        const int expected = controller->LastCompletedLevelNumber + 1;
+        co_await WaitFor(
+            [this, expected] { return CurrentScreen() == GameScreenId && CurrentLevelNumber() == expected; },
+            10, &ok);
+        co_await ClearInterruptions();
+        if (!ok) {
+            Fail("level " + std::to_string(expected) + " did not start");
+            co_return;
+        }
+        co_await engine::Wait{SettleSeconds};
+        co_await PlayLevel(index);
+        if (finished) {
+            co_return;
+        }
+        co_await WaitFor([] { return PopupShowing(LevelCompletePopup); }, levelTimeout, &ok);
+        if (!ok || controller->LastCompletedLevelNumber != expected) {
+            Fail("level " + std::to_string(expected) + " did not complete");
+            co_return;
+        }
+        // The report (and the app's screenshot) once the popup has faded in and counted its points.
+        co_await engine::Wait{ReportDelaySeconds};
+        if (onLevelPlayed) {
+            const Ferlo::CurrentLevel& level = *controller->CurrentActiveLevel;
+            onLevelPlayed({expected, int(level.levelData->Words().size()), level.levelSaveData->extraWordNum,
+                           controller->Coins});
+        }
+        if (index + 1 == levelsToPlay) {
+            break;
+        }
+        // The popup counts its awards up before its buttons matter; press until the next level starts.
+        for (int tries = 0; tries < 5 && CurrentLevelNumber() == expected; ++tries) {
+            co_await engine::Wait{1.5f};
+            co_await ClearInterruptions();
+            if (playNextButton && CurrentLevelNumber() == expected) {
+                co_await Tap(CentreOf(*playNextButton));
+            }
+        }
+    }
+    finished = true;
+}
+
+}  // namespace scene

@@ -1,0 +1,127 @@
+#include "scene/GameScene.h"
+
+#include "engine/platform/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ShapeTextures.h"
+#include "game/Manager/LevelFinishPop.h"
+#include "game/Popup/PopsManager.h"
+#include "game/Save/SaveDataManager.h"
+#include "game/UI/AdjustRectForSafeArea.h"
+#include "game/UI/RewardAdGrantedPopup.h"
+#include "game/UI/RewardButton.h"
+#include "game/UI/Screen.h"
+#include "scene/AdsScene.h"
+#include "scene/GameplayScene.h"
+#include "scene/SafeAreaWatcher.h"
+#include "scene/SoundScene.h"
+#include "scene/ThemeScene.h"
+
+namespace scene {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+// The default background: deep blue, lighter at the top.
+constexpr Color BackgroundTop{0.24f, 0.36f, 0.64f, 1};
+constexpr Color BackgroundBottom{0.09f, 0.12f, 0.29f, 1};
+// The level-complete popup's play-next button, below the popup's object.
+constexpr const char* PlayNextButtonPath = "Panel/PlayNextButton";
+
+GameObject& Layer(GameObject& canvas, const char* name) {
+    GameObject& layer = canvas.GetScene().CreateObject(name, &canvas);
+    layer.Transform().Stretch();
+    return layer;
+}
+
+engine::TexturePtr VerticalGradient(Color top, Color bottom) {
+    constexpr int Height = 256;
+    return engine::ShapeTextures::Paint(4, Height, "background-gradient", [=](engine::Vector2 p) {
+        const float t = p.y / Height + 0.5f;  // 0 at the bottom, 1 at the top
+        return Color::Lerp(bottom, top, t);
+    });
+}
+
+}  // namespace
+
+GameScene::GameScene(engine::Scene& scene, const GameSceneSettings& settings) : scene(scene), scope(scene) {
+    scene.SetService(std::make_unique<engine::Resources>(settings.contentDir));
+    engine::Scene::LoadBatch batch(scene);
+    BuildLayers();
+    GameObject& gameScreen = Layer(*screens, "GameScreen");
+    game = GameScreen::Build(gameScreen, *overlay);
+    BuildManagers();
+}
+
+// Components wake in the order they are added, so this order is the game's start-up order: the save store
+// first (everyone asks it for their section), then the managers the controller calls while it starts, the
+// controller, and the screens last (they show the home screen with the controller's progress).
+void GameScene::BuildManagers() {
+    scene.CreateObject("SaveDataManager", managers).AddComponent<Ferlo::SaveDataManager>();
+    BuildThemes(*managers);
+    BuildSounds(*managers);
+    Ferlo::InfoBanner& banner = BuildInfoBanner(*game.wheelArea);
+    BuildGamePlayController(*managers, game, &banner);
+    screensParts = BuildScreens({screens, topBar, popups, coinLayer, managers, backgroundImage}, game);
+    Ferlo::RewardButton& rewardButton = BuildRewardButton(*game.wheelArea);
+    rewardButton.Transform().SetAnchors({0.5f, 0}, {0.5f, 0});
+    rewardButton.Transform().SetAnchoredPosition(GameScreen::RewardButtonPosition);
+    BuildAds(*managers, &rewardButton);
+    FitAroundSafeArea();
+    Ferlo::RewardAdGrantedPopup& granted = BuildRewardAdGrantedPopup(*popups);
+    if (screensParts.popsManager) {
+        for (Ferlo::PopInfo& info : screensParts.popsManager->popInfos) {
+            if (info.popID == RewardAdGrantedPopupId) {
+                info.popPup = &granted;
+            }
+        }
+    }
+}
+
+void GameScene::BuildLayers() {
+    canvas = &scene.CreateObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    background = &Layer(*canvas, "Background");
+    backgroundImage = &background->AddComponent<engine::Image>();
+    backgroundImage->SetTexture(VerticalGradient(BackgroundTop, BackgroundBottom));
+    backgroundImage->SetRaycastTarget(false);
+    screens = &Layer(*canvas, "Screens");
+    topBar = &Layer(*canvas, "TopBar");
+    overlay = &Layer(*canvas, "Overlay");
+    popups = &Layer(*canvas, "Popups");
+    coinLayer = &Layer(*canvas, "CoinLayer");
+    managers = &scene.CreateObject("Managers");
+}
+
+// Every screen stays clear of the notch and of the banner ad; the top bar only of the notch (the banner is at
+// the bottom).
+void GameScene::FitAroundSafeArea() {
+    for (Ferlo::Screen* screen :
+         {screensParts.home, screensParts.packs, screensParts.levels, screensParts.game}) {
+        if (screen) {
+            screen->adjustForBannerAd = true;
+        }
+    }
+    auto& watcher = managers->AddComponent<SafeAreaWatcher>();
+    watcher.others.emplace_back(&topBar->AddComponent<Ferlo::AdjustRectForSafeArea>());
+}
+
+engine::GameObject* GameScene::PlayNextButton() const {
+    return screensParts.levelComplete ? screensParts.levelComplete->GetGameObject().Find(PlayNextButtonPath)
+                                      : nullptr;
+}
+
+Autoplay& GameScene::AddAutoplay(int levels) {
+    auto& autoplay = managers->AddComponent<Autoplay>();
+    autoplay.levelsToPlay = levels;
+    autoplay.playNextButton = PlayNextButton();
+    return autoplay;
+}
+
+std::unique_ptr<GameScene> BuildGameScene(engine::Scene& scene, const GameSceneSettings& settings) {
+    return std::make_unique<GameScene>(scene, settings);
+}
+
+}  // namespace scene

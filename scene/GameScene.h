@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/Utils/LoadedScene.h"
+#include "scene/Autoplay.h"
+#include "scene/GameScreen.h"
+#include "scene/ScreensScene.h"
+
+namespace engine {
+class Image;
+}
+
+namespace scene {
+
+struct GameSceneSettings {
+    // Level files, the catalogue and the word list.
+    std::filesystem::path contentDir;
+};
+
+// The whole game as one scene: a canvas at the 1080 x 1920 reference holding, bottom to top, the background,
+// the screens (home, packs, levels, the puzzle), the shared top bar, the overlays of the puzzle screen, the
+// popups and the coin layer; and the managers, created in the start-up order of the game. Keep the object as
+// long as the scene runs: the game's singletons look up the scene through it.
+class GameScene {
+  public:
+    GameScene(engine::Scene& scene, const GameSceneSettings& settings);
+    GameScene(const GameScene&) = delete;
+    GameScene& operator=(const GameScene&) = delete;
+
+    engine::Scene& GetScene() const { return scene; }
+    engine::GameObject& Canvas() const { return *canvas; }
+    const GameScreen& Game() const { return game; }
+    const Screens& ScreenParts() const { return screensParts; }
+    // The level-complete popup's "play next" button.
+    engine::GameObject* PlayNextButton() const;
+
+    // Puts an autoplayer on the scene that plays `levels` levels from the saved progress.
+    Autoplay& AddAutoplay(int levels);
+
+  private:
+    void BuildLayers();
+    void BuildManagers();
+    void FitAroundSafeArea();
+
+    engine::Scene& scene;
+    Ferlo::LoadedScene::Scope scope;
+    engine::GameObject* canvas = nullptr;
+    engine::GameObject* background = nullptr;
+    engine::Image* backgroundImage = nullptr;
+    engine::GameObject* screens = nullptr;
+    engine::GameObject* topBar = nullptr;
+    engine::GameObject* overlay = nullptr;
+    engine::GameObject* popups = nullptr;
+    engine::GameObject* coinLayer = nullptr;
+    engine::GameObject* managers = nullptr;
+    GameScreen game;
+    Screens screensParts;
+};
+
+// Builds the game into an empty scene whose display and data directory are set.
+std::unique_ptr<GameScene> BuildGameScene(engine::Scene& scene, const GameSceneSettings& settings);
+
+}  // namespace scene

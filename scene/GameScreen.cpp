@@ -1,0 +1,214 @@
+#include "scene/GameScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ShapeTextures.h"
+#include "engine/ui/Text.h"
+#include "scene/Palette.h"
+#include "scene/SoundScene.h"
+
+namespace scene {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+// The columns beside the wheel mirror the wheel builder's: x +-430 from the centre, rows 175 apart around
+// the wheel's centre, 340 above the bottom of the wheel area.
+constexpr float ColumnX = 430;
+constexpr float RowCentreY = 340;
+constexpr float RowStep = 175;
+constexpr float ButtonSide = 140;
+constexpr int IconSize = 62;
+constexpr Vector2 PriceBadgeSize{116, 50};
+constexpr float PriceBadgeY = -60;  // from the button's centre
+constexpr float PillY = 730;        // where the wheel builder puts the chosen-letters pill
+
+// Icon font code points.
+constexpr const char* LightbulbGlyph = "\xEF\x83\xAB";  // U+F0EB
+constexpr const char* MagicGlyph = "\xEF\x83\x90";      // U+F0D0
+constexpr const char* ListGlyph = "\xEF\x83\x8A";       // U+F0CA
+
+GameObject& Child(GameObject& parent, const char* name) {
+    return parent.GetScene().CreateObject(name, &parent);
+}
+
+GameObject& Stretched(GameObject& parent, const char* name) {
+    GameObject& child = Child(parent, name);
+    child.Transform().Stretch();
+    return child;
+}
+
+// Centred on `position` from the bottom centre of the parent.
+GameObject& Placed(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
+    GameObject& child = Child(parent, name);
+    auto& t = child.Transform();
+    t.SetAnchors({0.5f, 0}, {0.5f, 0});
+    t.SetAnchoredPosition(position);
+    t.SetSizeDelta(size);
+    return child;
+}
+
+engine::ShapeTextures& Shapes(GameObject& object) {
+    return object.GetScene().Service<engine::ShapeTextures>();
+}
+
+engine::Text& Label(GameObject& object, std::string text, int size, Color color, bool bold) {
+    auto& label = object.AddComponent<engine::Text>();
+    label.SetText(std::move(text));
+    label.SetFontSize(size);
+    label.SetFontStyle(bold ? engine::Text::FontStyle::Bold : engine::Text::FontStyle::Normal);
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    label.SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
+    label.SetColor(color);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+engine::Image& Picture(GameObject& object, engine::TexturePtr texture, Color color) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetTexture(std::move(texture));
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+// A target: a ring around a dot, white so the targeted-hint state can tint it.
+engine::TexturePtr TargetTexture() {
+    constexpr int Side = 128;
+    return engine::ShapeTextures::Shape(Side, Side, "target-hint", [](Vector2 p) {
+        const float d = p.Magnitude();
+        const float ring = std::abs(d - 44) - 9;
+        const float dot = d - 17;
+        return std::min(ring, dot);
+    });
+}
+
+// A light disc with an icon; the disc takes the presses.
+engine::Button& RoundButton(GameObject& parent, const char* name, Vector2 position) {
+    GameObject& root = Placed(parent, name, position, {ButtonSide, ButtonSide});
+    GameObject& bg = Stretched(root, "Bg");
+    auto& disc = Picture(bg, Shapes(parent).Disc(int(ButtonSide)), Palette::ButtonFace);
+    disc.SetRaycastTarget(true);
+    auto& button = root.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&disc);
+    AddClickSound(root);
+    return button;
+}
+
+void GlyphIcon(GameObject& button, const char* glyph) {
+    GameObject& icon = Stretched(button, "Icon");
+    Label(icon, glyph, IconSize, Palette::Ink, false)
+        .SetFont(button.GetScene().Service<engine::FontLibrary>().Get("FontAwesome"));
+}
+
+// A dark badge under the button: a coin and the price.
+engine::Text& PriceBadge(GameObject& button) {
+    GameObject& badge = Child(button, "Price");
+    auto& t = badge.Transform();
+    t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    t.SetAnchoredPosition({0, PriceBadgeY});
+    t.SetSizeDelta(PriceBadgeSize);
+    auto& panel = badge.AddComponent<engine::Image>();
+    panel.SetSprite(Shapes(button).RoundedPanel(PriceBadgeSize.y / 2));
+    panel.SetType(engine::Image::Type::Sliced);
+    panel.SetColor(Palette::PriceBadge);
+    panel.SetRaycastTarget(false);
+
+    GameObject& coin = Child(badge, "Coin");
+    coin.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
+    coin.Transform().SetAnchoredPosition({28, 0});
+    coin.Transform().SetSizeDelta({34, 34});
+    Picture(coin, Shapes(button).Coin(34), Color::White());
+
+    GameObject& amount = Child(badge, "Amount");
+    amount.Transform().Stretch();
+    amount.Transform().SetOffsetMin({46, 0});
+    amount.Transform().SetOffsetMax({-8, 0});
+    return Label(amount, "0", 34, Color::White(), true);
+}
+
+// The targeted hint's icon is a picture, so its state can tint it.
+engine::Image& TargetIcon(GameObject& button) {
+    GameObject& icon = Child(button, "Icon");
+    icon.Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    icon.Transform().SetSizeDelta({IconSize * 1.15f, IconSize * 1.15f});
+    return Picture(icon, TargetTexture(), Palette::Ink);
+}
+
+// A hint button: its icon (a glyph, or the target picture when `glyph` is null) and its price badge.
+HintButton AddHint(GameObject& area, const char* name, float y, const char* glyph, engine::Image** picture) {
+    HintButton hint;
+    hint.button = &RoundButton(area, name, {ColumnX, y});
+    GameObject& button = hint.button->GetGameObject();
+    if (glyph) {
+        GlyphIcon(button, glyph);
+    } else {
+        *picture = &TargetIcon(button);
+    }
+    hint.price = &PriceBadge(button);
+    return hint;
+}
+
+// "Tap a cell": shown over the pill while a targeted hint waits; it lets every press through.
+GameObject& AddTargetHintNote(GameObject& area) {
+    GameObject& note = Placed(area, "TargetHintOverlay", {0, PillY}, {660, 96});
+    auto& panel = note.AddComponent<engine::Image>();
+    panel.SetSprite(Shapes(area).RoundedPanel(48));
+    panel.SetType(engine::Image::Type::Sliced);
+    panel.SetColor(Palette::PriceBadge);
+    panel.SetRaycastTarget(false);
+    GameObject& text = Stretched(note, "Text");
+    Label(text, "Tap a cell to reveal its letter", 38, Color::White(), true);
+    note.SetActive(false);
+    return note;
+}
+
+}  // namespace
+
+GameScreen GameScreen::Build(GameObject& screen, GameObject& overlay) {
+    engine::Scene::LoadBatch batch(screen.GetScene());
+    GameScreen parts;
+    parts.root = &screen;
+
+    GameObject& board = Child(screen, "BoardArea");
+    board.Transform().Stretch();
+    board.Transform().SetOffsetMin({BoardMargin, WheelAreaHeight});
+    board.Transform().SetOffsetMax({-BoardMargin, -TopBarHeight});
+    parts.boardArea = &board;
+    parts.boards = BuildBoards(board);
+
+    GameObject& wheel = Child(screen, "WheelArea");
+    wheel.Transform().SetAnchors({0, 0}, {1, 0});
+    wheel.Transform().SetPivot({0.5f, 0});
+    wheel.Transform().SetSizeDelta({0, WheelAreaHeight});
+    parts.wheelArea = &wheel;
+    parts.wheel = BuildWheel(wheel, overlay);
+    for (engine::Button* button : {parts.wheel.shuffleButton, parts.wheel.extraWordButton}) {
+        if (button) {
+            AddClickSound(button->GetGameObject());
+        }
+    }
+
+    parts.hints[Single] = AddHint(wheel, "SingleHintButton", RowCentreY + RowStep, LightbulbGlyph, nullptr);
+    parts.hints[Targeted] = AddHint(wheel, "TargetHintButton", RowCentreY, nullptr, &parts.targetHintIcon);
+    parts.hints[Multiple] = AddHint(wheel, "MultiHintButton", RowCentreY - RowStep, MagicGlyph, nullptr);
+
+    parts.foundWordsButton = &RoundButton(wheel, "FoundWordsButton", {-ColumnX, RowCentreY});
+    GlyphIcon(parts.foundWordsButton->GetGameObject(), ListGlyph);
+    parts.targetHintOverlay = &AddTargetHintNote(wheel);
+
+    GameObject& effects = Stretched(screen, "Effects");
+    parts.effects = &effects;
+    return parts;
+}
+
+}  // namespace scene

@@ -1,0 +1,79 @@
+#include "scene/HomeScreenScene.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ShapeTextures.h"
+#include "engine/ui/Text.h"
+#include "scene/ScreensKit.h"
+
+namespace scene {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using Kit = ScreensKit;
+
+constexpr Vector2 Top{0.5f, 1};
+constexpr Vector2 Bottom{0.5f, 0};
+constexpr float WheelDiameter = 560;
+constexpr float LetterDiameter = 150;
+constexpr const char* WheelLetters = "WORDS";
+
+// The game's sign: a soft disc with letters around it, as on the puzzle screen.
+void AddWheel(GameObject& screen) {
+    GameObject& wheel =
+        Kit::Placed(screen, "TitleWheel", {0.5f, 0.5f}, {0, 60}, {WheelDiameter, WheelDiameter});
+    auto& shapes = screen.GetScene().Service<engine::ShapeTextures>();
+    Kit::Picture(wheel, shapes.Disc(int(WheelDiameter)), {1, 1, 1, 0.16f});
+    const int count = int(std::char_traits<char>::length(WheelLetters));
+    const float radius = (WheelDiameter - LetterDiameter) / 2 - 14;
+    for (int i = 0; i < count; ++i) {
+        const float angle =
+            std::numbers::pi_v<float> / 2 + 2 * std::numbers::pi_v<float> * float(i) / float(count);
+        GameObject& letter =
+            Kit::Placed(wheel, "Letter", {0.5f, 0.5f}, {radius * std::cos(angle), radius * std::sin(angle)},
+                        {LetterDiameter, LetterDiameter});
+        Kit::Picture(letter, shapes.Disc(int(LetterDiameter)), {1, 1, 1, 0.92f});
+        GameObject& text = Kit::Stretched(letter, "Text");
+        Kit::Label(text, std::string(1, WheelLetters[i]), 84, Kit::Ink, true);
+    }
+}
+
+engine::Text& AddPoints(GameObject& screen) {
+    GameObject& badge = Kit::Placed(screen, "Points", Top, {0, -440}, {300, 96});
+    Kit::Panel(badge, Kit::DarkBadge, 48);
+    GameObject& star = Kit::Placed(badge, "Star", {0, 0.5f}, {56, 0}, {60, 60});
+    Kit::Icon(star, Kit::StarGlyph, 48, Kit::Gold);
+    GameObject& amount = Kit::Stretched(badge, "Amount");
+    amount.Transform().SetOffsetMin({96, 0});
+    amount.Transform().SetOffsetMax({-28, 0});
+    return Kit::Label(amount, "0", 52, Color::White(), true);
+}
+
+}  // namespace
+
+HomeScreen BuildHomeScreen(GameObject& screens) {
+    HomeScreen home;
+    GameObject& root = Kit::Stretched(screens, "HomeScreen");
+    home.root = &root;
+
+    GameObject& title = Kit::Placed(root, "Title", Top, {0, -300}, {1000, 160});
+    Kit::Label(title, "LETTERWHEEL", 112, Color::White(), true);
+    home.points = &AddPoints(root);
+    AddWheel(root);
+
+    home.playButton = &Kit::TextButton(root, "PlayButton", Bottom, {0, 460}, {700, 170}, Kit::Action,
+                                       "PLAY LEVEL 1", Color::White(), 64);
+    home.playText = &Kit::ButtonLabel(*home.playButton);
+    home.levelsButton = &Kit::TextButton(root, "LevelsButton", Bottom, {0, 270}, {520, 132}, Kit::PanelFace,
+                                         "LEVELS", Kit::Ink, 50);
+    return home;
+}
+
+}  // namespace scene

@@ -1,0 +1,178 @@
+#include "scene/LevelCompleteScene.h"
+
+#include <memory>
+
+#include "engine/core/Scene.h"
+#include "engine/fx/AnimationClip.h"
+#include "engine/fx/Animator.h"
+#include "engine/fx/AnimatorController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ShapeTextures.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/Manager/LevelFinishPop.h"
+#include "scene/PopupScene.h"
+#include "scene/ScreensKit.h"
+
+namespace scene {
+
+namespace {
+
+using engine::AnimationClip;
+using engine::AnimationCurve;
+using engine::Color;
+using engine::GameObject;
+using engine::Keyframe;
+using engine::Vector2;
+using Kit = ScreensKit;
+
+constexpr Vector2 PanelSize{920, 1300};
+constexpr Vector2 Top{0.5f, 1};
+constexpr Vector2 Bottom{0.5f, 0};
+constexpr Vector2 BarSize{620, 46};
+constexpr float OutlineSeconds = 1.4f;
+constexpr float LightSeconds = 1.1f;
+constexpr float LightWidth = 180;
+
+// A state machine that rests in "Idle" and plays `clip` once when `trigger` is fired.
+std::shared_ptr<const engine::AnimatorController> OneShot(const char* state, const char* trigger,
+                                                          std::shared_ptr<const AnimationClip> clip) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState("Idle", nullptr);
+    controller->AddState(state, std::move(clip));
+    controller->AddTransition("", trigger, state);
+    controller->AddTransition(state, "", "Idle");
+    return controller;
+}
+
+// A gold rim just outside the panel that flares up and fades.
+engine::Animator& AddOutline(GameObject& panel) {
+    GameObject& outline = Kit::Stretched(panel, "Outline");
+    outline.Transform().SetOffsetMin({-18, -18});
+    outline.Transform().SetOffsetMax({18, 18});
+    outline.SetAsFirstSibling();
+    Kit::Panel(outline, Kit::Gold.WithAlpha(0), 70);
+    auto clip = std::make_shared<AnimationClip>(OutlineSeconds);
+    clip->Add(
+        "", AnimationClip::Property::GraphicAlpha,
+        AnimationCurve{Keyframe{0, 0, 0, 0}, Keyframe{0.3f, 0.95f, 0, 0}, Keyframe{OutlineSeconds, 0, 0, 0}});
+    clip->Add("", AnimationClip::Property::Scale,
+              AnimationCurve{Keyframe{0, 0.98f, 0, 0}, Keyframe{0.3f, 1.02f, 0, 0},
+                             Keyframe{OutlineSeconds, 1, 0, 0}});
+    auto& animator = outline.AddComponent<engine::Animator>();
+    animator.SetController(OneShot("Outline", "PlayOutlineAnimation", clip));
+    return animator;
+}
+
+// Rays behind the heading that turn slowly; the popup fades them in and out.
+engine::Animator& AddBurst(GameObject& panel) {
+    GameObject& burst = Kit::Placed(panel, "Burst", Top, {0, -170}, {620, 620});
+    Kit::Picture(burst, panel.GetScene().Service<engine::ShapeTextures>().Star(620, 14, 0.42f),
+                 Kit::Gold.WithAlpha(0));
+    auto spin = std::make_shared<AnimationClip>(12.0f, true);
+    spin->Add("", AnimationClip::Property::RotationZ, AnimationCurve::Linear(0, 0, 12, -360));
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState("Spin", spin);
+    auto& animator = burst.AddComponent<engine::Animator>();
+    animator.SetController(controller);
+    return animator;
+}
+
+// A soft light that crosses the button from left to right; the button clips it.
+engine::Animator& AddFlowingLight(engine::Button& button) {
+    GameObject& root = button.GetGameObject();
+    root.AddComponent<engine::RectMask>();
+    const float width = root.Transform().Width();
+    GameObject& light = Kit::Placed(root, "Light", {0, 0.5f}, {-LightWidth, 0},
+                                    {LightWidth, root.Transform().Height() * 1.4f});
+    light.Transform().SetLocalEulerZ(-18);
+    Kit::Picture(light, root.GetScene().Service<engine::ShapeTextures>().Glow(256), {1, 1, 1, 0.5f});
+    auto clip = std::make_shared<AnimationClip>(LightSeconds);
+    clip->Add("Light", AnimationClip::Property::AnchoredPositionX,
+              AnimationCurve::EaseInOut(0, -LightWidth, LightSeconds, width + LightWidth));
+    auto& animator = root.AddComponent<engine::Animator>();
+    animator.SetController(OneShot("Flow", "PlayFlowingLightAnimation", clip));
+    return animator;
+}
+
+engine::Text& Line(GameObject& panel, const char* name, float y, Vector2 size, int fontSize, Color color,
+                   bool bold) {
+    GameObject& line = Kit::Placed(panel, name, Top, {0, y}, size);
+    engine::Text& text = Kit::Label(line, "", fontSize, color, bold);
+    text.SetResizeTextForBestFit(true);
+    text.SetResizeTextSizes(fontSize * 2 / 3, fontSize);
+    return text;
+}
+
+engine::Text& AddPoints(GameObject& panel) {
+    GameObject& badge = Kit::Placed(panel, "Points", Top, {0, -470}, {400, 130});
+    Kit::Panel(badge, Kit::Action, 65);
+    GameObject& star = Kit::Placed(badge, "Star", {0, 0.5f}, {70, 0}, {80, 80});
+    Kit::Icon(star, Kit::StarGlyph, 64, Kit::Gold);
+    GameObject& amount = Kit::Stretched(badge, "Amount");
+    amount.Transform().SetOffsetMin({120, 0});
+    amount.Transform().SetOffsetMax({-30, 0});
+    return Kit::Label(amount, "0", 76, Color::White(), true);
+}
+
+engine::Slider& AddChapterBar(GameObject& panel, Ferlo::LevelFinishPop& pop) {
+    GameObject& bar = Kit::Placed(panel, "ChapterBar", Top, {-30, -710}, BarSize);
+    Kit::Panel(bar, Kit::Track, BarSize.y / 2);
+    GameObject& area = Kit::Stretched(bar, "FillArea");
+    GameObject& fill = Kit::Stretched(area, "Fill");
+    Kit::Panel(fill, Kit::Action, BarSize.y / 2);
+    auto& slider = bar.AddComponent<engine::Slider>();
+    slider.SetFillRect(&fill.Transform());
+    slider.SetInteractable(false);
+    GameObject& coin = Kit::Placed(bar, "ChapterCoin", {1, 0.5f}, {20, 0}, {104, 104});
+    Kit::Picture(coin, panel.GetScene().Service<engine::ShapeTextures>().Coin(104), Color::White());
+    pop.chapterRewardCoinIcon = &coin.Transform();
+    return slider;
+}
+
+}  // namespace
+
+Ferlo::LevelFinishPop& BuildLevelCompletePopup(GameObject& popups) {
+    PopupFrame frame = BuildPopupFrame(popups, "LevelCompletePopup", PanelSize);
+    GameObject& panel = *frame.panel;
+    auto& pop = frame.root->AddComponent<Ferlo::LevelFinishPop>();
+    ConfigurePopup(pop, frame);
+
+    pop.outlineAnimator = &AddOutline(panel);
+    pop.baozhaGanAnimator = &AddBurst(panel);
+    Line(panel, "Heading", -130, {760, 110}, 72, Kit::Ink, true).SetText("LEVEL COMPLETE");
+    pop.packTitle = &Line(panel, "PackTitle", -240, {760, 70}, 42, Kit::SoftInk, false);
+    pop.CompleteText = &Line(panel, "ChapterTitle", -315, {760, 90}, 60, Kit::Action, true);
+    pop.pointsTxt = &AddPoints(panel);
+    pop.ChapterScheduleText = &Line(panel, "ChapterProgress", -620, {600, 70}, 44, Kit::Ink, true);
+    pop.chapterScheduleSlider = &AddChapterBar(panel, pop);
+
+    GameObject& extraCoin = Kit::Placed(panel, "ExtraWordsCoin", Top, {-210, -840}, {84, 84});
+    Kit::Picture(extraCoin, popups.GetScene().Service<engine::ShapeTextures>().Coin(84), Color::White());
+    pop.extraWordsRewardCoinFlag = &extraCoin.Transform();
+    pop.extraWordsText = &Line(panel, "ExtraWords", -840, {380, 80}, 46, Kit::Ink, true);
+    pop.extraWordsText->Transform().SetAnchoredPosition({50, -840});
+    pop.extraWordsText->SetAlignment(engine::TextAnchor::MiddleLeft);
+
+    engine::Handle<Ferlo::LevelFinishPop> self(&pop);
+    engine::Button& next = Kit::TextButton(panel, "PlayNextButton", Bottom, {0, 290}, {720, 160}, Kit::Action,
+                                           "PLAY LEVEL 2", Color::White(), 60);
+    pop.nextLevelBtnTxt = &Kit::ButtonLabel(next);
+    pop.flowingLightAnimator = &AddFlowingLight(next);
+    next.OnClick.AddListener([self] {
+        if (self) {
+            self->OnPlayNextBtnClicked();
+        }
+    });
+    Kit::TextButton(panel, "BackButton", Bottom, {0, 110}, {440, 126}, Kit::Track, "BACK", Kit::Ink, 48)
+        .OnClick.AddListener([self] {
+            if (self) {
+                self->OnBackClicked();
+            }
+        });
+    return pop;
+}
+
+}  // namespace scene

@@ -1,0 +1,101 @@
+#include "scene/ScreensKit.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ShapeTextures.h"
+#include "engine/ui/Text.h"
+
+namespace scene {
+
+using engine::GameObject;
+
+GameObject& ScreensKit::Child(GameObject& parent, const char* name) {
+    return parent.GetScene().CreateObject(name, &parent);
+}
+
+GameObject& ScreensKit::Stretched(GameObject& parent, const char* name) {
+    GameObject& child = Child(parent, name);
+    child.Transform().Stretch();
+    return child;
+}
+
+GameObject& ScreensKit::Placed(GameObject& parent, const char* name, engine::Vector2 anchor,
+                               engine::Vector2 position, engine::Vector2 size) {
+    GameObject& child = Child(parent, name);
+    auto& t = child.Transform();
+    t.SetAnchors(anchor, anchor);
+    t.SetAnchoredPosition(position);
+    t.SetSizeDelta(size);
+    return child;
+}
+
+engine::Text& ScreensKit::Label(GameObject& object, std::string text, int size, engine::Color color,
+                                bool bold, engine::TextAnchor alignment) {
+    auto& label = object.AddComponent<engine::Text>();
+    label.SetText(std::move(text));
+    label.SetFontSize(size);
+    label.SetFontStyle(bold ? engine::Text::FontStyle::Bold : engine::Text::FontStyle::Normal);
+    label.SetAlignment(alignment);
+    label.SetColor(color);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+engine::Text& ScreensKit::Icon(GameObject& object, const char* glyph, int size, engine::Color color) {
+    engine::Text& icon = Label(object, glyph, size, color, false);
+    icon.SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
+    icon.SetFont(object.GetScene().Service<engine::FontLibrary>().Get("FontAwesome"));
+    return icon;
+}
+
+engine::Image& ScreensKit::Picture(GameObject& object, engine::TexturePtr texture, engine::Color color) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetTexture(std::move(texture));
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::Image& ScreensKit::Panel(GameObject& object, engine::Color color, float radius) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetSprite(object.GetScene().Service<engine::ShapeTextures>().RoundedPanel(radius));
+    image.SetType(engine::Image::Type::Sliced);
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::Button& ScreensKit::TextButton(GameObject& parent, const char* name, engine::Vector2 anchor,
+                                       engine::Vector2 position, engine::Vector2 size, engine::Color face,
+                                       std::string text, engine::Color ink, int fontSize) {
+    GameObject& root = Placed(parent, name, anchor, position, size);
+    engine::Image& panel = Panel(root, face, size.y / 2);
+    panel.SetRaycastTarget(true);
+    auto& button = root.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&panel);
+    GameObject& label = Stretched(root, "Label");
+    Label(label, std::move(text), fontSize, ink, true);
+    return button;
+}
+
+engine::Button& ScreensKit::IconButton(GameObject& parent, const char* name, engine::Vector2 anchor,
+                                       engine::Vector2 position, float side, const char* glyph,
+                                       engine::Color face, engine::Color ink) {
+    GameObject& root = Placed(parent, name, anchor, position, {side, side});
+    engine::Image& disc =
+        Picture(root, root.GetScene().Service<engine::ShapeTextures>().Disc(int(side)), face);
+    disc.SetRaycastTarget(true);
+    auto& button = root.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&disc);
+    GameObject& icon = Stretched(root, "Icon");
+    Icon(icon, glyph, int(side * 0.46f), ink);
+    return button;
+}
+
+engine::Text& ScreensKit::ButtonLabel(const engine::Button& button) {
+    return *button.GetGameObject().Find("Label")->GetComponent<engine::Text>();
+}
+
+}  // namespace scene

@@ -1,0 +1,93 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// The real executable as a child process, with no display in its environment.
+pid_t StartGame(std::vector<std::string> args) {
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e) {
+        std::string_view entry(*e);
+        if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=")) {
+            env.push_back(*e);
+        }
+    }
+    env.push_back(nullptr);
+    args.insert(args.begin(), LW_GAME_EXECUTABLE);
+    std::vector<char*> argv;
+    for (auto& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) != 0) {
+        pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+int WaitExit(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(AppProcessTest, SignalsEndTheRunInOrder) {
+    const std::string dataDir = std::string(LW_TEST_OUT_DIR) + "/signal-data";
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        std::filesystem::remove_all(dataDir);
+        pid_t pid = StartGame({"--headless", "--data-dir", dataDir});
+        ASSERT_GT(pid, 0);
+        // The game makes its data directory right after it starts listening for signals.
+        for (int i = 0; i < 1000 && !std::filesystem::is_directory(dataDir); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        kill(pid, signal);
+        // Killed by the signal would read 128 + signal; an orderly end of the frame loop exits with 0.
+        EXPECT_EQ(WaitExit(pid), 0);
+    }
+}
+
+TEST(AppProcessTest, ExitCodes) {
+    const std::string out = LW_TEST_OUT_DIR;
+    const std::pair<std::vector<std::string>, int> cases[] = {
+        {{"--help"}, 0},
+        {{"--no-such-option"}, 2},
+        {{"--frames"}, 2},
+        {{"--headless", "--frames", "2", "--data-dir", out + "/codes-data"}, 0},
+        // The screenshot cannot be written where a file stands in for its directory.
+        {{"--headless", "--screenshot", LW_GAME_EXECUTABLE "/shot.png", "--data-dir", out + "/codes-data"},
+         1},
+        {{"--headless", "--frames", "1", "--data-dir", LW_GAME_EXECUTABLE "/data"}, 1},
+        // A window needs a display; without one the player is told to use --headless.
+        {{"--frames", "1", "--data-dir", out + "/codes-data"}, 1},
+    };
+    for (const auto& [args, code] : cases) {
+        SCOPED_TRACE(args.back());
+        pid_t pid = StartGame(args);
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(WaitExit(pid), code);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+using app::CommandLine;
+
+CommandLine::Result Parse(std::vector<std::string> args) {
+    return CommandLine::Parse(args, "/home/ann", "");
+}
+
+TEST(CommandLineTest, DefaultsWithNoArguments) {
+    auto r = Parse({});
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(r.options.dataDir, "/home/ann/.local/share/letterwheel");
+    EXPECT_FALSE(r.options.headless);
+    EXPECT_FALSE(r.options.frames);
+    EXPECT_FALSE(r.options.screenshot);
+    EXPECT_EQ(r.options.windowWidth, 540);
+    EXPECT_EQ(r.options.windowHeight, 960);
+}
+
+TEST(CommandLineTest, EveryOptionInBothForms) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--data-dir", "/tmp/d", "--headless", "--frames", "12", "--screenshot", "s.png", "--window",
+              "300x500", "--autoplay", "20", "--screenshot-dir", "shots"},
+             {"--data-dir=/tmp/d", "--headless", "--frames=12", "--screenshot=s.png", "--window=300x500",
+              "--autoplay=20", "--screenshot-dir=shots"},
+         }) {
+        auto r = Parse(args);
+        ASSERT_FALSE(r.error) << *r.error;
+        EXPECT_EQ(r.options.dataDir, "/tmp/d");
+        EXPECT_TRUE(r.options.headless);
+        EXPECT_EQ(r.options.frames, 12);
+        EXPECT_EQ(r.options.screenshot, "s.png");
+        EXPECT_EQ(r.options.windowWidth, 300);
+        EXPECT_EQ(r.options.windowHeight, 500);
+        EXPECT_EQ(r.options.autoplay, 20);
+        EXPECT_EQ(r.options.screenshotDir, "shots");
+    }
+    EXPECT_TRUE(Parse({"--help"}).options.help);
+    EXPECT_TRUE(Parse({"-h"}).options.help);
+}
+
+TEST(CommandLineTest, ScreenshotWithoutFramesEndsAfterOneFrame) {
+    EXPECT_EQ(Parse({"--screenshot", "a.png"}).options.frames, 1);
+    EXPECT_EQ(Parse({"--screenshot", "a.png", "--frames", "5"}).options.frames, 5);
+}
+
+TEST(CommandLineTest, WrongArgumentsSayWhatIsWrong) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"--frames=3=4"}, "'3=4'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"level7"}, "unexpected argument 'level7'"},
+        {{"--frames"}, "'--frames' needs a value"},
+        {{"--data-dir="}, "'--data-dir' needs a value"},
+        {{"--frames", "0"}, "at least 1"},
+        {{"--frames", "-3"}, "at least 1"},
+        {{"--frames", "12abc"}, "'12abc'"},
+        {{"--frames", "99999999999999"}, "at least 1"},
+        {{"--window", "540"}, "WIDTHxHEIGHT"},
+        {{"--window", "10x10"}, "WIDTHxHEIGHT"},
+        {{"--window", "540x960x2"}, "WIDTHxHEIGHT"},
+        {{"--window", "x960"}, "WIDTHxHEIGHT"},
+        {{"--headless=yes"}, "takes no value"},
+        {{"--autoplay"}, "'--autoplay' needs a value"},
+        {{"--autoplay", "0"}, "at least 1"},
+        {{"--autoplay", "all"}, "'all'"},
+        {{"--screenshot-dir", "shots"}, "goes with '--autoplay'"},
+    };
+    for (const auto& [args, fragment] : cases) {
+        auto r = Parse(args);
+        ASSERT_TRUE(r.error) << args[0];
+        EXPECT_NE(r.error->find(fragment), std::string::npos) << *r.error;
+    }
+}
+
+TEST(CommandLineTest, DefaultDataDirFollowsXdg) {
+    EXPECT_EQ(CommandLine::DefaultDataDir("/home/ann", "/data"), "/data/letterwheel");
+    EXPECT_EQ(CommandLine::DefaultDataDir("/home/ann", "relative/dir"), "/home/ann/.local/share/letterwheel");
+    EXPECT_EQ(CommandLine::DefaultDataDir("", ""), "letterwheel-data");
+}
+
+TEST(CommandLineTest, UsageListsEveryOption) {
+    const std::string usage = CommandLine::Usage();
+    for (const char* option : {"--data-dir", "--headless", "--frames", "--screenshot", "--window",
+                               "--autoplay", "--screenshot-dir", "--help"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+}
+
+}  // namespace

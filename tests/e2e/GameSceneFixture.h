@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/testing/Harness.h"
+#include "scene/GameScene.h"
+
+namespace e2e {
+
+// The real game scene in a headless harness, as the app builds it, with the shipped content.
+class GameSceneFixture : public ::testing::Test {
+  protected:
+    GameSceneFixture();
+    ~GameSceneFixture() override;
+
+    static std::filesystem::path ContentDir();
+    // Builds the scene (data directory: the harness's own, unless `dataDir` is given) and runs its first
+    // frame.
+    void Start(const std::filesystem::path& dataDir = {});
+    // Ends the scene in order, as quitting the app does (the save file is written).
+    void Quit();
+    // Renders the scene as it stands into `name`.png under the test's output directory.
+    void Screenshot(const std::string& name);
+    // Only the part of the screen from (left, top), window pixels, of the given size: a close look.
+    void Screenshot(const std::string& name, int left, int top, int width, int height);
+
+    std::unique_ptr<engine::Harness> h;
+    std::unique_ptr<scene::GameScene> game;
+};
+
+}  // namespace e2e

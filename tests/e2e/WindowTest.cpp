@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <future>
+#include <optional>
+#include <thread>
+
+#include "XvfbDisplay.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/sdl/SdlEventPump.h"
+#include "engine/sdl/SdlSubsystem.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using engine::GameObject;
+
+// A full-window picture that records what its pointer handlers hear.
+class DragTarget : public engine::Component,
+                   public engine::IPointerDownHandler,
+                   public engine::IBeginDragHandler,
+                   public engine::IDragHandler,
+                   public engine::IEndDragHandler,
+                   public engine::IPointerUpHandler {
+  public:
+    std::optional<engine::Vector2> pressedAt;
+    std::optional<engine::Vector2> releasedAt;
+    bool dragBegun = false;
+    int drags = 0;
+    bool dragEnded = false;
+
+    void OnPointerDown(engine::PointerEventData& d) override { pressedAt = d.position; }
+    void OnBeginDrag(engine::PointerEventData&) override { dragBegun = true; }
+    void OnDrag(engine::PointerEventData&) override { ++drags; }
+    void OnEndDrag(engine::PointerEventData&) override { dragEnded = true; }
+    void OnPointerUp(engine::PointerEventData& d) override { releasedAt = d.position; }
+};
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!XvfbDisplay::ToolsAvailable()) {
+            GTEST_SKIP() << "Xvfb or xdotool not installed";
+        }
+        display = std::make_unique<XvfbDisplay>();
+        ASSERT_TRUE(display->Running()) << "Xvfb did not start";
+        setenv("DISPLAY", display->Name().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        engine::Log::SetEchoToStderr(false);
+    }
+
+    std::unique_ptr<XvfbDisplay> display;
+};
+
+TEST_F(WindowTest, XdotoolDragReachesThePointerThroughTheWindow) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // One extra reference that is never released keeps SDL's X11 and GL libraries loaded until the process
+    // ends, so the leak checker can name them (and skip their leaks) instead of reporting unknown code.
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    engine::SdlSubsystem video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    ASSERT_TRUE(video.Ok());
+    auto window = engine::SdlWindow::Create("lw-e2e-drag", 200, 400);
+    ASSERT_TRUE(window);
+    engine::Scene scene;
+    engine::SdlEventPump pump(*window, scene);
+    scene.GetDisplay().SetSize(window->PixelWidth(), window->PixelHeight());
+    scene.Service<engine::CanvasRenderer>();
+    scene.Service<engine::EventSystem>();
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    GameObject& picture = scene.CreateObject("Picture", &canvas);
+    picture.Transform().Stretch();
+    picture.AddComponent<engine::Image>();
+    auto& recorder = picture.AddComponent<DragTarget>();
+
+    // A real X pointer drag, window-relative, with pauses so the moves land in different frames.
+    auto drag = std::async(std::launch::async, [] {
+        return std::system(
+            "xdotool search --sync --name '^lw-e2e-drag$' mousemove --window %1 50 100 sleep 0.1 mousedown 1 "
+            "sleep 0.1 mousemove --window %1 100 200 sleep 0.1 mousemove --window %1 150 300 sleep 0.1 "
+            "mouseup 1");
+    });
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (!recorder.dragEnded && std::chrono::steady_clock::now() < end) {
+        pump.Pump();
+        scene.Frame(1.0f / 60);
+        std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_EQ(drag.get(), 0) << "xdotool failed";
+    ASSERT_TRUE(recorder.pressedAt) << "no press reached the handlers";
+    ASSERT_TRUE(recorder.releasedAt) << "no release reached the handlers";
+    const float h = float(window->PixelHeight());
+    EXPECT_NEAR(recorder.pressedAt->x, 50.5f, 1.0f);
+    EXPECT_NEAR(recorder.pressedAt->y, h - 100.5f, 1.0f);
+    EXPECT_NEAR(recorder.releasedAt->x, 150.5f, 1.0f);
+    EXPECT_NEAR(recorder.releasedAt->y, h - 300.5f, 1.0f);
+    EXPECT_TRUE(recorder.dragBegun);
+    EXPECT_GE(recorder.drags, 2);
+    EXPECT_TRUE(recorder.dragEnded);
+}
+
+TEST_F(WindowTest, GameOpensItsWindowAndEndsCleanly) {
+    auto run = std::async(std::launch::async, [] {
+        // The game unloads SDL's X11 and GL libraries on exit, after which a leak checker cannot tell their
+        // leaks from ours; the headless run checks the game's own leaks.
+        return std::system("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " LW_GAME_EXECUTABLE
+                           " --frames 180 --data-dir " LW_E2E_DATA_DIR " >/dev/null 2>&1");
+    });
+    const int found = std::system("timeout 15 xdotool search --sync --name '^Letterwheel$' >/dev/null");
+    const int status = run.get();
+    EXPECT_EQ(found, 0) << "no window titled Letterwheel appeared";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace

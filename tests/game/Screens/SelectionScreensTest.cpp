@@ -1,0 +1,272 @@
+#include <string>
+#include <vector>
+
+#include "GameScreensFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "game/UI/ChapterUI.h"
+#include "game/UI/GameUIController.h"
+#include "game/UI/LevelPrev.h"
+#include "game/UI/ScreensManager.h"
+#include "game/UI/UIAnimation.h"
+#include "scene/ScreensScene.h"
+
+namespace Ferlo {
+namespace {
+
+// The home screen, the pack list and a chapter's level list, driven by taps as a player moves through them.
+class SelectionScreensTest : public GameScreensFixture {
+  protected:
+    ScreensManager& Screens() const { return *ScreensManager::Instance(); }
+    GameUIController& UI() const { return *GameUIController::Instance(); }
+
+    void OpenPackList() {
+        h->Tap(Parts().levelsButton->GetGameObject());
+        h->StepSeconds(0.6f);
+        ASSERT_EQ(Screens().CurrentScreenId(), "pack");
+    }
+    // The chapter rows in use, in list order.
+    std::vector<ChapterUI*> ChapterRows() const {
+        std::vector<ChapterUI*> rows;
+        for (const auto& object : UI().categoryItemUIPool->InstantiatedObjects()) {
+            if (object && object->ActiveSelf()) {
+                rows.push_back(object->GetComponent<ChapterUI>());
+            }
+        }
+        return rows;
+    }
+    std::vector<LevelPrev*> LevelTiles() const {
+        std::vector<LevelPrev*> tiles;
+        for (const auto& object : UI().levelItemUIPool->InstantiatedObjects()) {
+            if (object && object->ActiveSelf()) {
+                tiles.push_back(object->GetComponent<LevelPrev>());
+            }
+        }
+        return tiles;
+    }
+    static std::string Mark(const ChapterUI& row) {
+        if (row.lockIc->ActiveSelf()) {
+            return "locked";
+        }
+        return row.completeIc->ActiveSelf() ? "completed" : "playable";
+    }
+    static bool Shown(const engine::Text* text) { return text->GetGameObject().ActiveSelf(); }
+    static bool Shown(const engine::Button* button) { return button->GetGameObject().ActiveSelf(); }
+    bool TilePulsing(const LevelPrev& tile) const {
+        for (UIAnimation* a : UIAnimation::GetAnimationsById(tile.GetGameObject(), tile.currLevelAnimateId)) {
+            if (a->IsPlaying()) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(SelectionScreensTest, HomeOffersTheNextLevelAndTheHintPrices) {
+    Start();
+    EXPECT_EQ(UI().playBtnText->GetText(), "PLAY LEVEL 1");
+    EXPECT_EQ(UI().intelligencePointsText->GetText(), "0");
+    EXPECT_EQ(UI().coinsSingleHintText->GetText(), "10");
+    EXPECT_EQ(UI().coinsMultiHintText->GetText(), "50");
+    EXPECT_EQ(UI().coinsTargetHintText->GetText(), "25");
+
+    CompleteLevelsUpTo(5);
+    UI().UpdateGameUI();
+    EXPECT_EQ(UI().playBtnText->GetText(), "PLAY LEVEL 6");
+    h->Tap(UI().playBtn->GetComponent<engine::Button>()->GetGameObject());
+    h->StepSeconds(0.5f);
+    EXPECT_EQ(Screens().CurrentScreenId(), "game");
+    ASSERT_TRUE(Controller().CurrentActiveLevel);
+    EXPECT_EQ(Controller().CurrentActiveLevel->levelData->GameLevelNumber, 6);
+}
+
+TEST_F(SelectionScreensTest, PlayButtonGoesOnceTheLastLevelIsFinished) {
+    Start();
+    const CategoryData& last = Controller().PackInfos().back().categoryDatas.back();
+    CompleteLevelsUpTo(last.LevelDatas.back().GameLevelNumber);
+    const std::string before = UI().playBtnText->GetText();
+    UI().UpdateGameUI();
+    EXPECT_EQ(UI().playBtnText->GetText(), before);
+    OpenPackList();
+    EXPECT_FALSE(UI().playBtn->ActiveSelf());
+}
+
+TEST_F(SelectionScreensTest, ChapterMarksFollowProgress) {
+    struct Case {
+        int completed;
+        std::vector<std::string> firstMarks;
+    };
+    // The first chapter holds levels 1 to 5.
+    for (const Case& c :
+         {Case{0, {"playable", "locked", "locked"}}, Case{4, {"playable", "locked", "locked"}},
+          Case{5, {"completed", "playable", "locked"}}}) {
+        SCOPED_TRACE(c.completed);
+        h = std::make_unique<engine::Harness>();
+        game.reset();
+        Start();
+        CompleteLevelsUpTo(c.completed);
+        OpenPackList();
+        const std::vector<ChapterUI*> rows = ChapterRows();
+        ASSERT_GE(rows.size(), 3u);
+        for (size_t i = 0; i < c.firstMarks.size(); ++i) {
+            EXPECT_EQ(Mark(*rows[i]), c.firstMarks[i]) << i;
+            EXPECT_EQ(rows[i]->UIButton()->Interactable(), c.firstMarks[i] != "locked") << i;
+        }
+        EXPECT_EQ(rows[0]->levelsId->GetText(), "Levels 1 - 5");
+        EXPECT_EQ(rows[0]->chapterTitle->GetText(),
+                  Controller().PackInfos()[0].categoryDatas[0].displayTitle);
+        EXPECT_EQ(rows[0]->colorGraphic[0]->Color(), Controller().PackInfos()[0].packColor);
+    }
+}
+
+TEST_F(SelectionScreensTest, PackListIsBuiltFromPooledRows) {
+    Start();
+    size_t chapters = 0;
+    for (const PackData& pack : Controller().PackInfos()) {
+        chapters += pack.categoryDatas.size();
+    }
+    OpenPackList();
+    EXPECT_EQ(ChapterRows().size(), chapters);
+    EXPECT_EQ(UI().packItemUIPool->CountInUse(), int(Controller().PackInfos().size()));
+    const size_t made = UI().categoryItemUIPool->InstantiatedObjects().size();
+    h->PressBack();
+    h->StepSeconds(0.6f);
+    OpenPackList();
+    EXPECT_EQ(UI().categoryItemUIPool->InstantiatedObjects().size(), made);
+    EXPECT_EQ(ChapterRows().size(), chapters);
+}
+
+TEST_F(SelectionScreensTest, PackListScrollsByProgress) {
+    EXPECT_NEAR(GameUIController::PackListScrollY(0), -593.164f, 0.001f);
+    EXPECT_FLOAT_EQ(GameUIController::PackListScrollY(255), 1150);
+    Start();
+    CompleteLevelsUpTo(255);
+    h->Tap(Parts().levelsButton->GetGameObject());
+    h->StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(UI().packsListContainer->LocalPosition().y, 0);
+    h->StepSeconds(0.2f);
+    EXPECT_TRUE(h->Logs().Contains("1.00000"));
+    EXPECT_FLOAT_EQ(UI().packsListContainer->LocalPosition().y, 1150);
+    h->StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(UI().packsListContainer->LocalPosition().y, 1150);
+}
+
+TEST_F(SelectionScreensTest, ANewPlayersListSpringsBackToItsTop) {
+    Start();
+    OpenPackList();
+    EXPECT_TRUE(h->Logs().Contains("0.003906"));
+    h->StepSeconds(1.5f);
+    EXPECT_NEAR(UI().packsListContainer->LocalPosition().y, 0, 0.5f);
+}
+
+TEST_F(SelectionScreensTest, LevelListMarksTheNextLevelAndLocksTheRest) {
+    Start();
+    CompleteLevelsUpTo(2);
+    OpenPackList();
+    h->Tap(ChapterRows()[0]->GetGameObject());
+    h->StepSeconds(0.6f);
+    ASSERT_EQ(Screens().CurrentScreenId(), "level");
+    EXPECT_EQ(UI().topBarPackageText->GetText(), Controller().PackInfos()[0].packTitle);
+    const std::vector<LevelPrev*> tiles = LevelTiles();
+    ASSERT_EQ(tiles.size(), 5u);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        SCOPED_TRACE(i);
+        const int number = int(i) + 1;
+        EXPECT_EQ(tiles[i]->titleText->GetText(), "LEVEL " + std::to_string(number));
+        EXPECT_EQ(tiles[i]->lockFlag->ActiveSelf(), number > 3);
+        EXPECT_EQ(tiles[i]->levelPrevText->GetGameObject().ActiveSelf(), number <= 3);
+        EXPECT_EQ(tiles[i]->UIButton()->Interactable(), number <= 3);
+        EXPECT_EQ(TilePulsing(*tiles[i]), number == 3);
+        if (number != 3) {
+            EXPECT_FLOAT_EQ(tiles[i]->Transform().LocalScale().x, 1);
+        }
+    }
+    EXPECT_EQ(tiles[0]->levelPrevText->GetText(), "WON");
+
+    h->Tap(tiles[4]->GetGameObject());
+    h->StepSeconds(0.5f);
+    EXPECT_EQ(Screens().CurrentScreenId(), "level");
+    h->Tap(tiles[2]->GetGameObject());
+    h->StepSeconds(0.5f);
+    EXPECT_EQ(Screens().CurrentScreenId(), "game");
+    EXPECT_EQ(Controller().CurrentActiveLevel->levelData->GameLevelNumber, 3);
+    EXPECT_EQ(Screens().backStack, (std::vector<std::string>{"main", "pack", "level"}));
+    // Back from the puzzle goes home, not to the level list.
+    h->PressBack();
+    EXPECT_EQ(Screens().CurrentScreenId(), "main");
+    EXPECT_TRUE(Screens().backStack.empty());
+}
+
+TEST_F(SelectionScreensTest, TopBarShowsWhatEachScreenNeeds) {
+    Start();
+    struct Visible {
+        bool note, back, level, pack, chapter;
+        bool operator==(const Visible&) const = default;
+    };
+    const auto shown = [this] {
+        const scene::Screens& p = Parts();
+        return Visible{Shown(p.noteButton), Shown(p.backButton), Shown(UI().topBarLevelInfoText.Get()),
+                       Shown(UI().topBarPackageText.Get()), Shown(UI().topBarChapterText.Get())};
+    };
+    EXPECT_EQ(shown(), (Visible{false, false, false, false, false}));
+    OpenPackList();
+    EXPECT_EQ(shown(), (Visible{false, true, false, false, false}));
+    h->Tap(ChapterRows()[0]->GetGameObject());
+    h->StepSeconds(0.6f);
+    EXPECT_EQ(shown(), (Visible{false, true, false, true, true}));
+    EXPECT_EQ(UI().topBarChapterText->GetText(), Controller().PackInfos()[0].categoryDatas[0].displayTitle);
+    h->Tap(LevelTiles()[0]->GetGameObject());
+    h->StepSeconds(0.6f);
+    EXPECT_EQ(shown(), (Visible{true, true, true, false, false}));
+    EXPECT_EQ(UI().topBarLevelInfoText->GetText(), "LEVEL 1");
+    // The level list, reached again, leaves the dictionary button as the puzzle left it.
+    Screens().ShowScreen("level");
+    EXPECT_EQ(shown(), (Visible{true, true, false, true, true}));
+    h->Tap(Parts().backButton->GetGameObject());
+    h->StepSeconds(0.6f);
+    EXPECT_EQ(Screens().CurrentScreenId(), "game");
+    h->Tap(Parts().backButton->GetGameObject());
+    h->StepSeconds(0.6f);
+    EXPECT_EQ(Screens().CurrentScreenId(), "main");
+    EXPECT_EQ(shown(), (Visible{false, false, false, false, false}));
+}
+
+TEST_F(SelectionScreensTest, TargetedHintIndicatorFollowsTheFlag) {
+    Start();
+    for (bool armed : {true, false}) {
+        Controller().PlayerTargetHintFlag = armed;
+        UI().UpdatePlayerTargetHint();
+        EXPECT_EQ(UI().hintChooseIcon->Color(),
+                  armed ? UI().hintChooseIconActiveColor : UI().hintChooseIconNormalColor);
+        EXPECT_EQ(UI().hintChooseOverlay->ActiveSelf(), armed);
+    }
+}
+
+TEST_F(SelectionScreensTest, AnEmptyChapterSaysSoAndStaysPlayable) {
+    Start();
+    OpenPackList();
+    ChapterUI& row = *ChapterRows()[2];
+    CategoryData empty;
+    empty.displayTitle = "Nothing Yet";
+    row.SetupChapter(Controller().PackInfos()[0], empty);
+    EXPECT_EQ(row.levelsId->GetText(), "THERE ARE NO LEVELS IN THIS CATEGORY!");
+    EXPECT_EQ(Mark(row), "playable");
+    EXPECT_TRUE(row.UIButton()->Interactable());
+}
+
+TEST_F(SelectionScreensTest, ARowWithoutAHandlerOnlyLogs) {
+    Start();
+    OpenPackList();
+    ChapterUI& row = *ChapterRows()[0];
+    row.OnListItemClicked = nullptr;
+    h->Tap(row.GetGameObject());
+    h->StepSeconds(0.5f);
+    EXPECT_EQ(Screens().CurrentScreenId(), "pack");
+    EXPECT_TRUE(
+        h->Logs().Contains(engine::LogLevel::Error,
+                           "[ClickableListItem] OnListItemClicked has not been set on object ChapterRow"));
+}
+
+}  // namespace
+}  // namespace Ferlo
