@@ -55,9 +55,9 @@ GameScene::GameScene(engine::Scene& scene, const GameSceneSettings& settings) : 
     BuildManagers();
 }
 
-// Components wake in the order they are added, so this order is the game's start-up order: the save store
-// first (everyone asks it for their section), then the managers the controller calls while it starts, the
-// controller, and the screens last (they show the home screen with the controller's progress).
+// Components wake and start in the order they are added, so this order is the game's start-up order: the
+// save store first (everyone asks it for their section), the managers the controller calls while it starts,
+// the controller, the screens (they show the home screen with the controller's progress), and the ads last.
 void GameScene::BuildManagers() {
     scene.CreateObject("SaveDataManager", managers).AddComponent<Ferlo::SaveDataManager>();
     BuildThemes(*managers);

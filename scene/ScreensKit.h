@@ -41,7 +41,6 @@ class ScreensKit {
     static constexpr const char* StarGlyph = "\xEF\x80\x85";      // star
     static constexpr const char* CloseGlyph = "\xEF\x80\x8D";     // times
     static constexpr const char* HeartGlyph = "\xEF\x80\x84";     // heart
-    static constexpr const char* ListGlyph = "\xEF\x80\x8B";      // th-list
 
     static engine::GameObject& Child(engine::GameObject& parent, const char* name);
     static engine::GameObject& Stretched(engine::GameObject& parent, const char* name);

@@ -17,6 +17,7 @@
 #include "game/UI/LevelPrev.h"
 #include "game/UI/PackItemUI.h"
 #include "game/UI/UIAnimation.h"
+#include "scene/GameScreen.h"
 #include "scene/ScreensKit.h"
 
 namespace scene {
@@ -28,7 +29,6 @@ using engine::GameObject;
 using engine::Vector2;
 using Kit = ScreensKit;
 
-constexpr float TopBarHeight = 170;
 constexpr float ChapterRowHeight = 140;
 constexpr float MarkSide = 96;
 constexpr Vector2 TileSize{300, 300};
@@ -66,7 +66,7 @@ SelectionList ListScreen(GameObject& screens, const char* name) {
     // Measured from its top, so a content position reads as how far the list is scrolled.
     viewport.Transform().SetPivot({0.5f, 1});
     viewport.Transform().SetOffsetMin({0, 0});
-    viewport.Transform().SetOffsetMax({0, -TopBarHeight});
+    viewport.Transform().SetOffsetMax({0, -GameScreen::TopBarHeight});
     // Invisible, but it takes the drags that start between rows.
     viewport.AddComponent<engine::Image>().SetColor({1, 1, 1, 0});
     viewport.AddComponent<engine::RectMask>();

@@ -5,6 +5,7 @@
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
 #include "game/UI/AdjustRectForSafeArea.h"
+#include "scene/GameScreen.h"
 #include "scene/ScreensKit.h"
 
 namespace scene {
@@ -16,7 +17,6 @@ using engine::GameObject;
 using engine::Vector2;
 using Kit = ScreensKit;
 
-constexpr float Height = 170;
 constexpr float ButtonSide = 126;
 constexpr Vector2 Left{0, 0.5f};
 constexpr Vector2 Right{1, 0.5f};
@@ -44,7 +44,7 @@ TopBar BuildTopBar(GameObject& topBarLayer) {
     GameObject& root = Kit::Child(safe, "Bar");
     root.Transform().SetAnchors({0, 1}, {1, 1});
     root.Transform().SetPivot({0.5f, 1});
-    root.Transform().SetSizeDelta({0, Height});
+    root.Transform().SetSizeDelta({0, GameScreen::TopBarHeight});
     bar.root = &root;
 
     bar.back =

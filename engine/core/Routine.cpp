@@ -95,10 +95,10 @@ void NextFrame::await_suspend(Routine::Handle h) const noexcept {
     }
 }
 
-void Until::await_suspend(Routine::Handle h) const noexcept {
+void Until::await_suspend(Routine::Handle h) noexcept {
     if (RoutineEntry* e = EntryOf(h)) {
         e->wait = WaitKind::Predicate;
-        e->predicate = predicate;
+        e->predicate = predicate ? std::move(*predicate) : std::function<bool()>{};
         e->madeInFrame = e->scheduler->Clock().FrameCount();
         e->leaf = h;
     }

@@ -80,10 +80,15 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
+// The predicate sits behind a unique_ptr: GCC 12 may destroy the temporary awaitable of a
+// `co_await Until{...}` expression twice, which a std::function member does not survive (a unique_ptr resets
+// itself when destroyed, and the scheduler has taken the predicate out by then).
 struct Until {
-    std::function<bool()> predicate;
+    explicit Until(std::function<bool()> predicate)
+        : predicate(std::make_unique<std::function<bool()>>(std::move(predicate))) {}
+    std::unique_ptr<std::function<bool()>> predicate;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept;
+    void await_suspend(Routine::Handle h) noexcept;
     void await_resume() const noexcept {}
 };
 
