@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/Sound/SoundsManager.h"
-#include "game/UI/StopAnimations.h"
 #include "game/UI/UIAnimation.h"
 #include "game/Utils/Utils.h"
 
@@ -46,7 +45,7 @@ void CoinManager::AnimateCoin(engine::RectTransform& start, float startDelay, in
         StartRoutine(SetCoinsAmountAfter(coinAnimationTime + startDelay, setCoinAmountTextTo));
         return;
     }
-    StopAndRemoveAnimations(*coin);
+    UIAnimation::DestroyAllAnimations(*coin);
 
     // The coin first covers the start rectangle exactly, in the flying layer. It is anchored at the layer's
     // centre, whatever the start rectangle's anchors, so that its position and the target's are measured

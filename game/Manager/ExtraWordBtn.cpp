@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/RectTransform.h"
-#include "game/UI/StopAnimations.h"
 #include "game/UI/UIAnimation.h"
 
 namespace Ferlo {
@@ -48,7 +47,7 @@ void ExtraWordBtn::OnDisable() {
     // Hidden mid-shake: the routines have stopped, so put the button back where it rests.
     if (runningShakes > 0) {
         runningShakes = 0;
-        StopAndRemoveAnimations(GetGameObject());
+        UIAnimation::DestroyAllAnimations(GetGameObject());
         engine::RectTransform& rect = Transform();
         rect.SetAnchoredPosition({restX, rect.AnchoredPosition().y});
     }

@@ -1,6 +1,6 @@
 #include "game/Manager/GridBlock.h"
 
-#include "game/UI/StopAnimations.h"
+#include "game/UI/UIAnimation.h"
 
 namespace Ferlo {
 
@@ -35,16 +35,16 @@ void GridBlock::ShowCoin(bool shown) {
 }
 
 void GridBlock::ResetAnimations() {
-    StopAndRemoveAnimations(GetGameObject());
+    UIAnimation::DestroyAllAnimations(GetGameObject());
     if (restPosition) {
         RectT().SetAnchoredPosition(*restPosition);
     }
     if (text) {
-        StopAndRemoveAnimations(text->GetGameObject());
+        UIAnimation::DestroyAllAnimations(text->GetGameObject());
         text->Transform().SetLocalScale({1, 1, 1});
     }
     if (bgImg) {
-        StopAndRemoveAnimations(bgImg->GetGameObject());
+        UIAnimation::DestroyAllAnimations(bgImg->GetGameObject());
     }
     if (animator) {
         animator->Rebind();

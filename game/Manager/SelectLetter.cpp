@@ -7,7 +7,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "game/Manager/GamePlayController.h"
-#include "game/UI/StopAnimations.h"
 #include "game/UI/UIAnimation.h"
 #include "game/Utils/Utils.h"
 
@@ -31,10 +30,10 @@ void SelectLetter::SetSelectLetter(const std::string& selectedLetters, engine::C
     // A shake in progress ends where it is.
     StopAllRoutines();
     if (lettersObj) {
-        StopAndRemoveAnimations(*lettersObj);
+        UIAnimation::DestroyAllAnimations(*lettersObj);
     }
     if (bg) {
-        StopAndRemoveAnimations(bg->GetGameObject());
+        UIAnimation::DestroyAllAnimations(bg->GetGameObject());
     }
     if (lettersObj) {
         if (auto* group = lettersObj->GetComponent<engine::CanvasGroup>()) {

@@ -1,7 +1,6 @@
 #include "game/UI/LetterBox.h"
 
 #include "engine/tween/Tweens.h"
-#include "game/UI/StopAnimations.h"
 #include "game/UI/UIAnimation.h"
 #include "game/Utils/Utils.h"
 
@@ -55,9 +54,9 @@ void LetterBox::FadeOutOutline() {
 }
 
 void LetterBox::ResetAnimations() {
-    StopAndRemoveAnimations(GetGameObject());
+    UIAnimation::DestroyAllAnimations(GetGameObject());
     if (engine::Image* ring = SelectOutline.Get()) {
-        StopAndRemoveAnimations(ring->GetGameObject());
+        UIAnimation::DestroyAllAnimations(ring->GetGameObject());
         engine::Tweens::KillTweensOf(ring->GetGameObject());
         EndPulse();
     }

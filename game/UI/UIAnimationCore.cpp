@@ -34,6 +34,8 @@ const char* UIAnimationCore::TypeName(Type type) {
 }
 
 void UIAnimationCore::Remove() {
+    // Stopped at once: the component itself goes at the end of the frame.
+    isPlaying = false;
     isDestroyed = true;
     GetScene().Destroy(this);
     if (canvasGroupAdded && canvasGroup) {

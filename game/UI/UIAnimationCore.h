@@ -65,7 +65,7 @@ class UIAnimationCore : public engine::Component {
     bool IsPlaying() const { return isPlaying; }
     // Halts the run where it is. A delayed start already waiting still starts when its delay is over.
     void Stop() { isPlaying = false; }
-    // Removes the animation (at the end of the frame), with the canvas group it added.
+    // Stops the animation now and removes it (at the end of the frame), with the canvas group it added.
     void Remove();
 
     static const char* TypeName(Type type);
