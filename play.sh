@@ -18,12 +18,14 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$GAME" "$@"
 fi
 
-# No display: play headless for a while and keep what the player would have seen at a few moments.
+# No display: a short headless demo. The game plays its first levels itself, dragging across the letters as a
+# finger would, and keeps a picture of the home screen and of each finished level. It plays in a scratch data
+# directory, so a player's own progress is never touched.
 mkdir -p screenshots
-lw_log "no display found: running headless"
-for frames in 1 60 180; do
-  shot="screenshots/letterwheel-frame-$frames.png"
-  "$GAME" --headless --frames "$frames" --screenshot "$shot" "$@"
-done
+lw_log "no display found: playing a headless demo"
+demo_data="$(mktemp -d)"
+trap 'rm -rf "$demo_data"' EXIT
+"$GAME" --headless --data-dir "$demo_data" --frames 30 --screenshot screenshots/home.png "$@"
+"$GAME" --headless --data-dir "$demo_data" --autoplay 3 --screenshot-dir screenshots "$@"
 echo "Screenshots written to $LW_ROOT/screenshots/:"
-ls -1v screenshots/letterwheel-frame-*.png | sed 's/^/  /'
+ls -1v screenshots/*.png | sed 's/^/  /'
