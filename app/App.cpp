@@ -112,18 +112,29 @@ bool App::OpenOutput() {
 }
 
 bool App::RunFrames() {
-    FramePacer pacer(TargetFrameRate);
+    // The game may change the target frame rate at any time; 0 or less leaves the pace to the display, which
+    // here means the default rate.
+    const auto& application = scene.Service<engine::Application>();
+    auto currentRate = [&application] {
+        return application.TargetFrameRate() > 0 ? application.TargetFrameRate() : DefaultFrameRate;
+    };
+    int rate = currentRate();
+    FramePacer pacer(rate);
     // Headless frames all last exactly one target frame, so a run of N frames shows the same moment every
     // time.
-    const float fixedStep = 1.0f / TargetFrameRate;
+    float fixedStep = 1.0f / float(rate);
     float elapsed = fixedStep;
     for (int frame = 1;; ++frame) {
+        if (currentRate() != rate) {
+            rate = currentRate();
+            pacer = FramePacer(rate);
+            fixedStep = 1.0f / float(rate);
+        }
         if (QuitSignal::Requested() || (pump && !pump->Pump())) {
             return true;
         }
         // The game asks to end (the back key on the home screen).
-        if (const auto* application = scene.FindService<engine::Application>();
-            application && application->QuitRequested()) {
+        if (application.QuitRequested()) {
             return true;
         }
         scene.Step(options.headless ? fixedStep : elapsed);

@@ -19,7 +19,7 @@ namespace app {
 // down in order so that what is saved at exit gets saved.
 class App {
   public:
-    static constexpr int TargetFrameRate = 60;
+    static constexpr int DefaultFrameRate = 60;
 
     App(AppOptions options, std::filesystem::path contentDir);
     App(const App&) = delete;
