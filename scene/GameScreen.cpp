@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "scene/Palette.h"
 #include "scene/SoundScene.h"
+#include "scene/WheelAreaLayout.h"
 
 namespace scene {
 
@@ -21,16 +22,14 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-// The columns beside the wheel mirror the wheel builder's: x +-430 from the centre, rows 175 apart around
-// the wheel's centre, 340 above the bottom of the wheel area.
-constexpr float ColumnX = 430;
-constexpr float RowCentreY = 340;
-constexpr float RowStep = 175;
-constexpr float ButtonSide = 140;
+constexpr float ColumnX = WheelAreaLayout::SideColumnX;
+constexpr float RowCentreY = WheelAreaLayout::WheelCentreY;
+constexpr float RowStep = WheelAreaLayout::SideRowStep;
+constexpr float ButtonSide = WheelAreaLayout::SideButtonSide;
 constexpr int IconSize = 62;
 constexpr Vector2 PriceBadgeSize{116, 50};
 constexpr float PriceBadgeY = -60;  // from the button's centre
-constexpr float PillY = 730;        // where the wheel builder puts the chosen-letters pill
+constexpr float PillY = WheelAreaLayout::PillY;
 
 // Icon font code points.
 constexpr const char* LightbulbGlyph = "\xEF\x83\xAB";  // U+F0EB

@@ -19,6 +19,7 @@
 #include "game/Pool/ObjectPool.h"
 #include "game/UI/DrawLine.h"
 #include "game/UI/LetterBox.h"
+#include "scene/WheelAreaLayout.h"
 
 namespace scene {
 
@@ -31,11 +32,11 @@ using engine::Vector2;
 
 // Placement from the bottom centre of the wheel area.
 constexpr float DiscDiameter = 620;
-constexpr float WheelCentreY = 340;
-constexpr float PillY = 730;
-constexpr float SideButtonX = -430;
-constexpr float SideButtonOffsetY = 175;
-constexpr float ButtonSide = 140;
+constexpr float WheelCentreY = WheelAreaLayout::WheelCentreY;
+constexpr float PillY = WheelAreaLayout::PillY;
+constexpr float SideButtonX = -WheelAreaLayout::SideColumnX;
+constexpr float SideButtonOffsetY = WheelAreaLayout::SideRowStep;
+constexpr float ButtonSide = WheelAreaLayout::SideButtonSide;
 constexpr Vector2 BadgeOffset{48, 46};  // the count badge, from the extra-word button's centre
 
 constexpr float LetterSide = 150;
