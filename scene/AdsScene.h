@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "game/Popup/PopupIds.h"
 
 namespace Ferlo {
 class AdmobManager;
@@ -11,7 +12,7 @@ class RewardButton;
 namespace scene {
 
 // The popup id the rewarded video opens.
-inline constexpr const char* RewardAdGrantedPopupId = "reward_ad_granted";
+inline constexpr const char* RewardAdGrantedPopupId = Ferlo::PopupIds::RewardAdGranted;
 
 // The round "free coins" button that plays a rewarded video, built hidden at the centre of `parent` (move
 // it where it belongs): a video icon with a "+50" badge.

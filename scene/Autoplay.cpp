@@ -11,8 +11,10 @@
 #include "game/Manager/LettersCircle.h"
 #include "game/Manager/SelectLetter.h"
 #include "game/Popup/PopsManager.h"
+#include "game/Popup/PopupIds.h"
 #include "game/UI/GameUIController.h"
 #include "game/UI/LetterBox.h"
+#include "game/UI/ScreenIds.h"
 #include "game/UI/ScreensManager.h"
 #include "scene/AutoplayPlan.h"
 
@@ -29,8 +31,8 @@ constexpr float SettleSeconds = 0.6f;
 constexpr float BetweenWords = 0.35f;
 constexpr float ReportDelaySeconds = 1.2f;
 constexpr size_t MinExtraWordLength = 3;
-constexpr const char* LevelCompletePopup = "level_complete";
-constexpr const char* GameScreenId = "game";
+constexpr const char* LevelCompletePopup = Ferlo::PopupIds::LevelComplete;
+constexpr const char* GameScreenId = Ferlo::ScreenIds::Game;
 constexpr const char* AdCloseButtonPath = "AdOverlay/Close";
 constexpr const char* ContinueButtonName = "ContinueButton";
 
@@ -247,7 +249,7 @@ engine::Routine Autoplay::Play() {
         [] {
             return CurrentScreen() == (Ferlo::ScreensManager::Instance()
                                            ? Ferlo::ScreensManager::Instance()->HomeScreenId()
-                                           : std::string("main"));
+                                           : std::string(Ferlo::ScreenIds::Home));
         },
         10, &ok);
     Ferlo::GameUIController* ui = Ferlo::GameUIController::Instance();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "game/Save/SaveSections.h"
 
 namespace Ferlo {
 class GamePlayController;
@@ -22,7 +23,7 @@ struct GameplayValues {
     static constexpr int NumLevelsTillShowAd = 2;
     // Not "save": that is the save store's own file name, and the controller's legacy file would clash with
     // it.
-    static constexpr const char* SaveFileName = "game";
+    static constexpr const char* SaveFileName = Ferlo::SaveSections::Game;
 };
 
 // A hint marker: a glowing star that flies from a hint button to the cell it reveals, trailing sparks.

@@ -13,7 +13,9 @@
 #include "game/Manager/LevelFinishPop.h"
 #include "game/Pool/ObjectPool.h"
 #include "game/Popup/PopsManager.h"
+#include "game/Popup/PopupIds.h"
 #include "game/UI/GameUIController.h"
+#include "game/UI/ScreenIds.h"
 #include "game/UI/ScreensManager.h"
 #include "scene/GameScreen.h"
 #include "scene/HomeScreenScene.h"
@@ -35,8 +37,10 @@ constexpr float BannerY = 835;  // from the bottom of the wheel area, just above
 constexpr float CoinSide = 90;
 constexpr const char* RateUrl = "https://letterwheel.example/rate";
 // Popups whose dialogs come with later parts of the game: their ids are known, their popups not yet.
-constexpr const char* LaterPopupIds[] = {"extra_words",  "found_words",       "dictionary", "daily_gift",
-                                         "unlock_theme", "reward_ad_granted", "settings"};
+constexpr const char* LaterPopupIds[] = {Ferlo::PopupIds::ExtraWords,  Ferlo::PopupIds::FoundWords,
+                                         Ferlo::PopupIds::Dictionary,  Ferlo::PopupIds::DailyGift,
+                                         Ferlo::PopupIds::UnlockTheme, Ferlo::PopupIds::RewardAdGranted,
+                                         Ferlo::PopupIds::Settings};
 
 Ferlo::TransitionInfo Fade(float seconds) {
     Ferlo::TransitionInfo transit;
@@ -119,9 +123,9 @@ Ferlo::PopsManager& AddPopups(const ScreensLayers& layers, Screens& built) {
     built.notEnoughCoins = &BuildNotEnoughCoinsPopup(popups);
     built.rateUs = &BuildRateUsPopup(popups, RateUrl);
     auto& pops = layers.managers->AddComponent<Ferlo::PopsManager>();
-    pops.popInfos.push_back({"level_complete", built.levelComplete});
-    pops.popInfos.push_back({"RateUs", built.rateUs});
-    pops.popInfos.push_back({"not_enough_coins", built.notEnoughCoins});
+    pops.popInfos.push_back({Ferlo::PopupIds::LevelComplete, built.levelComplete});
+    pops.popInfos.push_back({Ferlo::PopupIds::RateUs, built.rateUs});
+    pops.popInfos.push_back({Ferlo::PopupIds::NotEnoughCoins, built.notEnoughCoins});
     for (const char* id : LaterPopupIds) {
         pops.popInfos.push_back({id, nullptr});
     }
@@ -146,7 +150,7 @@ void BindButtons(Screens& built) {
     });
     OnClick(built.levelsButton, [screens] {
         if (screens) {
-            screens->ShowScreen("pack");
+            screens->ShowScreen(Ferlo::ScreenIds::Packs);
         }
     });
     OnClick(built.backButton, [screens] {
@@ -161,7 +165,7 @@ void BindButtons(Screens& built) {
     });
     OnClick(built.settingsButton, [pops] {
         if (pops) {
-            pops->ShowPop("settings");
+            pops->ShowPop(Ferlo::PopupIds::Settings);
         }
     });
 }
@@ -190,10 +194,10 @@ Screens BuildScreens(const ScreensLayers& layers, const GameScreen& game) {
     HomeScreen home = BuildHomeScreen(screens);
     SelectionList packs = BuildPackScreen(screens);
     SelectionList levels = BuildLevelScreen(screens);
-    built.home = &AddScreen(*home.root, "main", false);
-    built.packs = &AddScreen(*packs.root, "pack", true);
-    built.levels = &AddScreen(*levels.root, "level", true);
-    built.game = &AddScreen(*game.root, "game", false);
+    built.home = &AddScreen(*home.root, Ferlo::ScreenIds::Home, false);
+    built.packs = &AddScreen(*packs.root, Ferlo::ScreenIds::Packs, true);
+    built.levels = &AddScreen(*levels.root, Ferlo::ScreenIds::Levels, true);
+    built.game = &AddScreen(*game.root, Ferlo::ScreenIds::Game, false);
     built.playButton = home.playButton;
     built.levelsButton = home.levelsButton;
 
@@ -208,7 +212,7 @@ Screens BuildScreens(const ScreensLayers& layers, const GameScreen& game) {
     GameObject& selection = Kit::Stretched(*screens.Parent(), "SelectionUI");
     built.gameUI = &AddGameUI(selection, home, packs, levels, bar, game, layers.background);
     auto& manager = layers.managers->AddComponent<Ferlo::ScreensManager>();
-    manager.homeID = "main";
+    manager.homeID = Ferlo::ScreenIds::Home;
     manager.screensList = {built.home, built.packs, built.levels, built.game};
     built.screensManager = &manager;
     BindButtons(built);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/Sound/Sound.h"
+#include "game/Sound/SoundIds.h"
 #include "scene/SoundSynth.h"
 
 namespace scene {
@@ -53,7 +54,7 @@ engine::AudioClipPtr SelectClip(int count) {
     static constexpr int Scale[MaxSelectedLetters] = {C5, D5, E5, G5, A5, C6, D6};
     const int note = Scale[count - 1];
     return SoundSynth::Render(
-        "select" + std::to_string(count), 0.45f,
+        Ferlo::SoundIds::Select(count), 0.45f,
         {N(note, 0, 0.05f, 0.7f, Voice::Bell), N(note + 12, 0, 0.03f, 0.15f, Voice::Pluck)});
 }
 
@@ -75,7 +76,7 @@ engine::AudioClipPtr WinClip() {
         notes.push_back(N(s, 0.38f, 0.9f, 0.4f, Voice::Bell));
     }
     notes.push_back(N(C4, 0.38f, 0.9f, 0.35f, Voice::Pad));
-    return SoundSynth::Render("win", 2.0f, notes);
+    return SoundSynth::Render(Ferlo::SoundIds::Win, 2.0f, notes);
 }
 
 // Sixteen seconds of soft chords, C - Am - F - G, with a slow bell arpeggio over them. Chord tails carry over
@@ -99,7 +100,8 @@ engine::AudioClipPtr MusicClip() {
                 N(pattern[step] + 12, start + 0.5f * static_cast<float>(step), 0.1f, 0.12f, Voice::Bell));
         }
     }
-    return SoundSynth::Render("music", ChordSeconds * static_cast<float>(chords.size()), notes, true);
+    return SoundSynth::Render(Ferlo::SoundIds::Music, ChordSeconds * static_cast<float>(chords.size()), notes,
+                              true);
 }
 
 SoundsManager::SoundData Effect(std::string id, engine::AudioClipPtr clip, float volume) {
@@ -111,38 +113,40 @@ SoundsManager::SoundData Effect(std::string id, engine::AudioClipPtr clip, float
 std::vector<SoundsManager::SoundData> SoundTable() {
     std::vector<SoundsManager::SoundData> table;
     for (int count = 1; count <= MaxSelectedLetters; ++count) {
-        table.push_back(Effect("select" + std::to_string(count), SelectClip(count), 0.7f));
+        table.push_back(Effect(Ferlo::SoundIds::Select(count), SelectClip(count), 0.7f));
     }
-    table.push_back(Effect(
-        "word-correct",
-        SoundSynth::Render("word-correct", 1.0f, Arpeggio({C5, E5, G5, C6}, 0.07f, 0.12f, 0.6f, Voice::Bell)),
-        0.85f));
-    table.push_back(Effect(
-        "word-already-found",
-        SoundSynth::Render("word-already-found", 0.5f, Arpeggio({G4, G4}, 0.13f, 0.06f, 0.6f, Voice::Pluck)),
-        0.8f));
-    table.push_back(Effect(
-        "word-extra",
-        SoundSynth::Render("word-extra", 0.9f, Arpeggio({E6, G6, B6, E7}, 0.05f, 0.06f, 0.35f, Voice::Bell)),
-        0.75f));
-    table.push_back(Effect(
-        "word-invalid",
-        SoundSynth::Render("word-invalid", 0.5f, Arpeggio({A3, F3}, 0.12f, 0.1f, 0.5f, Voice::Buzz)), 0.6f));
+    table.push_back(Effect(Ferlo::SoundIds::WordCorrect,
+                           SoundSynth::Render(Ferlo::SoundIds::WordCorrect, 1.0f,
+                                              Arpeggio({C5, E5, G5, C6}, 0.07f, 0.12f, 0.6f, Voice::Bell)),
+                           0.85f));
+    table.push_back(Effect(Ferlo::SoundIds::WordAlreadyFound,
+                           SoundSynth::Render(Ferlo::SoundIds::WordAlreadyFound, 0.5f,
+                                              Arpeggio({G4, G4}, 0.13f, 0.06f, 0.6f, Voice::Pluck)),
+                           0.8f));
+    table.push_back(Effect(Ferlo::SoundIds::WordExtra,
+                           SoundSynth::Render(Ferlo::SoundIds::WordExtra, 0.9f,
+                                              Arpeggio({E6, G6, B6, E7}, 0.05f, 0.06f, 0.35f, Voice::Bell)),
+                           0.75f));
+    table.push_back(Effect(Ferlo::SoundIds::WordInvalid,
+                           SoundSynth::Render(Ferlo::SoundIds::WordInvalid, 0.5f,
+                                              Arpeggio({A3, F3}, 0.12f, 0.1f, 0.5f, Voice::Buzz)),
+                           0.6f));
     table.push_back(
-        Effect("hint-used",
-               SoundSynth::Render("hint-used", 1.0f,
+        Effect(Ferlo::SoundIds::HintUsed,
+               SoundSynth::Render(Ferlo::SoundIds::HintUsed, 1.0f,
                                   Arpeggio({G5, B5, D6, G6, B6}, 0.05f, 0.08f, 0.4f, Voice::Bell)),
                0.75f));
     table.push_back(Effect(
-        "coins-awarded",
-        SoundSynth::Render("coins-awarded", 0.7f,
+        Ferlo::SoundIds::CoinsAwarded,
+        SoundSynth::Render(Ferlo::SoundIds::CoinsAwarded, 0.7f,
                            {N(B5, 0, 0.07f, 0.5f, Voice::Pluck), N(E6, 0.08f, 0.3f, 0.5f, Voice::Bell)}),
         0.7f));
-    table.push_back(Effect("win", WinClip(), 0.85f));
+    table.push_back(Effect(Ferlo::SoundIds::Win, WinClip(), 0.85f));
     table.push_back(
         Effect(ButtonClickSound,
                SoundSynth::Render(ButtonClickSound, 0.12f, {N(E6 + 7, 0, 0.01f, 0.5f, Voice::Pluck)}), 0.5f));
-    table.push_back({"music", MusicClip(), SoundsManager::EffectType::MusicEffect, true, 0.35f});
+    table.push_back(
+        {Ferlo::SoundIds::Music, MusicClip(), SoundsManager::EffectType::MusicEffect, true, 0.35f});
     return table;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "game/Manager/GamePlayController.h"
 #include "game/Popup/PopsManager.h"
+#include "game/Popup/PopupIds.h"
 #include "game/Utils/LoadedScene.h"
 
 namespace Ferlo {
@@ -254,7 +255,8 @@ void AdmobManager::HandleUserEarnedReward() {
     game->GiveActualCoins(RewardedCoins, false);
     const int after = game->Coins;
     if (PopsManager* pops = PopsManager::Instance()) {
-        pops->ShowPop("reward_ad_granted", {std::any(RewardedCoins), std::any(before), std::any(after)});
+        pops->ShowPop(PopupIds::RewardAdGranted,
+                      {std::any(RewardedCoins), std::any(before), std::any(after)});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/Sound/SoundIds.h"
 #include "game/Sound/SoundsManager.h"
 #include "game/UI/UIAnimation.h"
 #include "game/Utils/Utils.h"
@@ -24,7 +25,7 @@ void CoinManager::SetCoinsAmount(int coins) {
 void CoinManager::DoAnimateCoin(int fromCoinAmount, int toCoinAmount,
                                 const std::vector<engine::RectTransform*>& fromRects) {
     if (SoundsManager* sounds = SoundsManager::Instance()) {
-        sounds->PlaySoundById("coins-awarded");
+        sounds->PlaySoundById(SoundIds::CoinsAwarded);
     }
     const size_t count = fromRects.size();
     for (size_t i = 0; i < count; ++i) {

@@ -13,7 +13,10 @@
 #include "game/Manager/LevelProgressRules.h"
 #include "game/Manager/SelectLetter.h"
 #include "game/Manager/WordBoardList.h"
+#include "game/Popup/PopupIds.h"
 #include "game/Save/SaveDataManager.h"
+#include "game/Sound/SoundIds.h"
+#include "game/Utils/PreferenceKeys.h"
 
 namespace Ferlo {
 
@@ -95,10 +98,10 @@ void GamePlayController::LoadThemeColorAndImg() {
 void GamePlayController::CheckVersion114NewUser() {
     engine::Log::Info("最后完成的一关：  " + std::to_string(LastCompletedLevelNumber));
     engine::Preferences& preferences = GetScene().Service<engine::Preferences>();
-    if (LastCompletedLevelNumber != 0 && preferences.GetInt("newUser114", 0) != 1) {
+    if (LastCompletedLevelNumber != 0 && preferences.GetInt(PreferenceKeys::NewUser114, 0) != 1) {
         versionNewUser114 = 0;
     } else {
-        preferences.SetInt("newUser114", 1);
+        preferences.SetInt(PreferenceKeys::NewUser114, 1);
         versionNewUser114 = 1;
     }
 }
@@ -271,14 +274,14 @@ void GamePlayController::OnWordChoosed(const std::string& word) {
             extraFoundWords->StartRoutine(extraFoundWords->DoShakeContainer());
         }
         ShowBanner("Word Found");
-        PlaySound("word-already-found");
+        PlaySound(SoundIds::WordAlreadyFound);
     } else if (info) {
         SetFoundWord(level, *info);
         if (choosedLetters) {
             choosedLetters->FadeOutBg();
             choosedLetters->FadeInLetterText();
         }
-        PlaySound("word-correct");
+        PlaySound(SoundIds::WordCorrect);
     } else if (allWords && allWords->count(ToLower(word)) > 0) {
         SetFoundExtraWord(level, word);
         if (choosedLetters) {
@@ -287,12 +290,12 @@ void GamePlayController::OnWordChoosed(const std::string& word) {
                 choosedLetters->FadeLetterTxtTo(extraFoundWords->Transform());
             }
         }
-        PlaySound("word-extra");
+        PlaySound(SoundIds::WordExtra);
     } else {
         if (choosedLetters) {
             choosedLetters->StartRoutine(choosedLetters->DoShake());
         }
-        PlaySound("word-invalid");
+        PlaySound(SoundIds::WordInvalid);
         if (int(word.size()) >= state.ShortestUnfoundWordLength()) {
             BreakStreak();
         }
@@ -422,7 +425,7 @@ void GamePlayController::OnGridCellClicked(int row, int col) {
     }
     const SavedLevelData& state = *level.levelSaveData;
     if ((vertical && state.IsFound(vertical->Word)) || (horizontal && state.IsFound(horizontal->Word))) {
-        ShowPopup("dictionary", {level, vertical, horizontal});
+        ShowPopup(PopupIds::Dictionary, {level, vertical, horizontal});
     }
     if (PlayerTargetHintFlag) {
         ShowTargetedHintAt(level, row, col);
@@ -431,19 +434,19 @@ void GamePlayController::OnGridCellClicked(int row, int col) {
 
 void GamePlayController::ShowExtraWordsPop() {
     if (CurrentActiveLevel) {
-        ShowPopup("extra_words", {CurrentActiveLevel->levelSaveData->extraFoundWords});
+        ShowPopup(PopupIds::ExtraWords, {CurrentActiveLevel->levelSaveData->extraFoundWords});
     }
 }
 
 void GamePlayController::ShowFoundWords() {
     if (CurrentActiveLevel) {
-        ShowPopup("found_words", {CurrentActiveLevel->levelSaveData->foundWords});
+        ShowPopup(PopupIds::FoundWords, {CurrentActiveLevel->levelSaveData->foundWords});
     }
 }
 
 void GamePlayController::OnShowDictPopClicked() {
     if (CurrentActiveLevel) {
-        ShowPopup("dictionary", {*CurrentActiveLevel});
+        ShowPopup(PopupIds::Dictionary, {*CurrentActiveLevel});
     }
 }
 

@@ -24,6 +24,7 @@
 #include "game/Manager/GridBlock.h"
 #include "game/Manager/SavedLevelTable.h"
 #include "game/Save/ISaveAble.h"
+#include "game/Save/SaveSections.h"
 #include "game/Utils/LevelCipher.h"
 #include "game/Utils/SingleComponent.h"
 
@@ -67,7 +68,7 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     // Configured: values.
     // The controller's save id and the name of its legacy save file. The store's own file is "save", so
     // this must differ from it.
-    std::string saveFileName = "game";
+    std::string saveFileName = SaveSections::Game;
     // Text resource of the valid-word list, one word per line.
     std::string extraWordFile = "words";
     // How level files are enciphered.

@@ -11,6 +11,8 @@
 #include "game/Manager/HintPicker.h"
 #include "game/Manager/LevelProgressRules.h"
 #include "game/Manager/WordsBoard.h"
+#include "game/Popup/PopupIds.h"
+#include "game/Sound/SoundIds.h"
 
 namespace Ferlo {
 
@@ -53,7 +55,7 @@ void GamePlayController::BeginSingleHint(engine::Vector3 from, bool guide) {
         return;
     }
     if (Coins < coinCostOfHint) {
-        ShowPopup("not_enough_coins");
+        ShowPopup(PopupIds::NotEnoughCoins);
         return;
     }
     ShowSingleHint(*CurrentActiveLevel, guide);
@@ -84,12 +86,12 @@ void GamePlayController::BeginMultipleHint(engine::Vector3 from, bool guide) {
         return;
     }
     if (Coins < coinCostOfMultiHint) {
-        ShowPopup("not_enough_coins");
+        ShowPopup(PopupIds::NotEnoughCoins);
         return;
     }
     // One marker per letter: never more letters than markers.
     ShowMultipleHint(*CurrentActiveLevel, std::min(numToShowOfMultiHint, int(hintParticals.size())), guide);
-    PlaySound("hint-used");
+    PlaySound(SoundIds::HintUsed);
 }
 
 void GamePlayController::ShowSingleHint(const CurrentLevel& level, bool guide) {
@@ -138,7 +140,7 @@ void GamePlayController::PlayerTargetHint() {
         return;
     }
     if (Coins < coinCostOfTargetHint) {
-        ShowPopup("not_enough_coins");
+        ShowPopup(PopupIds::NotEnoughCoins);
         return;
     }
     PlayerTargetHintFlag = true;
@@ -184,7 +186,7 @@ void GamePlayController::ShowsLetterForTargetHint(const WordInfo& word, int lett
     if (CurrentActiveLevel) {
         HintLetter(*CurrentActiveLevel, word, letterIndex, coinCostOfTargetHint, false, 0);
     }
-    PlaySound("hint-used");
+    PlaySound(SoundIds::HintUsed);
 }
 
 int GamePlayController::GetWordHintIndex(const CurrentLevel& level, const WordInfo& word) const {

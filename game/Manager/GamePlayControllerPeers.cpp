@@ -8,19 +8,15 @@
 #include "game/Manager/GamePlayController.h"
 #include "game/Manager/InfoBanner.h"
 #include "game/Popup/PopsManager.h"
+#include "game/Popup/PopupIds.h"
 #include "game/Sound/SoundsManager.h"
 #include "game/Theme/ThemeItem.h"
 #include "game/Theme/ThemeManager.h"
 #include "game/UI/GameUIController.h"
+#include "game/UI/ScreenIds.h"
 #include "game/UI/ScreensManager.h"
 
 namespace Ferlo {
-
-namespace {
-
-constexpr const char* GameScreenId = "game";
-
-}  // namespace
 
 std::optional<int> GamePlayController::IdNumber(const std::string& id) {
     int value = 0;
@@ -71,11 +67,12 @@ void GamePlayController::ShowPopup(const std::string& id, std::vector<std::any> 
 void GamePlayController::ShowLevelCompletePopup(std::vector<std::any> data) {
     if (PopsManager* pops = PopsManager::Instance()) {
         engine::Handle<GamePlayController> self(this);
-        pops->ShowPop("level_complete", data, [self](bool cancelled, const std::vector<std::any>* outData) {
-            if (self) {
-                self->OnLevelCompletePopClosed(cancelled, outData);
-            }
-        });
+        pops->ShowPop(PopupIds::LevelComplete, data,
+                      [self](bool cancelled, const std::vector<std::any>* outData) {
+                          if (self) {
+                              self->OnLevelCompletePopClosed(cancelled, outData);
+                          }
+                      });
     }
 }
 
@@ -111,7 +108,7 @@ void GamePlayController::GoHome() const {
 
 void GamePlayController::GoBackFromBrokenLevel() const {
     if (ScreensManager* screens = ScreensManager::Instance();
-        screens && screens->CurrentScreenId() == GameScreenId) {
+        screens && screens->CurrentScreenId() == ScreenIds::Game) {
         screens->GoBack();
     }
 }

@@ -13,6 +13,9 @@
 #include "game/Manager/Grid.h"
 #include "game/Manager/LevelAwards.h"
 #include "game/Manager/SelectLetter.h"
+#include "game/Popup/PopupIds.h"
+#include "game/Sound/SoundIds.h"
+#include "game/Utils/PreferenceKeys.h"
 
 namespace Ferlo {
 
@@ -154,14 +157,14 @@ void GamePlayController::CompleteGivenLevel(const CurrentLevel& level) {
 
 engine::Routine GamePlayController::ShowLevelCompletePop(std::vector<std::any> data) {
     co_await engine::Wait{CompletePopDelay};
-    PlaySound("win");
+    PlaySound(SoundIds::Win);
     ShowLevelCompletePopup(std::move(data));
     BreakStreak();
     const std::optional<int> id =
         CurrentActiveLevel ? IdNumber(CurrentActiveLevel->levelData->Id()) : std::optional<int>();
-    if (GetScene().Service<engine::Preferences>().GetInt("hasRate", 0) == 0 && id &&
+    if (GetScene().Service<engine::Preferences>().GetInt(PreferenceKeys::HasRate, 0) == 0 && id &&
         std::find(RateUsLevels.begin(), RateUsLevels.end(), *id) != RateUsLevels.end()) {
-        ShowPopup("RateUs");
+        ShowPopup(PopupIds::RateUs);
     }
 }
 

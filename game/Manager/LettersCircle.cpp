@@ -13,9 +13,11 @@
 #include "game/Entity/LevelInfo.h"
 #include "game/Entity/PackData.h"
 #include "game/Manager/GamePlayController.h"
+#include "game/Sound/SoundIds.h"
 #include "game/Sound/SoundsManager.h"
 #include "game/Theme/ThemeManager.h"
 #include "game/UI/UIAnimation.h"
+#include "game/Utils/PreferenceKeys.h"
 #include "game/Utils/Vector2Extension.h"
 
 namespace Ferlo {
@@ -33,8 +35,8 @@ constexpr float ShuffleHoldTime = 0.25f;
 
 void LettersCircle::Init() {
     const engine::Preferences& prefs = GetScene().Service<engine::Preferences>();
-    swipeGuided = prefs.GetInt("swipeGuided", 0) == 1;
-    shuffleGuided = prefs.GetInt("shuffleGuided", 0) == 1;
+    swipeGuided = prefs.GetInt(PreferenceKeys::SwipeGuided, 0) == 1;
+    shuffleGuided = prefs.GetInt(PreferenceKeys::ShuffleGuided, 0) == 1;
     engine::RectTransform& container = ObjectPool::CreatePoolContainer(RectT(), "pool_container");
     if (letterTemplate) {
         letterUIPool.emplace(letterTemplate->GetGameObject(), 3, container);
@@ -430,7 +432,7 @@ void LettersCircle::ShowShuffleButton(bool shown) {
 
 void LettersCircle::PlaySelectSound(int number) const {
     if (SoundsManager* sounds = SoundsManager::Instance()) {
-        sounds->PlaySoundById("select" + std::to_string(number));
+        sounds->PlaySoundById(SoundIds::Select(number));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "game/Manager/GamePlayController.h"
 #include "game/UI/UIAnimation.h"
+#include "game/Utils/PreferenceKeys.h"
 #include "game/Utils/Utils.h"
 
 namespace Ferlo {
@@ -197,7 +198,7 @@ void SelectLetter::FadeLetterTxtTo(engine::RectTransform& animateTo) {
     if (hintFindExtraWordTEXT) {
         DoTranShowing(*hintFindExtraWordTEXT);
     }
-    GetScene().Service<engine::Preferences>().SetInt("extraWordGuide", 1);
+    GetScene().Service<engine::Preferences>().SetInt(PreferenceKeys::ExtraWordGuide, 1);
 }
 
 void SelectLetter::ExtraWordFly(engine::RectTransform& animateTo) {

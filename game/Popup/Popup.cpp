@@ -1,6 +1,7 @@
 #include "game/Popup/Popup.h"
 
 #include "game/Popup/PopsManager.h"
+#include "game/UI/ScreenIds.h"
 #include "game/UI/ScreensManager.h"
 #include "game/UI/StreakEffect.h"
 #include "game/UI/UIAnimation.h"
@@ -54,7 +55,7 @@ void Popup::ZoomIn() {
 
 void Popup::Hide(bool cancelled) {
     ScreensManager* screens = ScreensManager::Instance();
-    if (screens && screens->CurrentScreenId() == "game" && StreakEffect::StreakRunning()) {
+    if (screens && screens->CurrentScreenId() == ScreenIds::Game && StreakEffect::StreakRunning()) {
         StreakEffect::SetActive(true);
     }
     Hide(cancelled, std::nullopt);

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "game/Save/ISaveAble.h"
+#include "game/Save/SaveSections.h"
 #include "game/Utils/SingleComponent.h"
 
 namespace Ferlo {
@@ -68,7 +69,7 @@ class SoundsManager : public SingleComponent<SoundsManager>, public ISaveAble {
     const std::vector<PlayingSound>& PlayingAudioSources() const { return playingAudioSources; }
     const std::vector<PlayingSound>& LoopingAudioSources() const { return loopingAudioSources; }
 
-    std::string SaveID() const override { return "sound_manager"; }
+    std::string SaveID() const override { return SaveSections::SoundManager; }
     SaveValue::Dictionary SaveData() override;
     // Restores both switches from the saved section; false when there is none.
     bool LoadSave();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "game/Save/ISaveAble.h"
+#include "game/Save/SaveSections.h"
 #include "game/Theme/IThemeBehaviour.h"
 #include "game/Theme/Theme.h"
 #include "game/Utils/SingleComponent.h"
@@ -80,7 +81,7 @@ class ThemeManager : public Ferlo::SingleComponent<ThemeManager>, public Ferlo::
     void Register(IThemeBehaviour& behaviour);
 
     std::string SaveID() const override {
-        return "theme_manager";
+        return Ferlo::SaveSections::ThemeManager;
     }
     Ferlo::SaveValue::Dictionary SaveData() override;
 

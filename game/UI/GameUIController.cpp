@@ -9,6 +9,7 @@
 #include "game/Manager/GamePlayController.h"
 #include "game/UI/LevelPrev.h"
 #include "game/UI/PackItemUI.h"
+#include "game/UI/ScreenIds.h"
 #include "game/UI/ScreensManager.h"
 #include "game/UI/StreakEffect.h"
 #include "game/UI/UIAnimation.h"
@@ -139,13 +140,13 @@ void GameUIController::OnMainScreenPlayBtnClicked() {
     GamePlayController* controller = GamePlayController::Instance();
     // A level that cannot start leaves the player where they are.
     if (controller && controller->BeginLevel(controller->LastCompletedLevelNumber + 1)) {
-        ShowScreen("game");
+        ShowScreen(ScreenIds::Game);
     }
 }
 
 void GameUIController::OnThemeScreenClicked() {
     StreakEffect::SetActive(false);
-    ShowScreen("themeScreen");
+    ShowScreen(ScreenIds::Themes);
 }
 
 void GameUIController::OnSwitchScreens(const std::string& /*fromScreenId*/, const std::string& toScreenId) {
@@ -156,7 +157,7 @@ void GameUIController::OnSwitchScreens(const std::string& /*fromScreenId*/, cons
         SetShown(topBarLevelInfoText, false);
         SetShown(topBarPackageText, false);
         SetShown(topBarChapterText, false);
-    } else if (toScreenId == "game") {
+    } else if (toScreenId == ScreenIds::Game) {
         SetShown(topBarNoteBtn, true);
         SetShown(topBarBackBtn, true);
         SetShown(topBarLevelInfoText, true);
@@ -167,7 +168,7 @@ void GameUIController::OnSwitchScreens(const std::string& /*fromScreenId*/, cons
         }
         SetShown(topBarPackageText, false);
         SetShown(topBarChapterText, false);
-    } else if (toScreenId == "level") {
+    } else if (toScreenId == ScreenIds::Levels) {
         SetShown(topBarBackBtn, true);
         SetShown(topBarLevelInfoText, false);
         SetShown(topBarPackageText, true);
@@ -178,13 +179,13 @@ void GameUIController::OnSwitchScreens(const std::string& /*fromScreenId*/, cons
         if (selectedCategoryInfo) {
             SetText(topBarChapterText, selectedCategoryInfo->displayTitle);
         }
-    } else if (toScreenId == "pack") {
+    } else if (toScreenId == ScreenIds::Packs) {
         UpdatePackageListItems();
         SetShown(topBarBackBtn, true);
         SetShown(topBarLevelInfoText, false);
         SetShown(topBarPackageText, false);
         SetShown(topBarChapterText, false);
-    } else if (toScreenId == "themeScreen") {
+    } else if (toScreenId == ScreenIds::Themes) {
         SetShown(topBarNoteBtn, false);
         SetShown(topBarBackBtn, true);
         SetShown(topBarLevelInfoText, false);
@@ -195,7 +196,7 @@ void GameUIController::OnSwitchScreens(const std::string& /*fromScreenId*/, cons
 
 void GameUIController::OnScreenShow(const std::string& screenId) {
     const ScreensManager* screens = ScreensManager::Instance();
-    if ((screens && screenId == screens->HomeScreenId()) || screenId == "pack") {
+    if ((screens && screenId == screens->HomeScreenId()) || screenId == ScreenIds::Packs) {
         ShowPointsAndPlayButton();
     }
 }
@@ -244,7 +245,7 @@ void GameUIController::OnChapterSelected(PackData& pack, int chapterIndex) {
     selectedPackInfo = &pack;
     selectedCategoryInfo = &pack.categoryDatas[size_t(chapterIndex)];
     UpdateLevelList();
-    ShowScreen("level");
+    ShowScreen(ScreenIds::Levels);
 }
 
 void GameUIController::UpdateLevelList() {
@@ -275,7 +276,7 @@ void GameUIController::OnLevelItemSelected(int index) {
     GamePlayController* controller = GamePlayController::Instance();
     if (controller && selectedPackInfo && selectedCategoryInfo &&
         controller->BeginLevel(*selectedPackInfo, *selectedCategoryInfo, index)) {
-        ShowScreen("game");
+        ShowScreen(ScreenIds::Game);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
+#include "game/Utils/PreferenceKeys.h"
 
 namespace Ferlo {
 
@@ -14,7 +15,7 @@ void OpenURLButton::Start() {
 }
 
 void OpenURLButton::OnClicked() {
-    GetScene().Service<engine::Preferences>().SetInt(HasRateKey, 1);
+    GetScene().Service<engine::Preferences>().SetInt(PreferenceKeys::HasRate, 1);
     GetScene().Service<engine::Application>().OpenURL(openUrl);
 }
 

@@ -10,8 +10,6 @@ namespace Ferlo {
 // configured address in the system browser.
 class OpenURLButton : public UIBaseBehaviour {
   public:
-    static constexpr const char* HasRateKey = "hasRate";
-
     // Configured.
     std::string openUrl;
 

@@ -7,6 +7,7 @@
 #include "game/Admob/AdmobManager.h"
 #include "game/Manager/GamePlayController.h"
 #include "game/Popup/PopsManager.h"
+#include "game/Popup/PopupIds.h"
 
 namespace Ferlo {
 
@@ -44,7 +45,7 @@ void RewardButton::OnRewardGranted(const std::string& /*rewardId*/, double /*rew
     game->GiveActualCoins(rewardAmount, false);
     const int after = game->Coins;
     if (PopsManager* pops = PopsManager::Instance()) {
-        pops->ShowPop("reward_ad_granted", {std::any(rewardAmount), std::any(before), std::any(after)});
+        pops->ShowPop(PopupIds::RewardAdGranted, {std::any(rewardAmount), std::any(before), std::any(after)});
     }
 }
 

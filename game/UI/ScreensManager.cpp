@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "game/Popup/PopsManager.h"
+#include "game/UI/ScreenIds.h"
 #include "game/UI/StreakEffect.h"
 
 namespace Ferlo {
@@ -80,13 +81,13 @@ void ScreensManager::GoBack() {
     const std::string id = backStack.back();
     backStack.pop_back();
     engine::Log::Info("返回的screenid： " + id);
-    if (id == "main") {
+    if (id == ScreenIds::Home) {
         StreakEffect::SetActive(false);
     }
-    if (id == "game" && StreakEffect::StreakRunning()) {
+    if (id == ScreenIds::Game && StreakEffect::StreakRunning()) {
         StreakEffect::SetActive(true);
     }
-    if (id == "level") {
+    if (id == ScreenIds::Levels) {
         // The level list is never returned to: its chapter may have changed while playing.
         StreakEffect::SetActive(false);
         GoHome();

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/CallbackList.h"
 #include "game/UI/Screen.h"
+#include "game/UI/ScreenIds.h"
 #include "game/Utils/SingleComponent.h"
 
 namespace Ferlo {
@@ -15,7 +16,7 @@ namespace Ferlo {
 class ScreensManager : public SingleComponent<ScreensManager> {
   public:
     // Configured.
-    std::string homeID = "main";
+    std::string homeID = ScreenIds::Home;
     std::vector<engine::Handle<Screen>> screensList;
 
     // State.

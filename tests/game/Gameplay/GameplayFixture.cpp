@@ -29,8 +29,8 @@ namespace Ferlo {
 
 namespace {
 
-const char* const PopupIds[] = {"level_complete", "RateUs",      "not_enough_coins",
-                                "extra_words",    "found_words", "dictionary"};
+const char* const FixturePopupIds[] = {"level_complete", "RateUs",      "not_enough_coins",
+                                       "extra_words",    "found_words", "dictionary"};
 
 LevelInfo MakeLevel(int number, const TestLevel& plan) {
     std::vector<WordInfo> words;
@@ -173,7 +173,7 @@ void GameplayFixture::Build(Run& game) {
 
 void GameplayFixture::AddPopups(Run& game, engine::GameObject& layer) {
     auto& manager = layer.GetScene().FindObject("Managers")->AddComponent<PopsManager>();
-    for (const char* id : PopupIds) {
+    for (const char* id : FixturePopupIds) {
         engine::GameObject& object = layer.GetScene().CreateObject(id, &layer);
         object.Transform().Stretch();
         auto& popup = object.AddComponent<RecordingPopup>();

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Ferlo {
+
+// The keys of the small per-installation flags in the preferences store, defined once.
+struct PreferenceKeys {
+    static constexpr const char* HasRate = "hasRate";
+    static constexpr const char* NewUser114 = "newUser114";
+    static constexpr const char* SwipeGuided = "swipeGuided";
+    static constexpr const char* ShuffleGuided = "shuffleGuided";
+    static constexpr const char* ExtraWordGuide = "extraWordGuide";
+    static constexpr const char* SingleHintGuided = "singleHintGuided";
+    static constexpr const char* MultipleHintGuided = "mutipleHintGuided";
+    static constexpr const char* SaveFlag = "saveFlag";
+};
+
+}  // namespace Ferlo
