@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "game/Popup/PopupIds.h"
 
 namespace Ferlo {
 class AdmobManager;
@@ -11,9 +10,6 @@ class RewardButton;
 
 namespace scene {
 
-// The popup id the rewarded video opens.
-inline constexpr const char* RewardAdGrantedPopupId = Ferlo::PopupIds::RewardAdGranted;
-
 // The round "free coins" button that plays a rewarded video, built hidden at the centre of `parent` (move
 // it where it belongs): a video icon with a "+50" badge.
 Ferlo::RewardButton& BuildRewardButton(engine::GameObject& parent);
@@ -22,8 +18,7 @@ Ferlo::RewardButton& BuildRewardButton(engine::GameObject& parent);
 // null) while a rewarded video is ready.
 Ferlo::AdmobManager& BuildAds(engine::GameObject& managers, Ferlo::RewardButton* rewardButton);
 
-// The popup that announces a rewarded video's coins, built closed into the popup layer; register it with
-// the popup manager under RewardAdGrantedPopupId.
+// "reward_ad_granted": announces a rewarded video's coins; built closed into the popup layer.
 Ferlo::RewardAdGrantedPopup& BuildRewardAdGrantedPopup(engine::GameObject& popups);
 
 }  // namespace scene

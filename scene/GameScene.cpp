@@ -5,12 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeTextures.h"
 #include "game/Manager/LevelFinishPop.h"
-#include "game/Popup/PopsManager.h"
 #include "game/Save/SaveDataManager.h"
 #include "game/UI/AdjustRectForSafeArea.h"
-#include "game/UI/RewardAdGrantedPopup.h"
 #include "game/UI/RewardButton.h"
-#include "game/UI/Screen.h"
 #include "scene/AdsScene.h"
 #include "scene/GameplayScene.h"
 #include "scene/SafeAreaWatcher.h"
@@ -70,14 +67,6 @@ void GameScene::BuildManagers() {
     rewardButton.Transform().SetAnchoredPosition(GameScreen::RewardButtonPosition);
     BuildAds(*managers, &rewardButton);
     FitAroundSafeArea();
-    Ferlo::RewardAdGrantedPopup& granted = BuildRewardAdGrantedPopup(*popups);
-    if (screensParts.popsManager) {
-        for (Ferlo::PopInfo& info : screensParts.popsManager->popInfos) {
-            if (info.popID == RewardAdGrantedPopupId) {
-                info.popPup = &granted;
-            }
-        }
-    }
 }
 
 void GameScene::BuildLayers() {
@@ -95,15 +84,9 @@ void GameScene::BuildLayers() {
     managers = &scene.CreateObject("Managers");
 }
 
-// Every screen stays clear of the notch and of the banner ad; the top bar only of the notch (the banner is at
-// the bottom).
+// The screens keep clear of the notch and of the banner ad (their rows say so); the top bar only of the notch
+// (the banner is at the bottom).
 void GameScene::FitAroundSafeArea() {
-    for (Ferlo::Screen* screen :
-         {screensParts.home, screensParts.packs, screensParts.levels, screensParts.game}) {
-        if (screen) {
-            screen->adjustForBannerAd = true;
-        }
-    }
     auto& watcher = managers->AddComponent<SafeAreaWatcher>();
     watcher.others.emplace_back(&topBar->AddComponent<Ferlo::AdjustRectForSafeArea>());
 }

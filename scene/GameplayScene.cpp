@@ -195,8 +195,6 @@ Ferlo::GamePlayController& BuildGamePlayController(GameObject& managers, const G
     Bind(screen.hints[GameScreen::Targeted].button, controller, &C::PlayerTargetHint);
     Bind(screen.hints[GameScreen::Multiple].button, controller,
          static_cast<void (C::*)()>(&C::ShowMultipleHint));
-    Bind(screen.foundWordsButton, controller, &C::ShowFoundWords);
-    Bind(screen.wheel.extraWordButton, controller, &C::ShowExtraWordsPop);
     return controller;
 }
 

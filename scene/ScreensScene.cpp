@@ -18,11 +18,9 @@
 #include "game/UI/ScreenIds.h"
 #include "game/UI/ScreensManager.h"
 #include "scene/GameScreen.h"
-#include "scene/HomeScreenScene.h"
-#include "scene/LevelCompleteScene.h"
-#include "scene/PopupScene.h"
+#include "scene/PopupTable.h"
+#include "scene/ScreenTable.h"
 #include "scene/ScreensKit.h"
-#include "scene/SelectionListScene.h"
 #include "scene/TopBarScene.h"
 
 namespace scene {
@@ -35,38 +33,6 @@ using Kit = ScreensKit;
 
 constexpr float BannerY = 835;  // from the bottom of the wheel area, just above the chosen-letters pill
 constexpr float CoinSide = 90;
-constexpr const char* RateUrl = "https://letterwheel.example/rate";
-// Popups whose dialogs come with later parts of the game: their ids are known, their popups not yet.
-constexpr const char* LaterPopupIds[] = {Ferlo::PopupIds::ExtraWords,  Ferlo::PopupIds::FoundWords,
-                                         Ferlo::PopupIds::Dictionary,  Ferlo::PopupIds::DailyGift,
-                                         Ferlo::PopupIds::UnlockTheme, Ferlo::PopupIds::RewardAdGranted,
-                                         Ferlo::PopupIds::Settings};
-
-Ferlo::TransitionInfo Fade(float seconds) {
-    Ferlo::TransitionInfo transit;
-    transit.animate = true;
-    transit.animationType = Ferlo::TransitionInfo::Type::Fade;
-    transit.animationDuration = seconds;
-    transit.animationStyle = Ferlo::UIAnimation::Style::EaseOut;
-    return transit;
-}
-
-Ferlo::TransitionInfo Swipe(float seconds) {
-    Ferlo::TransitionInfo transit = Fade(seconds);
-    transit.animationType = Ferlo::TransitionInfo::Type::Swipe;
-    return transit;
-}
-
-// The lists slide sideways; the home and puzzle screens fade.
-Ferlo::Screen& AddScreen(GameObject& object, const char* id, bool swipe) {
-    auto& screen = object.AddComponent<Ferlo::Screen>();
-    screen.screenId = id;
-    screen.adjustForBannerAd = true;
-    screen.showTransit = swipe ? Swipe(0.35f) : Fade(0.3f);
-    screen.hideTransit = swipe ? Swipe(0.35f) : Fade(0.3f);
-    return screen;
-}
-
 engine::PrefabPtr FlyingCoinPrefab() {
     return engine::MakePrefab("FlyingCoin", [](GameObject& root) {
         root.Transform().SetSizeDelta({CoinSide, CoinSide});
@@ -87,9 +53,11 @@ Ferlo::CoinManager& AddCoinManager(const ScreensLayers& layers, const TopBar& ba
     return coins;
 }
 
-Ferlo::GameUIController& AddGameUI(GameObject& owner, const HomeScreen& home, const SelectionList& packs,
-                                   const SelectionList& levels, const TopBar& bar, const GameScreen& game,
-                                   engine::Image* background) {
+Ferlo::GameUIController& AddGameUI(GameObject& owner, const ScreenSite& site, const TopBar& bar,
+                                   const GameScreen& game, engine::Image* background) {
+    const HomeScreen& home = site.home;
+    const SelectionList& packs = site.packs;
+    const SelectionList& levels = site.levels;
     auto& ui = owner.AddComponent<Ferlo::GameUIController>();
     ui.intelligencePointsText = home.points;
     ui.playBtn = &home.playButton->GetGameObject();
@@ -114,22 +82,8 @@ Ferlo::GameUIController& AddGameUI(GameObject& owner, const HomeScreen& home, co
     ui.topBarPackageText = bar.packText;
     ui.topBarChapterText = bar.chapterText;
     ui.topBarLevelInfoText = bar.levelText;
+    ui.topBarRows = TopBarRows();
     return ui;
-}
-
-Ferlo::PopsManager& AddPopups(const ScreensLayers& layers, Screens& built) {
-    GameObject& popups = *layers.popups;
-    built.levelComplete = &BuildLevelCompletePopup(popups);
-    built.notEnoughCoins = &BuildNotEnoughCoinsPopup(popups);
-    built.rateUs = &BuildRateUsPopup(popups, RateUrl);
-    auto& pops = layers.managers->AddComponent<Ferlo::PopsManager>();
-    pops.popInfos.push_back({Ferlo::PopupIds::LevelComplete, built.levelComplete});
-    pops.popInfos.push_back({Ferlo::PopupIds::RateUs, built.rateUs});
-    pops.popInfos.push_back({Ferlo::PopupIds::NotEnoughCoins, built.notEnoughCoins});
-    for (const char* id : LaterPopupIds) {
-        pops.popInfos.push_back({id, nullptr});
-    }
-    return pops;
 }
 
 template <class F>
@@ -139,10 +93,24 @@ void OnClick(engine::Button* button, F action) {
     }
 }
 
-void BindButtons(Screens& built) {
+// A control opens a popup only once the popup exists; until then it is hidden rather than a button that does
+// nothing. Returns whether the control stays.
+bool KeepIfPopupExists(engine::Button* button, const Ferlo::PopsManager& pops, const char* popupId) {
+    if (!button) {
+        return false;
+    }
+    if (pops.GetPopById(popupId)) {
+        return true;
+    }
+    button->GetGameObject().SetActive(false);
+    return false;
+}
+
+void BindButtons(Screens& built, const GameScreen& game, const Ferlo::PopsManager& pops) {
+    using Ferlo::PopupIds;
     engine::Handle<Ferlo::GameUIController> ui(built.gameUI);
     engine::Handle<Ferlo::ScreensManager> screens(built.screensManager);
-    engine::Handle<Ferlo::PopsManager> pops(built.popsManager);
+    engine::Handle<Ferlo::PopsManager> popups(built.popsManager);
     OnClick(built.playButton, [ui] {
         if (ui) {
             ui->OnMainScreenPlayBtnClicked();
@@ -158,16 +126,45 @@ void BindButtons(Screens& built) {
             screens->GoBack();
         }
     });
-    OnClick(built.noteButton, [] {
-        if (Ferlo::GamePlayController* controller = Ferlo::GamePlayController::Instance()) {
-            controller->OnShowDictPopClicked();
+    if (KeepIfPopupExists(built.settingsButton, pops, PopupIds::Settings)) {
+        OnClick(built.settingsButton, [popups] {
+            if (popups) {
+                popups->ShowPop(PopupIds::Settings);
+            }
+        });
+    }
+    // The game screen's word lists and dictionary are the controller's to open: it knows the level.
+    Ferlo::GamePlayController* controller = Ferlo::GamePlayController::Instance();
+    if (!controller) {
+        return;
+    }
+    using C = Ferlo::GamePlayController;
+    engine::Handle<C> target(controller);
+    auto bind = [target](engine::Button* button, void (C::*handler)()) {
+        OnClick(button, [target, handler] {
+            if (target) {
+                (target.Get()->*handler)();
+            }
+        });
+    };
+    if (KeepIfPopupExists(built.noteButton, pops, PopupIds::Dictionary)) {
+        bind(built.noteButton, &C::OnShowDictPopClicked);
+    } else if (built.gameUI) {
+        // The top bar would show it again on the game screen.
+        built.gameUI->topBarNoteBtn = nullptr;
+    }
+    if (KeepIfPopupExists(game.foundWordsButton, pops, PopupIds::FoundWords)) {
+        bind(game.foundWordsButton, &C::ShowFoundWords);
+    }
+    // The extra-word button also counts the extra words and catches their letters, so it stays in sight; it
+    // only takes taps once its list exists.
+    if (engine::Button* extra = game.wheel.extraWordButton) {
+        if (pops.GetPopById(PopupIds::ExtraWords)) {
+            bind(extra, &C::ShowExtraWordsPop);
+        } else {
+            extra->SetEnabled(false);
         }
-    });
-    OnClick(built.settingsButton, [pops] {
-        if (pops) {
-            pops->ShowPop(Ferlo::PopupIds::Settings);
-        }
-    });
+    }
 }
 
 }  // namespace
@@ -190,16 +187,16 @@ Ferlo::InfoBanner& BuildInfoBanner(GameObject& wheelArea) {
 Screens BuildScreens(const ScreensLayers& layers, const GameScreen& game) {
     engine::Scene::LoadBatch batch(layers.screens->GetScene());
     Screens built;
-    GameObject& screens = *layers.screens;
-    HomeScreen home = BuildHomeScreen(screens);
-    SelectionList packs = BuildPackScreen(screens);
-    SelectionList levels = BuildLevelScreen(screens);
-    built.home = &AddScreen(*home.root, Ferlo::ScreenIds::Home, false);
-    built.packs = &AddScreen(*packs.root, Ferlo::ScreenIds::Packs, true);
-    built.levels = &AddScreen(*levels.root, Ferlo::ScreenIds::Levels, true);
-    built.game = &AddScreen(*game.root, Ferlo::ScreenIds::Game, false);
-    built.playButton = home.playButton;
-    built.levelsButton = home.levelsButton;
+    ScreenSite site;
+    site.screens = layers.screens;
+    site.game = &game;
+    const std::vector<Ferlo::Screen*> screens = BuildScreenRows(site);
+    built.home = screens[0];
+    built.packs = screens[1];
+    built.levels = screens[2];
+    built.game = screens[3];
+    built.playButton = site.home.playButton;
+    built.levelsButton = site.home.levelsButton;
 
     TopBar bar = BuildTopBar(*layers.topBar);
     built.backButton = bar.back;
@@ -207,15 +204,19 @@ Screens BuildScreens(const ScreensLayers& layers, const GameScreen& game) {
     built.settingsButton = bar.settings;
 
     built.coinManager = &AddCoinManager(layers, bar);
-    built.popsManager = &AddPopups(layers, built);
+    built.popsManager = &BuildPopups(*layers.popups, *layers.managers);
+    built.levelComplete =
+        dynamic_cast<Ferlo::LevelFinishPop*>(built.popsManager->GetPopById(Ferlo::PopupIds::LevelComplete));
     // The selection UI keeps its row pools inside the canvas, where the rows are shown.
-    GameObject& selection = Kit::Stretched(*screens.Parent(), "SelectionUI");
-    built.gameUI = &AddGameUI(selection, home, packs, levels, bar, game, layers.background);
+    GameObject& selection = Kit::Stretched(*layers.screens->Parent(), "SelectionUI");
+    built.gameUI = &AddGameUI(selection, site, bar, game, layers.background);
     auto& manager = layers.managers->AddComponent<Ferlo::ScreensManager>();
     manager.homeID = Ferlo::ScreenIds::Home;
-    manager.screensList = {built.home, built.packs, built.levels, built.game};
+    for (Ferlo::Screen* screen : screens) {
+        manager.screensList.emplace_back(screen);
+    }
     built.screensManager = &manager;
-    BindButtons(built);
+    BindButtons(built, game, *built.popsManager);
     return built;
 }
 

@@ -12,7 +12,6 @@ class CoinManager;
 class GameUIController;
 class InfoBanner;
 class LevelFinishPop;
-class Popup;
 class PopsManager;
 class Screen;
 class ScreensManager;
@@ -50,20 +49,18 @@ struct Screens {
     engine::Button* noteButton = nullptr;
     engine::Button* settingsButton = nullptr;
     Ferlo::LevelFinishPop* levelComplete = nullptr;
-    Ferlo::Popup* notEnoughCoins = nullptr;
-    Ferlo::Popup* rateUs = nullptr;
 };
 
 // The banner above the wheel ("Word Found", the guides' lines), built hidden into the puzzle screen's wheel
 // area. Build it before the gameplay controller, which is configured with it.
 Ferlo::InfoBanner& BuildInfoBanner(engine::GameObject& wheelArea);
 
-// Builds the home, pack list and level list screens, makes the already built puzzle screen the "game"
-// screen, fills the top bar (back, dictionary, titles, coin counter, settings), the popups of this part of
-// the game ("level_complete", "not_enough_coins", "RateUs"; the other popup ids are registered without a
-// popup until theirs are built) and the coin layer, and adds the screen manager, the popup manager, the
-// selection UI controller and the coin manager to `managers`. Call inside the scene's load batch, after the
-// gameplay controller: the screens show the home screen with the controller's progress when they start.
+// Builds every screen of the screen table (the puzzle screen is already built), fills the top bar (back,
+// dictionary, titles, coin counter, settings), every popup of the popup table and the coin layer, and adds
+// the screen manager, the popup manager, the selection UI controller and the coin manager to `managers`. The
+// controls that open a popup are wired here, and hidden while their popup does not exist. Call inside the
+// scene's load batch, after the gameplay controller: the screens show the home screen with the controller's
+// progress when they start.
 Screens BuildScreens(const ScreensLayers& layers, const GameScreen& game);
 
 }  // namespace scene

@@ -35,6 +35,13 @@ void SetShown(const engine::Handle<engine::Text>& text, bool shown) {
     }
 }
 
+template <class T>
+void SetShown(const engine::Handle<T>& part, TopBarRow::Show show) {
+    if (show != TopBarRow::Show::Unchanged) {
+        SetShown(part, show == TopBarRow::Show::Shown);
+    }
+}
+
 void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
     if (text) {
         text->SetText(value);
@@ -128,11 +135,7 @@ void GameUIController::UpdateGameUI() {
 
 void GameUIController::OnNewLevelStart() {
     SelectActiveLevel();
-    const GamePlayController* controller = GamePlayController::Instance();
-    if (controller && controller->CurrentActiveLevel && controller->CurrentActiveLevel->levelData) {
-        SetText(topBarLevelInfoText,
-                "LEVEL " + std::to_string(controller->CurrentActiveLevel->levelData->GameLevelNumber));
-    }
+    ShowActiveLevelTitle();
     UpdateGameUI();
 }
 
@@ -149,54 +152,50 @@ void GameUIController::OnThemeScreenClicked() {
     ShowScreen(ScreenIds::Themes);
 }
 
+const TopBarRow* GameUIController::TopBarRowOf(const std::string& screenId) const {
+    for (const TopBarRow& row : topBarRows) {
+        if (row.screenId == screenId) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+void GameUIController::ShowActiveLevelTitle() {
+    const GamePlayController* controller = GamePlayController::Instance();
+    if (controller && controller->CurrentActiveLevel && controller->CurrentActiveLevel->levelData) {
+        SetText(topBarLevelInfoText,
+                "LEVEL " + std::to_string(controller->CurrentActiveLevel->levelData->GameLevelNumber));
+    }
+}
+
 void GameUIController::OnSwitchScreens(const std::string& /*fromScreenId*/, const std::string& toScreenId) {
-    const ScreensManager* screens = ScreensManager::Instance();
-    if (screens && toScreenId == screens->HomeScreenId()) {
-        SetShown(topBarNoteBtn, false);
-        SetShown(topBarBackBtn, false);
-        SetShown(topBarLevelInfoText, false);
-        SetShown(topBarPackageText, false);
-        SetShown(topBarChapterText, false);
-    } else if (toScreenId == ScreenIds::Game) {
-        SetShown(topBarNoteBtn, true);
-        SetShown(topBarBackBtn, true);
-        SetShown(topBarLevelInfoText, true);
-        const GamePlayController* controller = GamePlayController::Instance();
-        if (controller && controller->CurrentActiveLevel && controller->CurrentActiveLevel->levelData) {
-            SetText(topBarLevelInfoText,
-                    "LEVEL " + std::to_string(controller->CurrentActiveLevel->levelData->GameLevelNumber));
-        }
-        SetShown(topBarPackageText, false);
-        SetShown(topBarChapterText, false);
-    } else if (toScreenId == ScreenIds::Levels) {
-        SetShown(topBarBackBtn, true);
-        SetShown(topBarLevelInfoText, false);
-        SetShown(topBarPackageText, true);
-        SetShown(topBarChapterText, true);
-        if (selectedPackInfo) {
-            SetText(topBarPackageText, selectedPackInfo->packTitle);
-        }
-        if (selectedCategoryInfo) {
-            SetText(topBarChapterText, selectedCategoryInfo->displayTitle);
-        }
-    } else if (toScreenId == ScreenIds::Packs) {
+    const TopBarRow* row = TopBarRowOf(toScreenId);
+    if (!row) {
+        return;
+    }
+    if (row->rebuildPackList) {
         UpdatePackageListItems();
-        SetShown(topBarBackBtn, true);
-        SetShown(topBarLevelInfoText, false);
-        SetShown(topBarPackageText, false);
-        SetShown(topBarChapterText, false);
-    } else if (toScreenId == ScreenIds::Themes) {
-        SetShown(topBarNoteBtn, false);
-        SetShown(topBarBackBtn, true);
-        SetShown(topBarLevelInfoText, false);
-        SetShown(topBarPackageText, false);
-        SetShown(topBarChapterText, false);
+    }
+    SetShown(topBarNoteBtn, row->noteButton);
+    SetShown(topBarBackBtn, row->backButton);
+    SetShown(topBarLevelInfoText, row->levelText);
+    SetShown(topBarPackageText, row->packText);
+    SetShown(topBarChapterText, row->chapterText);
+    if (row->levelText == TopBarRow::Show::Shown) {
+        ShowActiveLevelTitle();
+    }
+    if (row->packText == TopBarRow::Show::Shown && selectedPackInfo) {
+        SetText(topBarPackageText, selectedPackInfo->packTitle);
+    }
+    if (row->chapterText == TopBarRow::Show::Shown && selectedCategoryInfo) {
+        SetText(topBarChapterText, selectedCategoryInfo->displayTitle);
     }
 }
 
 void GameUIController::OnScreenShow(const std::string& screenId) {
-    const ScreensManager* screens = ScreensManager::Instance();
-    if ((screens && screenId == screens->HomeScreenId()) || screenId == ScreenIds::Packs) {
+    const TopBarRow* row = TopBarRowOf(screenId);
+    if (row && row->refreshPoints) {
         ShowPointsAndPlayButton();
     }
 }

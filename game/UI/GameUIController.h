@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/Pool/ObjectPool.h"
+#include "game/UI/TopBarRow.h"
 #include "game/Utils/SingleComponent.h"
 
 namespace Ferlo {
@@ -53,6 +55,8 @@ class GameUIController : public SingleComponent<GameUIController> {
     engine::Handle<engine::Text> topBarPackageText;
     engine::Handle<engine::Text> topBarChapterText;
     engine::Handle<engine::Text> topBarLevelInfoText;
+    // What the top bar does on each screen.
+    std::vector<TopBarRow> topBarRows;
 
     // State.
     std::unique_ptr<ObjectPool> packItemUIPool;
@@ -93,6 +97,8 @@ class GameUIController : public SingleComponent<GameUIController> {
     void ShowPointsAndPlayButton();
     void SelectActiveLevel();
     void ScrollPackList();
+    const TopBarRow* TopBarRowOf(const std::string& screenId) const;
+    void ShowActiveLevelTitle();
 };
 
 }  // namespace Ferlo

@@ -15,6 +15,7 @@
 #include "game/Manager/CoinManager.h"
 #include "game/Manager/GamePlayController.h"
 #include "game/Popup/PopsManager.h"
+#include "game/Popup/PopupIds.h"
 #include "scene/AdsScene.h"
 #include "scene/GameScene.h"
 
@@ -42,7 +43,7 @@ class GameAdsFixture : public testing::Test {
     Ferlo::Popup* TopPopup() const {
         return pops->activePopups.empty() ? nullptr : pops->activePopups.back().Get();
     }
-    Ferlo::Popup* GrantedPopup() const { return pops->GetPopById(scene::RewardAdGrantedPopupId); }
+    Ferlo::Popup* GrantedPopup() const { return pops->GetPopById(Ferlo::PopupIds::RewardAdGranted); }
     engine::GameObject& GrantedPart(const char* path) const {
         return *GrantedPopup()->GetGameObject().Find(path);
     }

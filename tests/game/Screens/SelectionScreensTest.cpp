@@ -2,9 +2,11 @@
 #include <vector>
 
 #include "GameScreensFixture.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "game/Popup/PopsManager.h"
 #include "game/UI/ChapterUI.h"
 #include "game/UI/GameUIController.h"
 #include "game/UI/LevelPrev.h"
@@ -200,6 +202,8 @@ TEST_F(SelectionScreensTest, LevelListMarksTheNextLevelAndLocksTheRest) {
 
 TEST_F(SelectionScreensTest, TopBarShowsWhatEachScreenNeeds) {
     Start();
+    // The dictionary button takes part as it will once the dictionary exists.
+    UI().topBarNoteBtn = &Parts().noteButton->GetGameObject();
     struct Visible {
         bool note, back, level, pack, chapter;
         bool operator==(const Visible&) const = default;
@@ -230,6 +234,26 @@ TEST_F(SelectionScreensTest, TopBarShowsWhatEachScreenNeeds) {
     h->StepSeconds(0.6f);
     EXPECT_EQ(Screens().CurrentScreenId(), "main");
     EXPECT_EQ(shown(), (Visible{false, false, false, false, false}));
+}
+
+// Until the popups they open exist, the dictionary, settings and found-words buttons stay out of sight on
+// every screen, and the extra-word button only counts: a tap on it opens nothing and logs no error.
+TEST_F(SelectionScreensTest, ControlsWhosePopupIsMissingAreHidden) {
+    Start();
+    engine::LogCapture log;
+    h->Tap(Parts().playButton->GetGameObject());
+    h->StepSeconds(0.6f);
+    ASSERT_EQ(Screens().CurrentScreenId(), "game");
+    for (const engine::Button* hidden :
+         {Parts().noteButton, Parts().settingsButton, game->Game().foundWordsButton}) {
+        EXPECT_FALSE(hidden->GetGameObject().ActiveInHierarchy()) << hidden->GetGameObject().Name();
+    }
+    engine::Button& extra = *game->Game().wheel.extraWordButton;
+    ASSERT_TRUE(extra.GetGameObject().ActiveInHierarchy());
+    h->Tap(extra.GetGameObject());
+    h->StepSeconds(0.6f);
+    EXPECT_TRUE(PopsManager::Instance()->activePopups.empty());
+    EXPECT_FALSE(log.Contains("does not exist"));
 }
 
 TEST_F(SelectionScreensTest, TargetedHintIndicatorFollowsTheFlag) {

@@ -1,0 +1,47 @@
+#include "scene/PopupTable.h"
+
+#include <vector>
+
+#include "game/Manager/LevelFinishPop.h"
+#include "game/Popup/PopsManager.h"
+#include "game/Popup/PopupIds.h"
+#include "game/UI/RewardAdGrantedPopup.h"
+#include "scene/AdsScene.h"
+#include "scene/LevelCompleteScene.h"
+#include "scene/PopupScene.h"
+
+namespace scene {
+
+namespace {
+
+using Ferlo::PopupIds;
+
+constexpr const char* RateUrl = "https://letterwheel.example/rate";
+
+constexpr PopupRow Rows[] = {
+    {PopupIds::LevelComplete,
+     [](engine::GameObject& p) -> Ferlo::Popup& { return BuildLevelCompletePopup(p); }},
+    {PopupIds::RateUs, [](engine::GameObject& p) -> Ferlo::Popup& { return BuildRateUsPopup(p, RateUrl); }},
+    {PopupIds::NotEnoughCoins, BuildNotEnoughCoinsPopup},
+    {PopupIds::RewardAdGranted,
+     [](engine::GameObject& p) -> Ferlo::Popup& { return BuildRewardAdGrantedPopup(p); }},
+};
+
+}  // namespace
+
+std::span<const PopupRow> PopupRows() {
+    return Rows;
+}
+
+Ferlo::PopsManager& BuildPopups(engine::GameObject& popups, engine::GameObject& managers,
+                                std::span<const PopupRow> rows) {
+    std::vector<Ferlo::PopInfo> infos;
+    for (const PopupRow& row : rows) {
+        infos.push_back({row.id, &row.build(popups)});
+    }
+    auto& pops = managers.AddComponent<Ferlo::PopsManager>();
+    pops.popInfos = std::move(infos);
+    return pops;
+}
+
+}  // namespace scene
