@@ -79,8 +79,8 @@ engine::Routine GamePlayController::DoFlyAnimation(LetterFlights flights) {
 void GamePlayController::LandLetter(const std::shared_ptr<LetterFlight>& flight) {
     std::erase(letterFlights, flight);
     if (GridBlock* cell = flight->cell.Get()) {
-        if (cell->HasCoin && cell->CurrentState == GridBlock::State::Blank && cell->CoinRect()) {
-            RewardCoins({cell->CoinRect()});
+        if (engine::RectTransform* coin = cell->CoinToCollect()) {
+            RewardCoins({coin});
         }
         if (cell->HasCoin) {
             cell->ShowCoin(false);
