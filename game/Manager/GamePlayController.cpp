@@ -1,6 +1,5 @@
 #include "game/Manager/GamePlayController.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -13,23 +12,13 @@
 #include "game/Manager/LevelProgressRules.h"
 #include "game/Manager/SelectLetter.h"
 #include "game/Manager/WordBoardList.h"
+#include "game/Manager/WordJudge.h"
 #include "game/Popup/PopupIds.h"
 #include "game/Save/SaveDataManager.h"
 #include "game/Sound/SoundIds.h"
 #include "game/Utils/PreferenceKeys.h"
 
 namespace Ferlo {
-
-namespace {
-
-std::string ToLower(const std::string& text) {
-    std::string lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-    return lower;
-}
-
-}  // namespace
 
 void GamePlayController::Awake() {
     SingleComponent::Awake();
@@ -260,45 +249,50 @@ void GamePlayController::OnWordChoosed(const std::string& word) {
         return;
     }
     const CurrentLevel level = *CurrentActiveLevel;
-    SavedLevelData& state = *level.levelSaveData;
-    const WordInfo* info = level.levelData->GetLevelWordInfo(word);
-    if (state.IsFound(word)) {
-        if (choosedLetters) {
-            choosedLetters->FadeOutLetterTxt();
-        }
-        if (info) {
-            if (WordsBoard* board = BoardFor(level)) {
-                board->ShakesWord(*info);
+    const WordJudge::Outcome outcome =
+        WordJudge::Judge(*level.levelData, *level.levelSaveData, AllWords(), word);
+    switch (outcome.kind) {
+        case WordJudge::Kind::AlreadyFound:
+            if (choosedLetters) {
+                choosedLetters->FadeOutLetterTxt();
             }
-        } else if (extraFoundWords) {
-            extraFoundWords->StartRoutine(extraFoundWords->DoShakeContainer());
-        }
-        ShowBanner("Word Found");
-        PlaySound(SoundIds::WordAlreadyFound);
-    } else if (info) {
-        SetFoundWord(level, *info);
-        if (choosedLetters) {
-            choosedLetters->FadeOutBg();
-            choosedLetters->FadeInLetterText();
-        }
-        PlaySound(SoundIds::WordCorrect);
-    } else if (allWords && allWords->count(ToLower(word)) > 0) {
-        SetFoundExtraWord(level, word);
-        if (choosedLetters) {
-            choosedLetters->FadeOutBg();
-            if (extraFoundWords) {
-                choosedLetters->FadeLetterTxtTo(extraFoundWords->Transform());
+            if (outcome.word) {
+                if (WordsBoard* board = BoardFor(level)) {
+                    board->ShakesWord(*outcome.word);
+                }
+            } else if (extraFoundWords) {
+                extraFoundWords->StartRoutine(extraFoundWords->DoShakeContainer());
             }
-        }
-        PlaySound(SoundIds::WordExtra);
-    } else {
-        if (choosedLetters) {
-            choosedLetters->StartRoutine(choosedLetters->DoShake());
-        }
-        PlaySound(SoundIds::WordInvalid);
-        if (int(word.size()) >= state.ShortestUnfoundWordLength()) {
-            BreakStreak();
-        }
+            ShowBanner("Word Found");
+            PlaySound(SoundIds::WordAlreadyFound);
+            break;
+        case WordJudge::Kind::Target:
+            SetFoundWord(level, *outcome.word);
+            if (choosedLetters) {
+                choosedLetters->FadeOutBg();
+                choosedLetters->FadeInLetterText();
+            }
+            PlaySound(SoundIds::WordCorrect);
+            break;
+        case WordJudge::Kind::Extra:
+            SetFoundExtraWord(level, word);
+            if (choosedLetters) {
+                choosedLetters->FadeOutBg();
+                if (extraFoundWords) {
+                    choosedLetters->FadeLetterTxtTo(extraFoundWords->Transform());
+                }
+            }
+            PlaySound(SoundIds::WordExtra);
+            break;
+        case WordJudge::Kind::Invalid:
+            if (choosedLetters) {
+                choosedLetters->StartRoutine(choosedLetters->DoShake());
+            }
+            PlaySound(SoundIds::WordInvalid);
+            if (outcome.breaksStreak) {
+                BreakStreak();
+            }
+            break;
     }
 }
 

@@ -12,7 +12,9 @@
 #include "game/Manager/GamePlayController.h"
 #include "game/Manager/Grid.h"
 #include "game/Manager/LevelAwards.h"
+#include "game/Manager/LevelFinishPop.h"
 #include "game/Manager/SelectLetter.h"
+#include "game/Popup/Popup.h"
 #include "game/Popup/PopupIds.h"
 #include "game/Sound/SoundIds.h"
 #include "game/Utils/PreferenceKeys.h"
@@ -79,8 +81,8 @@ engine::Routine GamePlayController::DoFlyAnimation(LetterFlights flights) {
 void GamePlayController::LandLetter(const std::shared_ptr<LetterFlight>& flight) {
     std::erase(letterFlights, flight);
     if (GridBlock* cell = flight->cell.Get()) {
-        if (cell->HasCoin && cell->CurrentState == GridBlock::State::Blank && cell->CoinRect()) {
-            RewardCoins({cell->CoinRect()});
+        if (engine::RectTransform* coin = cell->CoinToCollect()) {
+            RewardCoins({coin});
         }
         if (cell->HasCoin) {
             cell->ShowCoin(false);
@@ -173,8 +175,8 @@ void GamePlayController::OnLevelCompletePopClosed(bool cancelled, const std::vec
         GoBack();
         return;
     }
-    const std::string* action = std::any_cast<std::string>(&outData->front());
-    if (action && *action == "play_next" && CurrentActiveLevel) {
+    const std::string* action = Popup::DataAt<std::string>(*outData, 0);
+    if (action && *action == LevelFinishPop::PlayNextAction && CurrentActiveLevel) {
         StartPlayNextLevel(*CurrentActiveLevel);
     }
 }

@@ -34,6 +34,10 @@ void GridBlock::ShowCoin(bool shown) {
     }
 }
 
+engine::RectTransform* GridBlock::CoinToCollect() const {
+    return HasCoin && CurrentState == State::Blank ? CoinRect() : nullptr;
+}
+
 void GridBlock::ResetAnimations() {
     UIAnimation::DestroyAllAnimations(GetGameObject());
     if (restPosition) {

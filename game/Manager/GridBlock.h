@@ -44,6 +44,9 @@ class GridBlock : public UIBaseBehaviour {
     // Shows or hides the coin marker.
     void ShowCoin(bool shown);
     engine::RectTransform* CoinRect() const { return coinObj ? &coinObj->Transform() : nullptr; }
+    // The coin that revealing this cell pays, or null. Only a blank cell pays: a letter shown earlier (by a
+    // hint or a crossing word) has paid its coin already.
+    engine::RectTransform* CoinToCollect() const;
 
     // Takes away what earlier uses of a pooled cell left running: UI animations on the cell, its letter and
     // its background, the offset of an unfinished shake, a half-played reveal and live particles.

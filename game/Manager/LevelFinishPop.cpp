@@ -19,14 +19,11 @@ namespace {
 constexpr float BarStart = 0.095f;
 constexpr double PhaseMs = 500;
 
+// A missing or mistyped input reads as nothing: no level, no replay, zero points and coins.
 template <class T>
 T Item(const std::vector<std::any>& data, size_t index) {
-    if (index < data.size()) {
-        if (const T* value = std::any_cast<T>(&data[index])) {
-            return *value;
-        }
-    }
-    return T{};
+    const T* value = Popup::DataAt<T>(data, index);
+    return value ? *value : T{};
 }
 
 std::string UpperCase(std::string text) {

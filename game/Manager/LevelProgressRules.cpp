@@ -41,14 +41,52 @@ void LevelProgressRules::PlaceWordOnBoardGrid(SavedLevelData& state, const WordI
     }
 }
 
-bool LevelProgressRules::ChecksIsFoundWord(SavedLevelData& state, const WordInfo& word) {
+bool LevelProgressRules::IsLetterSquare(const WordInfo& word, int row, int col) {
+    const int index = word.IsVerticalOnBoard ? row - word.BoardRowStartIndex : col - word.BoardColStartIndex;
+    return index >= 0 && index < word.Length() && RowOf(word, index) == row && ColOf(word, index) == col;
+}
+
+bool LevelProgressRules::AllLettersVisible(const SavedLevelData& state, const WordInfo& word,
+                                           const WordInfo* shown) {
     for (int i = 0; i < word.Length(); ++i) {
         const int row = RowOf(word, i);
         const int col = ColOf(word, i);
-        if (!InGrid(state, row, col) ||
-            state.characterGrid[size_t(row)][size_t(col)] == SavedLevelData::HiddenCell) {
+        if (!InGrid(state, row, col)) {
             return false;
         }
+        if (state.characterGrid[size_t(row)][size_t(col)] == SavedLevelData::HiddenCell &&
+            !(shown && IsLetterSquare(*shown, row, col))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<const WordInfo*> LevelProgressRules::CrossingWordsCompletedBy(const LevelInfo& level,
+                                                                          const SavedLevelData& state,
+                                                                          const WordInfo& word,
+                                                                          bool asIfFound) {
+    std::vector<const WordInfo*> completed;
+    // Found words are known by their text, so two crossings with one text count once.
+    auto counted = [&](const WordInfo& crossing) {
+        return state.IsFound(crossing.Word) || (asIfFound && crossing.Word == word.Word) ||
+               std::any_of(completed.begin(), completed.end(),
+                           [&](const WordInfo* c) { return c->Word == crossing.Word; });
+    };
+    for (int i = 0; i < word.Length(); ++i) {
+        const WordInfo* crossing =
+            level.GetLevelWordInfo(!word.IsVerticalOnBoard, RowOf(word, i), ColOf(word, i));
+        if (crossing && !counted(*crossing) &&
+            AllLettersVisible(state, *crossing, asIfFound ? &word : nullptr)) {
+            completed.push_back(crossing);
+        }
+    }
+    return completed;
+}
+
+bool LevelProgressRules::ChecksIsFoundWord(SavedLevelData& state, const WordInfo& word) {
+    if (!AllLettersVisible(state, word)) {
+        return false;
     }
     if (!state.IsFound(word.Word)) {
         state.foundWords.push_back(word.Word);
@@ -59,13 +97,9 @@ bool LevelProgressRules::ChecksIsFoundWord(SavedLevelData& state, const WordInfo
 std::vector<const WordInfo*> LevelProgressRules::ChecksForFoundWords(const LevelInfo& level,
                                                                      SavedLevelData& state,
                                                                      const WordInfo& word) {
-    std::vector<const WordInfo*> completed;
-    for (int i = 0; i < word.Length(); ++i) {
-        const WordInfo* crossing =
-            level.GetLevelWordInfo(!word.IsVerticalOnBoard, RowOf(word, i), ColOf(word, i));
-        if (crossing && !state.IsFound(crossing->Word) && ChecksIsFoundWord(state, *crossing)) {
-            completed.push_back(crossing);
-        }
+    std::vector<const WordInfo*> completed = CrossingWordsCompletedBy(level, state, word, false);
+    for (const WordInfo* crossing : completed) {
+        state.foundWords.push_back(crossing->Word);
     }
     return completed;
 }

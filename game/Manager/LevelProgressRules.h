@@ -25,6 +25,16 @@ class LevelProgressRules {
     static void PlaceLetterOnBoardGrid(SavedLevelData& state, const WordInfo& word, int index);
     static void PlaceWordOnBoardGrid(SavedLevelData& state, const WordInfo& word);
 
+    // Whether every letter of the word is visible. With `shown`, the letters of that word count as visible
+    // too, as they will be once it is placed.
+    static bool AllLettersVisible(const SavedLevelData& state, const WordInfo& word,
+                                  const WordInfo* shown = nullptr);
+    // The crossing words not found yet whose letters are all visible, taken at the letters of `word` in
+    // letter order. With `asIfFound`, `word` counts as found and placed: what finding it will complete.
+    static std::vector<const WordInfo*> CrossingWordsCompletedBy(const LevelInfo& level,
+                                                                 const SavedLevelData& state,
+                                                                 const WordInfo& word, bool asIfFound);
+
     // A word all of whose letters are visible counts as found: it is added to the found words (once) and
     // true is returned.
     static bool ChecksIsFoundWord(SavedLevelData& state, const WordInfo& word);
@@ -37,6 +47,8 @@ class LevelProgressRules {
 
   private:
     static bool InGrid(const SavedLevelData& state, int row, int col);
+    // Whether placing the word writes one of its letters into the square.
+    static bool IsLetterSquare(const WordInfo& word, int row, int col);
 };
 
 }  // namespace Ferlo

@@ -25,10 +25,8 @@ std::vector<GridBlock*> WordsBoard::ShowsWord(const WordInfo& word, bool /*anima
     std::vector<GridBlock*> cells = MakeGridCells(word);
     std::vector<engine::RectTransform*> coinMarkers;
     for (GridBlock* cell : cells) {
-        // Only a blank cell pays: a letter revealed earlier (by a hint or a crossing word) has paid already.
-        if (awardCoins && cell->HasCoin && cell->CurrentState == GridBlock::State::Blank &&
-            cell->CoinRect()) {
-            coinMarkers.push_back(cell->CoinRect());
+        if (engine::RectTransform* coin = awardCoins ? cell->CoinToCollect() : nullptr) {
+            coinMarkers.push_back(coin);
         }
         cell->SetState(GridBlock::State::Found);
     }
@@ -43,9 +41,9 @@ void WordsBoard::ShowsLetterForHint(const WordInfo& word, int index, bool /*anim
     if (!cell) {
         return;
     }
-    if (awardCoins && cell->HasCoin && cell->CurrentState == GridBlock::State::Blank && cell->CoinRect() &&
-        CoinCounterExists()) {
-        RewardCoins({cell->CoinRect()});
+    engine::RectTransform* coin = awardCoins ? cell->CoinToCollect() : nullptr;
+    if (coin && CoinCounterExists()) {
+        RewardCoins({coin});
     }
     cell->SetState(GridBlock::State::Hint);
 }

@@ -33,6 +33,13 @@ class Popup : public UIBaseBehaviour {
     bool isShowing = false;
     PopupClosed callback;
 
+    // Element `index` of a popup's input or output data when it holds a T; null when the list is shorter or
+    // the element is of another type, which the reader logs or reads as its default.
+    template <class T>
+    static const T* DataAt(const std::vector<std::any>& data, size_t index) {
+        return index < data.size() ? std::any_cast<T>(&data[index]) : nullptr;
+    }
+
     bool CanAndroidBackClosePopup() const { return canAndroidBackClosePopup; }
     bool IsShowing() const { return isShowing; }
 

@@ -11,10 +11,8 @@ namespace {
 
 // Element `index` of the input as an int; 0 (logged) when it is missing or of another type.
 int IntAt(const std::vector<std::any>& data, size_t index) {
-    if (index < data.size()) {
-        if (const int* value = std::any_cast<int>(&data[index])) {
-            return *value;
-        }
+    if (const int* value = Popup::DataAt<int>(data, index)) {
+        return *value;
     }
     engine::Log::Error("[RewardAdGrantedPopup] Input " + std::to_string(index) + " is not a number of coins");
     return 0;

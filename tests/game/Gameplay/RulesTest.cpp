@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "RuleLevels.h"
 #include "engine/fx/Random.h"
 #include "game/Entity/LevelInfo.h"
 #include "game/Entity/SavedLevelData.h"
@@ -14,28 +15,9 @@
 namespace Ferlo {
 namespace {
 
-WordInfo Placed(const std::string& text, bool vertical, int row, int col) {
-    WordInfo w;
-    w.Word = text;
-    w.SetPlacement(vertical, row, col);
-    return w;
-}
-
-// 3 x 3: SEA, ATE, TEA across, SAT down column 0.
-LevelInfo Cross() {
-    return LevelInfo("1", LevelInfo::Type::Grid, "SEAT",
-                     {Placed("SEA", false, 0, 0), Placed("ATE", false, 1, 0), Placed("TEA", false, 2, 0),
-                      Placed("SAT", true, 0, 0)},
-                     3, 3);
-}
-
-LevelInfo List(std::vector<std::string> texts) {
-    std::vector<WordInfo> words;
-    for (auto& t : texts) {
-        words.emplace_back().Word = t;
-    }
-    return LevelInfo("2", LevelInfo::Type::List, "SEAT", std::move(words), 0, 0);
-}
+using RuleLevels::Cross;
+using RuleLevels::List;
+using RuleLevels::Placed;
 
 TEST(LevelProgressRules, WordsCompletedByCrossingLettersCountAsFound) {
     LevelInfo level = Cross();
