@@ -11,6 +11,19 @@ FUZZ_SECONDS="${LW_FUZZ_SECONDS:-10}"
 lw_log "dependencies"
 scripts/deps.sh
 
+# Before the build, so a misformatted file fails in seconds. Every tracked source against the root
+# .clang-format; a file clang-format cannot even parse is listed too.
+lw_log "format (clang-format --dry-run --Werror)"
+clang-format --version
+unformatted="$(git ls-files -z -- '*.h' '*.cpp' |
+  xargs -0 -r -n 1 -P "$LW_JOBS" sh -c 'clang-format --dry-run --Werror "$1" >/dev/null 2>&1 || echo "$1"' sh |
+  sort)"
+if [ -n "$unformatted" ]; then
+  echo "these files are not formatted as .clang-format says (fix with clang-format -i FILE):" >&2
+  echo "$unformatted" >&2
+  exit 1
+fi
+
 # Line tables only (-g1): backtraces keep file and line, and the cold build is a good deal faster than with
 # full debug information.
 lw_log "build (build/)"

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/PointerDrag.h"
 #include "game/Entity/LevelInfo.h"
 #include "game/Entity/SavedLevelData.h"
 #include "game/Manager/GamePlayController.h"
@@ -134,24 +135,16 @@ engine::Routine Autoplay::WaitFor(std::function<bool()> done, float seconds, boo
 }
 
 engine::Routine Autoplay::Tap(engine::Vector2 screen) {
-    GetScene().GetInput().PointerDown(screen);
-    co_await engine::NextFrame{};
-    GetScene().GetInput().PointerUp(screen);
-    co_await engine::NextFrame{};
+    // Named, not a braced temporary: the compiler destroys a non-trivial temporary inside co_await twice.
+    std::vector<engine::Vector2> at{screen};
+    co_await Drag(std::move(at));
 }
 
 engine::Routine Autoplay::Drag(std::vector<engine::Vector2> points) {
-    engine::Input& input = GetScene().GetInput();
-    input.PointerDown(points.front());
-    co_await engine::NextFrame{};
-    for (size_t i = 1; i < points.size(); ++i) {
-        for (int step = 1; step <= StepsPerSegment; ++step) {
-            input.PointerMove(engine::Vector2::Lerp(points[i - 1], points[i], float(step) / StepsPerSegment));
-            co_await engine::NextFrame{};
-        }
+    engine::PointerDrag drag(std::move(points), StepsPerSegment);
+    while (drag.QueueNext(GetScene().GetInput())) {
+        co_await engine::NextFrame{};
     }
-    input.PointerUp(points.back());
-    co_await engine::NextFrame{};
 }
 
 engine::Routine Autoplay::FormWord(std::string word) {

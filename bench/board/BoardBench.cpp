@@ -3,13 +3,13 @@
 // size must create no scene objects; the counter shows how many were made per switch.
 #include <benchmark/benchmark.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Resources.h"
+#include "engine/testing/CountObjects.h"
 #include "engine/ui/Canvas.h"
 #include "game/Entity/CatalogueFile.h"
 #include "game/Entity/CurrentLevel.h"
@@ -23,21 +23,6 @@
 namespace {
 
 using namespace Ferlo;
-
-int CountObjects(const engine::Scene& scene) {
-    std::function<int(const engine::GameObject&)> count = [&](const engine::GameObject& o) {
-        int n = 1;
-        for (const auto& child : o.Children()) {
-            n += count(*child);
-        }
-        return n;
-    };
-    int total = 0;
-    for (const auto& root : scene.Roots()) {
-        total += count(*root);
-    }
-    return total;
-}
 
 // The game screen's boards in a 1000 x 640 area, and every grid level of the largest board size shipped.
 class BoardBench {
@@ -115,7 +100,7 @@ void BM_SetupGridLargestWarmPools(benchmark::State& state) {
     }
     bench.SetupNext();  // grows the pools
     bench.scene.Frame(1.0f / 60);
-    const int before = CountObjects(bench.scene);
+    const int before = engine::CountObjects(bench.scene);
     for (auto _ : state) {
         // Levels begin one frame apart at the very least; the frame itself is measured below.
         state.PauseTiming();
@@ -125,7 +110,7 @@ void BM_SetupGridLargestWarmPools(benchmark::State& state) {
     }
     bench.scene.Frame(1.0f / 60);
     state.counters["board_rows_x100_plus_cols"] = bench.Size();
-    state.counters["objects_created"] = CountObjects(bench.scene) - before;
+    state.counters["objects_created"] = engine::CountObjects(bench.scene) - before;
 }
 BENCHMARK(BM_SetupGridLargestWarmPools)->Unit(benchmark::kMicrosecond);
 

@@ -3,13 +3,13 @@
 // the same size must create no scene objects; the counter shows how many were made per level.
 #include <benchmark/benchmark.h>
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Resources.h"
+#include "engine/testing/CountObjects.h"
 #include "engine/testing/TempDirectory.h"
 #include "engine/ui/Canvas.h"
 #include "game/Manager/GamePlayController.h"
@@ -20,21 +20,6 @@
 namespace {
 
 using namespace Ferlo;
-
-int CountObjects(const engine::Scene& scene) {
-    std::function<int(const engine::GameObject&)> count = [&](const engine::GameObject& o) {
-        int n = 1;
-        for (const auto& child : o.Children()) {
-            n += count(*child);
-        }
-        return n;
-    };
-    int total = 0;
-    for (const auto& root : scene.Roots()) {
-        total += count(*root);
-    }
-    return total;
-}
 
 class GameScreenBench {
   public:
@@ -106,7 +91,7 @@ void BM_BeginLevelLargestGridWarmPools(benchmark::State& state) {
         bench.BeginNext();
         bench.scene.Frame(1.0f / 60);
     }
-    const int before = CountObjects(bench.scene);
+    const int before = engine::CountObjects(bench.scene);
     int64_t begun = 0;
     for (auto _ : state) {
         // Levels begin a frame apart at the very least; that frame is not what is measured here.
@@ -118,7 +103,8 @@ void BM_BeginLevelLargestGridWarmPools(benchmark::State& state) {
     }
     bench.scene.Frame(1.0f / 60);
     state.counters["board_squares"] = bench.largestArea;
-    state.counters["objects_created_per_level"] = double(CountObjects(bench.scene) - before) / double(begun);
+    state.counters["objects_created_per_level"] =
+        double(engine::CountObjects(bench.scene) - before) / double(begun);
 }
 BENCHMARK(BM_BeginLevelLargestGridWarmPools)->Unit(benchmark::kMicrosecond);
 

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ads/AdError.h"
+#include "engine/ads/AdService.h"
 #include "engine/ads/AdValue.h"
 #include "engine/core/Object.h"
 #include "engine/ui/CallbackList.h"
@@ -12,7 +14,6 @@
 namespace engine {
 
 class AdOverlay;
-class AdService;
 
 // What interstitial and rewarded ads share: a loaded ad can be shown once, as a full-screen overlay, and
 // raises its events through the service (on the main thread, from the next frame on). An ad object must not
@@ -40,7 +41,19 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
     void Destroy();
 
   protected:
+    // Only Load makes ads: the constructors of the ad kinds take this, which nobody else can make.
+    struct LoadKey {
+        explicit LoadKey() = default;
+    };
+    template <class Ad>
+    using LoadCallback = std::function<void(std::shared_ptr<Ad>, std::optional<AdError>)>;
+
     FullScreenAd(AdService& service, std::string unitId, std::string format);
+
+    // Asks the network for an ad of the unit; the callback gets a new ad of kind Ad, or null and the reason
+    // there is none.
+    template <class Ad>
+    static void Load(AdService& service, const std::string& unitId, LoadCallback<Ad> callback);
 
     // Opens the overlay, or raises "failed to open" when the ad cannot be shown. onEarned (rewarded ads) runs
     // once the viewer has watched for the configured time, before the ad closes.
@@ -60,5 +73,17 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
     State state = State::Ready;
     Handle<AdOverlay> overlay;
 };
+
+template <class Ad>
+void FullScreenAd::Load(AdService& service, const std::string& unitId, LoadCallback<Ad> callback) {
+    service.RequestAd(unitId,
+                      [&service, unitId, callback = std::move(callback)](std::optional<AdError> error) {
+                          if (error) {
+                              callback(nullptr, std::move(error));
+                              return;
+                          }
+                          callback(std::make_shared<Ad>(LoadKey{}, service, unitId), std::nullopt);
+                      });
+}
 
 }  // namespace engine

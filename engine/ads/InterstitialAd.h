@@ -1,11 +1,7 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "engine/ads/AdError.h"
 #include "engine/ads/AdRequest.h"
 #include "engine/ads/FullScreenAd.h"
 
@@ -13,20 +9,15 @@ namespace engine {
 
 // A full-screen ad shown between pieces of content; the viewer closes it when they like.
 class InterstitialAd : public FullScreenAd {
-    // Only Load makes ads.
-    struct Key {
-        explicit Key() = default;
-    };
-
   public:
-    InterstitialAd(Key, AdService& service, std::string unitId)
+    InterstitialAd(LoadKey, AdService& service, std::string unitId)
         : FullScreenAd(service, std::move(unitId), "Interstitial") {}
 
     // Gets the ad, or null and the reason there is none.
-    using LoadCallback = std::function<void(std::shared_ptr<InterstitialAd>, std::optional<AdError>)>;
-
-    static void Load(AdService& service, const std::string& unitId, const AdRequest& request,
-                     LoadCallback callback);
+    static void Load(AdService& service, const std::string& unitId, const AdRequest& /*request*/,
+                     LoadCallback<InterstitialAd> callback) {
+        FullScreenAd::Load<InterstitialAd>(service, unitId, std::move(callback));
+    }
     void Show() { Present({}); }
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/platform/DataDirectory.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PointerDrag.h"
 
 namespace engine {
 
@@ -57,37 +58,26 @@ void Harness::StepSeconds(float seconds, float dt) {
     Step(frames, dt);
 }
 
-void Harness::Sample(Input::PointerPhase phase, Vector2 at) {
-    pointer = at;
-    Input& input = scene.GetInput();
-    switch (phase) {
-        case Input::PointerPhase::Down:
-            input.PointerDown(at);
-            break;
-        case Input::PointerPhase::Move:
-            input.PointerMove(at);
-            break;
-        case Input::PointerPhase::Up:
-            input.PointerUp(at);
-            break;
-    }
+void Harness::Press(Point at) {
+    pointer = at.Screen();
+    scene.GetInput().PointerDown(pointer);
     Step();
 }
 
-void Harness::Press(Point at) {
-    Sample(Input::PointerPhase::Down, at.Screen());
-}
-
 void Harness::Drag(Point to) {
-    Sample(Input::PointerPhase::Move, to.Screen());
+    pointer = to.Screen();
+    scene.GetInput().PointerMove(pointer);
+    Step();
 }
 
 void Harness::Release() {
-    Sample(Input::PointerPhase::Up, pointer);
+    Release(pointer);
 }
 
 void Harness::Release(Point at) {
-    Sample(Input::PointerPhase::Up, at.Screen());
+    pointer = at.Screen();
+    scene.GetInput().PointerUp(pointer);
+    Step();
 }
 
 void Harness::Tap(Point at) {
@@ -100,19 +90,16 @@ void Harness::DragThrough(std::initializer_list<Point> points, int stepsPerSegme
 }
 
 void Harness::DragThrough(const std::vector<Point>& points, int stepsPerSegment) {
-    if (points.empty()) {
-        return;
+    std::vector<Vector2> screen;
+    screen.reserve(points.size());
+    for (const Point& p : points) {
+        screen.push_back(p.Screen());
     }
-    stepsPerSegment = std::max(stepsPerSegment, 1);
-    Press(points.front());
-    for (size_t i = 1; i < points.size(); ++i) {
-        Vector2 from = points[i - 1].Screen();
-        Vector2 to = points[i].Screen();
-        for (int s = 1; s <= stepsPerSegment; ++s) {
-            Drag(s == stepsPerSegment ? to : Vector2::Lerp(from, to, float(s) / float(stepsPerSegment)));
-        }
+    PointerDrag drag(std::move(screen), stepsPerSegment);
+    while (drag.QueueNext(scene.GetInput())) {
+        pointer = drag.Position();
+        Step();
     }
-    Release();
 }
 
 Vector2 Harness::CenterOf(const GameObject& object) {

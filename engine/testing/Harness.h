@@ -73,7 +73,7 @@ class Harness {
     void Release(Point at);
     void Tap(Point at);
     // Press at the first point, move to each next one in `stepsPerSegment` even steps (a frame each), release
-    // at the last.
+    // at the last: the engine's PointerDrag, the same path the game's autoplay drags along.
     void DragThrough(std::initializer_list<Point> points, int stepsPerSegment = 4);
     void DragThrough(const std::vector<Point>& points, int stepsPerSegment = 4);
     Vector2 PointerPosition() const { return pointer; }
@@ -97,7 +97,6 @@ class Harness {
   private:
     [[noreturn]] void Fail(const std::string& message, const CallSite& where) const;
     std::string DescribeMiss(std::string_view nameOrPath) const;
-    void Sample(Input::PointerPhase phase, Vector2 at);
 
     TempDirectory dataDirectory;  // first, so it is removed after the scene has shut down
     LogCapture logs;

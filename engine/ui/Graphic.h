@@ -23,8 +23,8 @@ class Graphic : public Component {
   public:
     engine::Color Color() const { return color; }
     void SetColor(engine::Color value);
-    // A multiplier applied on top of the colour when drawing (a button's pressed or disabled look). Kept apart
-    // from Color() so tweens and scene code that read or animate the colour never see the state tint.
+    // A multiplier applied on top of the colour when drawing (a button's pressed or disabled look). Kept
+    // apart from Color() so tweens and scene code that read or animate the colour never see the state tint.
     engine::Color Tint() const { return tint; }
     void SetTint(engine::Color value);
     bool RaycastTarget() const { return raycastTarget; }

@@ -5,7 +5,7 @@ namespace engine {
 // Implemented by components that know how big they would like to be (texts, images, layout groups). Layout
 // groups and content-size fitters ask the components on a child for these sizes.
 class ILayoutElement {
-public:
+  public:
     virtual ~ILayoutElement() = default;
     virtual float MinWidth() const { return 0; }
     virtual float MinHeight() const { return 0; }

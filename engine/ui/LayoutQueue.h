@@ -11,7 +11,7 @@ namespace engine {
 // rectangle concerned. The layout system takes the reports each frame, before graphics are rebuilt, and lays
 // out the nearest layout groups above them; nothing else is laid out again.
 class LayoutQueue {
-public:
+  public:
     void Mark(RectTransform& rect) { marked.emplace_back(&rect); }
     bool Empty() const { return marked.empty(); }
     // Hands over the reports (some may be gone) and starts a new list.
@@ -21,7 +21,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::vector<Handle<RectTransform>> marked;
 };
 

@@ -1,7 +1,5 @@
 #include "BoardFixture.h"
 
-#include <functional>
-
 namespace Ferlo {
 
 BoardFixture::BoardFixture() {
@@ -67,21 +65,6 @@ const WordInfo& BoardFixture::Word(const CurrentLevel& level, const std::string&
         throw std::runtime_error("no word " + text);
     }
     return *info;
-}
-
-int BoardFixture::CountObjects() {
-    std::function<int(const engine::GameObject&)> count = [&](const engine::GameObject& o) {
-        int n = 1;
-        for (const auto& child : o.Children()) {
-            n += count(*child);
-        }
-        return n;
-    };
-    int total = 0;
-    for (const auto& root : h.GetScene().Roots()) {
-        total += count(*root);
-    }
-    return total;
 }
 
 }  // namespace Ferlo

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/testing/CountObjects.h"
 #include "engine/testing/Harness.h"
 #include "game/Entity/CurrentLevel.h"
 #include "game/Entity/LevelInfo.h"
@@ -44,8 +45,7 @@ class BoardFixture : public ::testing::Test {
                             int levelNumber = 1);
 
     const WordInfo& Word(const CurrentLevel& level, const std::string& text) const;
-    // Every object in the scene, inactive ones included.
-    int CountObjects();
+    int CountObjects() { return engine::CountObjects(h.GetScene()); }
     void SetLastCompletedLevel(int number) { controller->LastCompletedLevelNumber = number; }
 
     engine::Harness h;
