@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Scene.h"
 #include "engine/fx/ParticleRenderer.h"
 #include "engine/fx/ParticleSystem.h"
@@ -130,17 +131,12 @@ engine::ParticleSystem& BuildFloatDots(GameObject& effects) {
     return dots;
 }
 
-template <class Handler>
-void Bind(engine::Button* button, Ferlo::GamePlayController& controller, Handler handler) {
-    if (!button) {
-        return;
+// The game screen's buttons that start the controller's actions; a button the screen lacks is skipped.
+void OnClick(engine::Button* button, Ferlo::GamePlayController& controller,
+             void (Ferlo::GamePlayController::*action)()) {
+    if (button) {
+        button->OnClick.AddListener(engine::Bind(controller, action));
     }
-    engine::Handle<Ferlo::GamePlayController> target(controller);
-    button->OnClick.AddListener([target, handler] {
-        if (target) {
-            (target.Get()->*handler)();
-        }
-    });
 }
 
 void Configure(Ferlo::GamePlayController& controller) {
@@ -191,12 +187,11 @@ Ferlo::GamePlayController& BuildGamePlayController(GameObject& managers, const G
     }
 
     using C = Ferlo::GamePlayController;
-    Bind(screen.hints[GameScreen::Single].button, controller, static_cast<void (C::*)()>(&C::ShowSingleHint));
-    Bind(screen.hints[GameScreen::Targeted].button, controller, &C::PlayerTargetHint);
-    Bind(screen.hints[GameScreen::Multiple].button, controller,
-         static_cast<void (C::*)()>(&C::ShowMultipleHint));
-    Bind(screen.foundWordsButton, controller, &C::ShowFoundWords);
-    Bind(screen.wheel.extraWordButton, controller, &C::ShowExtraWordsPop);
+    OnClick(screen.hints[GameScreen::Single].button, controller, &C::ShowSingleHint);
+    OnClick(screen.hints[GameScreen::Targeted].button, controller, &C::PlayerTargetHint);
+    OnClick(screen.hints[GameScreen::Multiple].button, controller, &C::ShowMultipleHint);
+    OnClick(screen.foundWordsButton, controller, &C::ShowFoundWords);
+    OnClick(screen.wheel.extraWordButton, controller, &C::ShowExtraWordsPop);
     return controller;
 }
 

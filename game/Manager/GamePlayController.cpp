@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Preferences.h"
@@ -36,12 +37,7 @@ void GamePlayController::Awake() {
     if (SaveDataManager* store = SaveDataManager::Instance()) {
         store->Regist(*this);
     }
-    engine::Handle<GamePlayController> self(this);
-    auto onCell = [self](int row, int col) {
-        if (self) {
-            self->OnGridCellClicked(row, col);
-        }
-    };
+    auto onCell = engine::Bind(this, &GamePlayController::OnGridCellClicked);
     if (wordBoardGrid) {
         wordBoardGrid->Initiate();
         wordBoardGrid->OnWordBoardCellClicked.AddListener(onCell);
@@ -52,16 +48,9 @@ void GamePlayController::Awake() {
     }
     if (lettersWheel) {
         lettersWheel->Init();
-        lettersWheel->OnWordSelected.AddListener([self](const std::string& word) {
-            if (self) {
-                self->OnWordChoosed(word);
-            }
-        });
-        lettersWheel->OnSelectedLettersUpdated.AddListener([self](const std::string& letters) {
-            if (self) {
-                self->OnChoosedLettersUpdated(letters);
-            }
-        });
+        lettersWheel->OnWordSelected.AddListener(engine::Bind(this, &GamePlayController::OnWordChoosed));
+        lettersWheel->OnSelectedLettersUpdated.AddListener(
+            engine::Bind(this, &GamePlayController::OnChoosedLettersUpdated));
     }
     GenerateCategoryLevelDatas();
     if (!LoadSave()) {
