@@ -354,6 +354,9 @@ Wheel BuildWheel(GameObject& wheelArea, GameObject& overlay) {
     parts.extraWordBtn = &AddExtraWordButton(wheelArea, parts.extraWordButton);
     parts.choosedLetters->extraBtn = &parts.extraWordBtn->Transform();
     AddExtraWordPanel(overlay, *parts.choosedLetters);
+    // The pill shows the selection as it changes, in the wheel's colour.
+    parts.wheel->OnSelectedLettersUpdated.AddListener(
+        engine::Bind(parts.choosedLetters, &Ferlo::SelectLetter::SetSelectLetter));
     return parts;
 }
 

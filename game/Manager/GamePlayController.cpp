@@ -49,8 +49,6 @@ void GamePlayController::Awake() {
     if (lettersWheel) {
         lettersWheel->Init();
         lettersWheel->OnWordSelected.AddListener(engine::Bind(this, &GamePlayController::OnWordChoosed));
-        lettersWheel->OnSelectedLettersUpdated.AddListener(
-            engine::Bind(this, &GamePlayController::OnChoosedLettersUpdated));
     }
     GenerateCategoryLevelDatas();
     if (!LoadSave()) {
@@ -233,16 +231,6 @@ void GamePlayController::FinishLevelAnimations() {
 }
 
 // ---- Words ----
-
-void GamePlayController::OnChoosedLettersUpdated(const std::string& letters) {
-    if (!choosedLetters) {
-        return;
-    }
-    const engine::Color colour = CurrentActiveLevel && CurrentActiveLevel->packInfo
-                                     ? CurrentActiveLevel->packInfo->packColor
-                                     : engine::Color::White();
-    choosedLetters->SetSelectLetter(letters, colour);
-}
 
 void GamePlayController::OnWordChoosed(const std::string& word) {
     if (!CurrentActiveLevel) {

@@ -54,6 +54,7 @@ void LettersCircle::SetupWheel(const CurrentLevel& level) {
     const std::string characters = level.levelData ? level.levelData->LetterStr() : std::string();
     const engine::Color packColor = level.packInfo ? level.packInfo->packColor : engine::Color::White();
     ResetLettersWheel();
+    selectionColor = packColor;
     if (line) {
         line->SetColor(packColor);
     }
@@ -202,7 +203,7 @@ void LettersCircle::AddChoosed(LetterBox& letter) {
     SetLetterColour(letter, selectLetterColor);
     letter.FadeInOutline();
     UpdateDrawLine();
-    OnSelectedLettersUpdated.Invoke(MakeSelectWord());
+    OnSelectedLettersUpdated.Invoke(MakeSelectWord(), selectionColor);
 }
 
 void LettersCircle::DeleteLast() {
@@ -212,7 +213,7 @@ void LettersCircle::DeleteLast() {
     }
     selectedLetterUIs.pop_back();
     UpdateDrawLine();
-    OnSelectedLettersUpdated.Invoke(MakeSelectWord());
+    OnSelectedLettersUpdated.Invoke(MakeSelectWord(), selectionColor);
 }
 
 std::string LettersCircle::MakeSelectWord() const {
@@ -374,6 +375,7 @@ engine::Routine LettersCircle::AnimateLettersToPos(std::vector<Vector2> position
 }
 
 void LettersCircle::SetLineAndLetterColor(engine::Color lineColor) {
+    selectionColor = lineColor;
     if (line) {
         line->SetColor(lineColor);
     }

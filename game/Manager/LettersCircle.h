@@ -72,8 +72,10 @@ class LettersCircle : public UIBaseBehaviour,
 
     // The formed word, when the finger is lifted after selecting at least one letter.
     engine::CallbackList<const std::string&> OnWordSelected;
-    // The selection's letters, after every change.
-    engine::CallbackList<const std::string&> OnSelectedLettersUpdated;
+    // The selection's letters after every change, with the colour the wheel shows the selection in (the
+    // line's: the level's pack colour, or the theme's once it has been applied), so that a display can show
+    // them alike.
+    engine::CallbackList<const std::string&, engine::Color> OnSelectedLettersUpdated;
 
     // Once, when the game starts.
     void Init();
@@ -138,6 +140,7 @@ class LettersCircle : public UIBaseBehaviour,
     void ExamineSwipeGuide(const std::string& /*word*/) {}
 
     std::string levelId;
+    engine::Color selectionColor = engine::Color::White();
     engine::RoutineHandle shuffleRoutine;
     // Reused on every pointer move.
     std::vector<engine::Vector2> linePointsBuffer;

@@ -12,7 +12,10 @@ class LettersCircleSelectTest : public WheelFixture {
   protected:
     void SetUp() override {
         Build();
-        wheel->OnSelectedLettersUpdated.AddListener([this](const std::string& s) { updates.push_back(s); });
+        wheel->OnSelectedLettersUpdated.AddListener([this](const std::string& s, engine::Color colour) {
+            updates.push_back(s);
+            colours.push_back(colour);
+        });
         wheel->OnWordSelected.AddListener([this](const std::string& s) { words.push_back(s); });
     }
 
@@ -29,6 +32,7 @@ class LettersCircleSelectTest : public WheelFixture {
     }
 
     std::vector<std::string> updates;
+    std::vector<engine::Color> colours;
     std::vector<std::string> words;
 };
 
@@ -183,16 +187,27 @@ TEST_F(LettersCircleSelectTest, ALevelStartedMidSelectionShowsItsLettersUnselect
     EXPECT_TRUE(words.empty());
 }
 
-TEST_F(LettersCircleSelectTest, TheThemeColourReachesTheLineAndTheHighlights) {
+TEST_F(LettersCircleSelectTest, TheThemeColourReachesTheLineTheHighlightsAndTheSelectionsColour) {
     Setup("ABCD");
     const engine::Color theme{0.1f, 0.6f, 0.3f, 1};
     EXPECT_EQ(wheel->line->Color(), PackColor);
+    h.Press(LetterPoint(0));
+    h.Release();
     wheel->SetLineAndLetterColor(theme);
     EXPECT_EQ(wheel->line->Color(), theme);
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(Letter(i).SelectBg->Color(), theme);
         EXPECT_EQ(Letter(i).SelectOutline->Color(), theme);
     }
+    DragOver({1, 2});
+    h.Release();
+    EXPECT_EQ(colours, (std::vector<engine::Color>{PackColor, theme, theme})) << "the selection's colour";
+
+    // The next level starts in its pack's colour again.
+    Setup("EFG");
+    h.Press(LetterPoint(0));
+    h.Release();
+    EXPECT_EQ(colours.back(), PackColor);
 }
 
 class LettersCircleScaledTest : public LettersCircleSelectTest {
