@@ -39,6 +39,8 @@ void GamePlayController::Awake() {
     }
     auto onCell = engine::Bind(this, &GamePlayController::OnGridCellClicked);
     if (wordBoardGrid) {
+        wordBoardGrid->lastCompletedLevelNumber =
+            engine::Bind(this, &GamePlayController::LastCompletedLevelNumber);
         wordBoardGrid->Initiate();
         wordBoardGrid->OnWordBoardCellClicked.AddListener(onCell);
     }

@@ -46,7 +46,9 @@ class BoardFixture : public ::testing::Test {
     const WordInfo& Word(const CurrentLevel& level, const std::string& text) const;
     // Every object in the scene, inactive ones included.
     int CountObjects();
-    void SetLastCompletedLevel(int number) { controller->LastCompletedLevelNumber = number; }
+    void SetLastCompletedLevel(int number) {
+        grid->lastCompletedLevelNumber = [number] { return number; };
+    }
 
     engine::Harness h;
     LoadedScene::Scope sceneScope{h.GetScene()};
