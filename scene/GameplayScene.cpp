@@ -174,6 +174,10 @@ Ferlo::GamePlayController& BuildGamePlayController(GameObject& managers, const G
     GameObject& effects = *screen.effects;
     controller.lianXuFindingPartical = &BuildStreakEffect(effects);
     controller.floatDotPartical = &BuildFloatDots(effects);
+    if (Ferlo::LettersCircle* wheel = screen.wheel.wheel) {
+        // The wheel colours them from the theme along with its own effects.
+        wheel->streakEffects = {controller.lianXuFindingPartical, controller.floatDotPartical};
+    }
     const engine::PrefabPtr marker = HintMarkerPrefab();
     for (int i = 0; i < GameplayValues::NumToShowOfMultiHint; ++i) {
         GameObject& instance = scene.Instantiate(marker, &effects);

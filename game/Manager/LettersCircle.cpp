@@ -12,7 +12,6 @@
 #include "game/Entity/CurrentLevel.h"
 #include "game/Entity/LevelInfo.h"
 #include "game/Entity/PackData.h"
-#include "game/Manager/GamePlayController.h"
 #include "game/Sound/SoundIds.h"
 #include "game/Sound/SoundsManager.h"
 #include "game/Theme/ThemeManager.h"
@@ -406,10 +405,8 @@ void LettersCircle::LoadWaterWaveGrandient() {
             ps->startColor = wave->gradient;
         }
     }
-    const Bramwick::ThemeItem* streak = themes->GetThemeItem("continue-finding-word-effect");
-    GamePlayController* controller = GamePlayController::Instance();
-    if (streak && controller) {
-        for (const auto& effect : {controller->lianXuFindingPartical, controller->floatDotPartical}) {
+    if (const Bramwick::ThemeItem* streak = themes->GetThemeItem("continue-finding-word-effect")) {
+        for (const auto& effect : streakEffects) {
             if (effect) {
                 effect->startColor = streak->gradient;
             }

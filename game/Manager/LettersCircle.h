@@ -15,6 +15,10 @@
 #include "game/UI/LetterBox.h"
 #include "game/UI/UIBaseBehaviour.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace Ferlo {
 
 class CurrentLevel;
@@ -53,6 +57,8 @@ class LettersCircle : public UIBaseBehaviour,
     engine::Handle<engine::GameObject> waterWaves;        // ripple played when shuffling
     engine::Handle<engine::GameObject> letterWaterWaves;  // shown while the shuffle button is held
     engine::Handle<engine::GameObject> edgeDots;          // dots at the rim
+    // The word-streak effects of the game screen, which take the theme's streak colours with the wheel's.
+    std::vector<engine::Handle<engine::ParticleSystem>> streakEffects;
 
     // Guide progress, read from the preferences at Init.
     bool swipeGuided = false;
@@ -83,7 +89,7 @@ class LettersCircle : public UIBaseBehaviour,
     void SetupWheel(const CurrentLevel& level);
     // The line and the selected-letter highlights in the theme's colour.
     void SetLineAndLetterColor(engine::Color lineColor);
-    // The ripple and rim-dot colours from the theme.
+    // The ripple and rim-dot colours from the theme, and the streak effects' when the theme has them.
     void LoadWaterWaveGrandient();
 
     void OnPointerDown(engine::PointerEventData& data) override;

@@ -2,7 +2,10 @@
 #include <vector>
 
 #include "WheelFixture.h"
+#include "engine/fx/ParticleSystem.h"
+#include "game/Theme/ThemeManager.h"
 #include "game/UI/DrawLine.h"
+#include "game/Utils/LoadedScene.h"
 
 namespace {
 
@@ -208,6 +211,36 @@ TEST_F(LettersCircleSelectTest, TheThemeColourReachesTheLineTheHighlightsAndTheS
     h.Press(LetterPoint(0));
     h.Release();
     EXPECT_EQ(colours.back(), PackColor);
+}
+
+TEST_F(LettersCircleSelectTest, TheThemeGradientsReachTheRippleTheRimAndTheStreakEffectsItIsGiven) {
+    using Bramwick::ThemeManager;
+    Ferlo::LoadedScene::Scope loaded{h.GetScene()};
+    const engine::Gradient wave =
+        engine::Gradient::Between(engine::Color{0, 0, 1, 1}, engine::Color{0, 1, 1, 1});
+    const engine::Gradient streak =
+        engine::Gradient::Between(engine::Color{1, 0, 0, 1}, engine::Color{1, 1, 0, 1});
+    auto& themes = h.GetScene().CreateObject("Themes").AddComponent<ThemeManager>();
+    themes.ids = {{"circle-wave-gradient-color", ThemeManager::Type::Gradient},
+                  {"continue-finding-word-effect", ThemeManager::Type::Gradient}};
+    Bramwick::Theme& theme = themes.themes.emplace_back();
+    theme.themeItems.resize(2);
+    theme.themeItems[0].gradient = wave;
+    theme.themeItems[1].gradient = streak;
+    auto& lights = h.GetScene().CreateObject("Streak").AddComponent<engine::ParticleSystem>();
+    auto& dots = h.GetScene().CreateObject("FloatDots").AddComponent<engine::ParticleSystem>();
+    wheel->streakEffects = {&lights, &dots};
+
+    wheel->LoadWaterWaveGrandient();
+    for (engine::ParticleSystem* ps : {wheel->waterWaves->GetComponent<engine::ParticleSystem>(),
+                                       wheel->edgeDots->GetComponent<engine::ParticleSystem>()}) {
+        EXPECT_EQ(ps->startColor.Evaluate(0), wave.Evaluate(0)) << ps->GetGameObject().Name();
+        EXPECT_EQ(ps->startColor.Evaluate(1), wave.Evaluate(1)) << ps->GetGameObject().Name();
+    }
+    for (engine::ParticleSystem* ps : {&lights, &dots}) {
+        EXPECT_EQ(ps->startColor.Evaluate(0), streak.Evaluate(0)) << ps->GetGameObject().Name();
+        EXPECT_EQ(ps->startColor.Evaluate(1), streak.Evaluate(1)) << ps->GetGameObject().Name();
+    }
 }
 
 class LettersCircleScaledTest : public LettersCircleSelectTest {
