@@ -132,8 +132,8 @@ engine::ParticleSystem& BuildFloatDots(GameObject& effects) {
 }
 
 // The game screen's buttons that start the controller's actions; a button the screen lacks is skipped.
-void OnClick(engine::Button* button, Ferlo::GamePlayController& controller,
-             void (Ferlo::GamePlayController::*action)()) {
+void BindClick(engine::Button* button, Ferlo::GamePlayController& controller,
+               void (Ferlo::GamePlayController::*action)()) {
     if (button) {
         button->OnClick.AddListener(engine::Bind(controller, action));
     }
@@ -191,11 +191,11 @@ Ferlo::GamePlayController& BuildGamePlayController(GameObject& managers, const G
     }
 
     using C = Ferlo::GamePlayController;
-    OnClick(screen.hints[GameScreen::Single].button, controller, &C::ShowSingleHint);
-    OnClick(screen.hints[GameScreen::Targeted].button, controller, &C::PlayerTargetHint);
-    OnClick(screen.hints[GameScreen::Multiple].button, controller, &C::ShowMultipleHint);
-    OnClick(screen.foundWordsButton, controller, &C::ShowFoundWords);
-    OnClick(screen.wheel.extraWordButton, controller, &C::ShowExtraWordsPop);
+    BindClick(screen.hints[GameScreen::Single].button, controller, &C::ShowSingleHint);
+    BindClick(screen.hints[GameScreen::Targeted].button, controller, &C::PlayerTargetHint);
+    BindClick(screen.hints[GameScreen::Multiple].button, controller, &C::ShowMultipleHint);
+    BindClick(screen.foundWordsButton, controller, &C::ShowFoundWords);
+    BindClick(screen.wheel.extraWordButton, controller, &C::ShowExtraWordsPop);
     return controller;
 }
 
