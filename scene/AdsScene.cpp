@@ -1,5 +1,6 @@
 #include "scene/AdsScene.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Scene.h"
 #include "engine/fx/AnimationCurve.h"
 #include "engine/ui/Button.h"
@@ -101,12 +102,7 @@ Ferlo::RewardAdGrantedPopup& BuildRewardAdGrantedPopup(GameObject& popups) {
     engine::Button& claim = ScreensKit::TextButton(panel, "ClaimButton", {0.5f, 0}, {0, 130}, {480, 140},
                                                    ScreensKit::Action, "Claim", Color::White(), 56);
     AddClickSound(claim.GetGameObject());
-    engine::Handle<Ferlo::RewardAdGrantedPopup> self(popup);
-    claim.OnClick.AddListener([self] {
-        if (self) {
-            self->OnClaimButtonClicked();
-        }
-    });
+    claim.OnClick.AddListener(engine::Bind(popup, &Ferlo::RewardAdGrantedPopup::OnClaimButtonClicked));
 
     root.SetActive(false);
     return popup;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Scene.h"
 #include "engine/fx/AnimationClip.h"
 #include "engine/fx/Animator.h"
@@ -99,12 +100,7 @@ void BuildCell(GameObject& root, float side) {
     auto& blank = RoundedImage(root, side, BlankCellColor);
     auto& button = root.AddComponent<engine::Button>();
     button.SetTargetGraphic(&blank);
-    engine::Handle<Ferlo::GridBlock> handle(block);
-    button.OnClick.AddListener([handle] {
-        if (handle) {
-            handle->OnClick();
-        }
-    });
+    button.OnClick.AddListener(engine::Bind(block, &Ferlo::GridBlock::OnClick));
 
     GameObject& pop = Child(root, "Pop", true);
     auto& animator = pop.AddComponent<engine::Animator>();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Scene.h"
 #include "engine/fx/ParticleRenderer.h"
 #include "engine/fx/ParticleSystem.h"
@@ -130,17 +131,12 @@ engine::ParticleSystem& BuildFloatDots(GameObject& effects) {
     return dots;
 }
 
-template <class Handler>
-void Bind(engine::Button* button, Ferlo::GamePlayController& controller, Handler handler) {
-    if (!button) {
-        return;
+// The game screen's buttons that start the controller's actions; a button the screen lacks is skipped.
+void BindClick(engine::Button* button, Ferlo::GamePlayController& controller,
+               void (Ferlo::GamePlayController::*action)()) {
+    if (button) {
+        button->OnClick.AddListener(engine::Bind(controller, action));
     }
-    engine::Handle<Ferlo::GamePlayController> target(controller);
-    button->OnClick.AddListener([target, handler] {
-        if (target) {
-            (target.Get()->*handler)();
-        }
-    });
 }
 
 void Configure(Ferlo::GamePlayController& controller) {
@@ -178,6 +174,10 @@ Ferlo::GamePlayController& BuildGamePlayController(GameObject& managers, const G
     GameObject& effects = *screen.effects;
     controller.lianXuFindingPartical = &BuildStreakEffect(effects);
     controller.floatDotPartical = &BuildFloatDots(effects);
+    if (Ferlo::LettersCircle* wheel = screen.wheel.wheel) {
+        // The wheel colours them from the theme along with its own effects.
+        wheel->streakEffects = {controller.lianXuFindingPartical, controller.floatDotPartical};
+    }
     const engine::PrefabPtr marker = HintMarkerPrefab();
     for (int i = 0; i < GameplayValues::NumToShowOfMultiHint; ++i) {
         GameObject& instance = scene.Instantiate(marker, &effects);
@@ -191,10 +191,9 @@ Ferlo::GamePlayController& BuildGamePlayController(GameObject& managers, const G
     }
 
     using C = Ferlo::GamePlayController;
-    Bind(screen.hints[GameScreen::Single].button, controller, static_cast<void (C::*)()>(&C::ShowSingleHint));
-    Bind(screen.hints[GameScreen::Targeted].button, controller, &C::PlayerTargetHint);
-    Bind(screen.hints[GameScreen::Multiple].button, controller,
-         static_cast<void (C::*)()>(&C::ShowMultipleHint));
+    BindClick(screen.hints[GameScreen::Single].button, controller, &C::ShowSingleHint);
+    BindClick(screen.hints[GameScreen::Targeted].button, controller, &C::PlayerTargetHint);
+    BindClick(screen.hints[GameScreen::Multiple].button, controller, &C::ShowMultipleHint);
     return controller;
 }
 

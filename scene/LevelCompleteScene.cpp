@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Scene.h"
 #include "engine/fx/AnimationClip.h"
 #include "engine/fx/Animator.h"
@@ -156,22 +157,13 @@ Ferlo::LevelFinishPop& BuildLevelCompletePopup(GameObject& popups) {
     pop.extraWordsText->Transform().SetAnchoredPosition({50, -840});
     pop.extraWordsText->SetAlignment(engine::TextAnchor::MiddleLeft);
 
-    engine::Handle<Ferlo::LevelFinishPop> self(&pop);
     engine::Button& next = Kit::TextButton(panel, "PlayNextButton", Bottom, {0, 290}, {720, 160}, Kit::Action,
                                            "PLAY LEVEL 2", Color::White(), 60);
     pop.nextLevelBtnTxt = &Kit::ButtonLabel(next);
     pop.flowingLightAnimator = &AddFlowingLight(next);
-    next.OnClick.AddListener([self] {
-        if (self) {
-            self->OnPlayNextBtnClicked();
-        }
-    });
+    next.OnClick.AddListener(engine::Bind(pop, &Ferlo::LevelFinishPop::OnPlayNextBtnClicked));
     Kit::TextButton(panel, "BackButton", Bottom, {0, 110}, {440, 126}, Kit::Track, "BACK", Kit::Ink, 48)
-        .OnClick.AddListener([self] {
-            if (self) {
-                self->OnBackClicked();
-            }
-        });
+        .OnClick.AddListener(engine::Bind(pop, &Ferlo::LevelFinishPop::OnBackClicked));
     return pop;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -108,24 +109,16 @@ bool KeepIfPopupExists(engine::Button* button, const Ferlo::PopsManager& pops, c
 
 void BindButtons(Screens& built, const GameScreen& game, const Ferlo::PopsManager& pops) {
     using Ferlo::PopupIds;
-    engine::Handle<Ferlo::GameUIController> ui(built.gameUI);
     engine::Handle<Ferlo::ScreensManager> screens(built.screensManager);
     engine::Handle<Ferlo::PopsManager> popups(built.popsManager);
-    OnClick(built.playButton, [ui] {
-        if (ui) {
-            ui->OnMainScreenPlayBtnClicked();
-        }
-    });
+    OnClick(built.playButton,
+            engine::Bind(built.gameUI, &Ferlo::GameUIController::OnMainScreenPlayBtnClicked));
     OnClick(built.levelsButton, [screens] {
         if (screens) {
             screens->ShowScreen(Ferlo::ScreenIds::Packs);
         }
     });
-    OnClick(built.backButton, [screens] {
-        if (screens) {
-            screens->GoBack();
-        }
-    });
+    OnClick(built.backButton, engine::Bind(screens, &Ferlo::ScreensManager::GoBack));
     if (KeepIfPopupExists(built.settingsButton, pops, PopupIds::Settings)) {
         OnClick(built.settingsButton, [popups] {
             if (popups) {
@@ -139,13 +132,8 @@ void BindButtons(Screens& built, const GameScreen& game, const Ferlo::PopsManage
         return;
     }
     using C = Ferlo::GamePlayController;
-    engine::Handle<C> target(controller);
-    auto bind = [target](engine::Button* button, void (C::*handler)()) {
-        OnClick(button, [target, handler] {
-            if (target) {
-                (target.Get()->*handler)();
-            }
-        });
+    auto bind = [controller](engine::Button* button, void (C::*handler)()) {
+        OnClick(button, engine::Bind(controller, handler));
     };
     if (KeepIfPopupExists(built.noteButton, pops, PopupIds::Dictionary)) {
         bind(built.noteButton, &C::OnShowDictPopClicked);

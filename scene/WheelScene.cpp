@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Bind.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/Scene.h"
 #include "engine/fx/ParticleRenderer.h"
@@ -241,22 +242,9 @@ engine::Button& AddShuffleButton(GameObject& area, Ferlo::LettersCircle& circle)
     circle.shuffleBtn_Bg = bg;
     circle.shuffleIcon = icon;
     circle.letterWaterWaves = &halo;
-    engine::Handle<Ferlo::LettersCircle> wheel(circle);
-    button.OnClick.AddListener([wheel] {
-        if (wheel) {
-            wheel->Shruff();
-        }
-    });
-    button.OnPress.AddListener([wheel] {
-        if (wheel) {
-            wheel->OnShruffPressed();
-        }
-    });
-    button.OnRelease.AddListener([wheel] {
-        if (wheel) {
-            wheel->OnShreffUp();
-        }
-    });
+    button.OnClick.AddListener(engine::Bind(circle, &Ferlo::LettersCircle::Shruff));
+    button.OnPress.AddListener(engine::Bind(circle, &Ferlo::LettersCircle::OnShruffPressed));
+    button.OnRelease.AddListener(engine::Bind(circle, &Ferlo::LettersCircle::OnShreffUp));
     return button;
 }
 
@@ -346,12 +334,7 @@ void AddExtraWordPanel(GameObject& overlay, Ferlo::SelectLetter& display) {
     Label(goLabel, "Continue", 48, Color::White());
     auto& button = go.AddComponent<engine::Button>();
     button.SetTargetGraphic(&goBg);
-    engine::Handle<Ferlo::SelectLetter> handle(display);
-    button.OnClick.AddListener([handle] {
-        if (handle) {
-            handle->OnContinueBtnClick();
-        }
-    });
+    button.OnClick.AddListener(engine::Bind(display, &Ferlo::SelectLetter::OnContinueBtnClick));
     panel.SetActive(false);
     display.hintFindExtraWordTEXT = &panel.Transform();
 }
@@ -371,6 +354,9 @@ Wheel BuildWheel(GameObject& wheelArea, GameObject& overlay) {
     parts.extraWordBtn = &AddExtraWordButton(wheelArea, parts.extraWordButton);
     parts.choosedLetters->extraBtn = &parts.extraWordBtn->Transform();
     AddExtraWordPanel(overlay, *parts.choosedLetters);
+    // The pill shows the selection as it changes, in the wheel's colour.
+    parts.wheel->OnSelectedLettersUpdated.AddListener(
+        engine::Bind(parts.choosedLetters, &Ferlo::SelectLetter::SetSelectLetter));
     return parts;
 }
 

@@ -15,8 +15,9 @@ class SelectLetter;
 
 namespace scene {
 
-// The wheel's side of the game screen, built and configured; the gameplay controller initialises the wheel
-// (Init) and wires the buttons' clicks that open popups.
+// The wheel's side of the game screen, built and configured, with the wheel's selection shown on the
+// chosen-letters display; the gameplay controller initialises the wheel (Init) and wires the buttons' clicks
+// that open popups.
 struct Wheel {
     Ferlo::LettersCircle* wheel = nullptr;
     Ferlo::SelectLetter* choosedLetters = nullptr;

@@ -19,7 +19,7 @@ namespace {
 using engine::Vector2;
 
 // The wheel's part of the game screen with a six-letter level, the chosen-letters pill following the
-// selection as the controller wires it.
+// selection as the scene wires it.
 struct WheelScreen {
     engine::Scene scene;
     engine::DrawData draw;
@@ -40,9 +40,6 @@ struct WheelScreen {
         overlay.Transform().Stretch();
         parts = scene::BuildWheel(area, overlay);
         parts.wheel->Init();
-        parts.wheel->OnSelectedLettersUpdated.AddListener([this](const std::string& letters) {
-            parts.choosedLetters->SetSelectLetter(letters, pack.packColor);
-        });
         pack.packColor = engine::Color::FromHex(0xD9480F);
         current.packInfo = &pack;
         current.levelData = &level;
@@ -79,7 +76,8 @@ void BM_FrameWhileDragging(benchmark::State& state) {
     screen.scene.GetInput().PointerDown(screen.LetterPoint(0));
     screen.Frame();
     int changes = 0;
-    screen.parts.wheel->OnSelectedLettersUpdated.AddListener([&changes](const std::string&) { ++changes; });
+    screen.parts.wheel->OnSelectedLettersUpdated.AddListener(
+        [&changes](const std::string&, engine::Color) { ++changes; });
     size_t i = 0;
     size_t mostVertices = 0;
     for (auto _ : state) {

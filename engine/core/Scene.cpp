@@ -151,9 +151,7 @@ void Scene::DisableNow(Component& c) {
 void Scene::Step(float deltaSeconds) {
     time.Advance(deltaSeconds);
     input.BeginFrame();
-    for (size_t i = 0; i < systems.size(); ++i) {
-        systems[i]->Tick(FramePhase::Input);
-    }
+    TickSystems(FramePhase::Input);
     for (size_t i = 0; i < startQueue.size(); ++i) {
         Component* c = startQueue[i].Get();
         if (c && c->live && !c->started) {
@@ -171,9 +169,7 @@ void Scene::Step(float deltaSeconds) {
     }
     walkingLive = false;
     routines.Tick();
-    for (size_t i = 0; i < systems.size(); ++i) {
-        systems[i]->Tick(FramePhase::AfterUpdate);
-    }
+    TickSystems(FramePhase::AfterUpdate);
     walkingLive = true;
     for (size_t i = 0; i < live.size(); ++i) {
         Component* c = live[i];
@@ -182,8 +178,20 @@ void Scene::Step(float deltaSeconds) {
         }
     }
     walkingLive = false;
+    TickSystems(FramePhase::Layout);
+}
+
+void Scene::TickSystems(FramePhase phase) {
     for (size_t i = 0; i < systems.size(); ++i) {
-        systems[i]->Tick(FramePhase::Layout);
+        SceneSystem* system = systems[i];
+        system->Tick(phase);
+        // A system created meanwhile (a click that enables the scene's first layout group creates the layout
+        // system) is inserted in order, perhaps before this one: carry on after this one, so that nothing
+        // runs twice in a phase (the pointer events of a frame would be handled again). The new one joins
+        // from the next phase.
+        if (auto at = std::find(systems.begin(), systems.end(), system); at != systems.end()) {
+            i = size_t(at - systems.begin());
+        }
     }
 }
 

@@ -117,6 +117,7 @@ class Scene {
     void DestroyTree(GameObject& object);
     void TearDownComponent(Component& component);
     void RegisterSystem(SceneSystem* system);
+    void TickSystems(FramePhase phase);
     template <class T>
     static std::unique_ptr<T> MakeService(Scene& scene);
     template <class T>

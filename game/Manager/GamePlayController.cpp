@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Preferences.h"
@@ -25,13 +26,10 @@ void GamePlayController::Awake() {
     if (SaveDataManager* store = SaveDataManager::Instance()) {
         store->Regist(*this);
     }
-    engine::Handle<GamePlayController> self(this);
-    auto onCell = [self](int row, int col) {
-        if (self) {
-            self->OnGridCellClicked(row, col);
-        }
-    };
+    auto onCell = engine::Bind(this, &GamePlayController::OnGridCellClicked);
     if (wordBoardGrid) {
+        wordBoardGrid->lastCompletedLevelNumber =
+            engine::Bind(this, &GamePlayController::LastCompletedLevelNumber);
         wordBoardGrid->Initiate();
         wordBoardGrid->OnWordBoardCellClicked.AddListener(onCell);
     }
@@ -41,16 +39,7 @@ void GamePlayController::Awake() {
     }
     if (lettersWheel) {
         lettersWheel->Init();
-        lettersWheel->OnWordSelected.AddListener([self](const std::string& word) {
-            if (self) {
-                self->OnWordChoosed(word);
-            }
-        });
-        lettersWheel->OnSelectedLettersUpdated.AddListener([self](const std::string& letters) {
-            if (self) {
-                self->OnChoosedLettersUpdated(letters);
-            }
-        });
+        lettersWheel->OnWordSelected.AddListener(engine::Bind(this, &GamePlayController::OnWordChoosed));
     }
     GenerateCategoryLevelDatas();
     if (!LoadSave()) {
@@ -233,16 +222,6 @@ void GamePlayController::FinishLevelAnimations() {
 }
 
 // ---- Words ----
-
-void GamePlayController::OnChoosedLettersUpdated(const std::string& letters) {
-    if (!choosedLetters) {
-        return;
-    }
-    const engine::Color colour = CurrentActiveLevel && CurrentActiveLevel->packInfo
-                                     ? CurrentActiveLevel->packInfo->packColor
-                                     : engine::Color::White();
-    choosedLetters->SetSelectLetter(letters, colour);
-}
 
 void GamePlayController::OnWordChoosed(const std::string& word) {
     if (!CurrentActiveLevel) {

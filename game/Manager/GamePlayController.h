@@ -138,7 +138,6 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
 
     // Input from the wheel and the boards.
     void OnWordChoosed(const std::string& word);
-    void OnChoosedLettersUpdated(const std::string& letters);
     void OnGridCellClicked(int row, int col);
 
     // Buttons of the game screen.

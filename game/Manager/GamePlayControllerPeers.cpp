@@ -2,6 +2,7 @@
 // manager is missing from the scene.
 #include <charconv>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Log.h"
 #include "game/Admob/AdmobManager.h"
 #include "game/Manager/CoinManager.h"
@@ -66,13 +67,8 @@ void GamePlayController::ShowPopup(const std::string& id, std::vector<std::any> 
 
 void GamePlayController::ShowLevelCompletePopup(std::vector<std::any> data) {
     if (PopsManager* pops = PopsManager::Instance()) {
-        engine::Handle<GamePlayController> self(this);
         pops->ShowPop(PopupIds::LevelComplete, data,
-                      [self](bool cancelled, const std::vector<std::any>* outData) {
-                          if (self) {
-                              self->OnLevelCompletePopClosed(cancelled, outData);
-                          }
-                      });
+                      engine::Bind(this, &GamePlayController::OnLevelCompletePopClosed));
     }
 }
 

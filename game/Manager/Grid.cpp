@@ -9,7 +9,6 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "game/Entity/LevelInfo.h"
 #include "game/Entity/PackData.h"
-#include "game/Manager/GamePlayController.h"
 
 namespace Ferlo {
 
@@ -89,8 +88,7 @@ void Grid::BuildCellPlacement(const LevelInfo& level) {
 void Grid::BuildGridCells(const CurrentLevel& level) {
     MakeEmptyGridCellsList(*level.levelData);
     // A replayed level shows no coins: they were paid the first time.
-    const GamePlayController* controller = GamePlayController::Instance();
-    const int lastCompleted = controller ? controller->LastCompletedLevelNumber : 0;
+    const int lastCompleted = lastCompletedLevelNumber ? lastCompletedLevelNumber() : 0;
     for (const WordInfo& word : level.levelData->Words()) {
         MakeGridCells(level, word, lastCompleted);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,9 @@ class Grid : public WordsBoard {
     float maxCellAmount = 200;  // upper bound of a cell's side
     float spaceBetCell = 10;    // gap between neighbouring cells, on both axes
     engine::Handle<GridBlock> cellTemplate;
+    // The player's progress, read at every layout: levels up to this game level number are completed, and
+    // one replayed lays out no coins. Set by whoever owns the progress; unset, every level shows its coins.
+    std::function<int()> lastCompletedLevelNumber;
 
     std::optional<ObjectPool> cellPlacementPool;
     std::optional<ObjectPool> wordBoardCellPool;

@@ -12,7 +12,6 @@
 #include "game/Entity/CurrentLevel.h"
 #include "game/Entity/LevelInfo.h"
 #include "game/Entity/PackData.h"
-#include "game/Manager/GamePlayController.h"
 #include "game/Sound/SoundIds.h"
 #include "game/Sound/SoundsManager.h"
 #include "game/Theme/ThemeManager.h"
@@ -54,6 +53,7 @@ void LettersCircle::SetupWheel(const CurrentLevel& level) {
     const std::string characters = level.levelData ? level.levelData->LetterStr() : std::string();
     const engine::Color packColor = level.packInfo ? level.packInfo->packColor : engine::Color::White();
     ResetLettersWheel();
+    selectionColor = packColor;
     if (line) {
         line->SetColor(packColor);
     }
@@ -202,7 +202,7 @@ void LettersCircle::AddChoosed(LetterBox& letter) {
     SetLetterColour(letter, selectLetterColor);
     letter.FadeInOutline();
     UpdateDrawLine();
-    OnSelectedLettersUpdated.Invoke(MakeSelectWord());
+    OnSelectedLettersUpdated.Invoke(MakeSelectWord(), selectionColor);
 }
 
 void LettersCircle::DeleteLast() {
@@ -212,7 +212,7 @@ void LettersCircle::DeleteLast() {
     }
     selectedLetterUIs.pop_back();
     UpdateDrawLine();
-    OnSelectedLettersUpdated.Invoke(MakeSelectWord());
+    OnSelectedLettersUpdated.Invoke(MakeSelectWord(), selectionColor);
 }
 
 std::string LettersCircle::MakeSelectWord() const {
@@ -374,6 +374,7 @@ engine::Routine LettersCircle::AnimateLettersToPos(std::vector<Vector2> position
 }
 
 void LettersCircle::SetLineAndLetterColor(engine::Color lineColor) {
+    selectionColor = lineColor;
     if (line) {
         line->SetColor(lineColor);
     }
@@ -404,10 +405,8 @@ void LettersCircle::LoadWaterWaveGrandient() {
             ps->startColor = wave->gradient;
         }
     }
-    const Bramwick::ThemeItem* streak = themes->GetThemeItem("continue-finding-word-effect");
-    GamePlayController* controller = GamePlayController::Instance();
-    if (streak && controller) {
-        for (const auto& effect : {controller->lianXuFindingPartical, controller->floatDotPartical}) {
+    if (const Bramwick::ThemeItem* streak = themes->GetThemeItem("continue-finding-word-effect")) {
+        for (const auto& effect : streakEffects) {
             if (effect) {
                 effect->startColor = streak->gradient;
             }

@@ -15,6 +15,10 @@
 #include "game/UI/LetterBox.h"
 #include "game/UI/UIBaseBehaviour.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace Ferlo {
 
 class CurrentLevel;
@@ -53,6 +57,8 @@ class LettersCircle : public UIBaseBehaviour,
     engine::Handle<engine::GameObject> waterWaves;        // ripple played when shuffling
     engine::Handle<engine::GameObject> letterWaterWaves;  // shown while the shuffle button is held
     engine::Handle<engine::GameObject> edgeDots;          // dots at the rim
+    // The word-streak effects of the game screen, which take the theme's streak colours with the wheel's.
+    std::vector<engine::Handle<engine::ParticleSystem>> streakEffects;
 
     // Guide progress, read from the preferences at Init.
     bool swipeGuided = false;
@@ -72,8 +78,10 @@ class LettersCircle : public UIBaseBehaviour,
 
     // The formed word, when the finger is lifted after selecting at least one letter.
     engine::CallbackList<const std::string&> OnWordSelected;
-    // The selection's letters, after every change.
-    engine::CallbackList<const std::string&> OnSelectedLettersUpdated;
+    // The selection's letters after every change, with the colour the wheel shows the selection in (the
+    // line's: the level's pack colour, or the theme's once it has been applied), so that a display can show
+    // them alike.
+    engine::CallbackList<const std::string&, engine::Color> OnSelectedLettersUpdated;
 
     // Once, when the game starts.
     void Init();
@@ -81,7 +89,7 @@ class LettersCircle : public UIBaseBehaviour,
     void SetupWheel(const CurrentLevel& level);
     // The line and the selected-letter highlights in the theme's colour.
     void SetLineAndLetterColor(engine::Color lineColor);
-    // The ripple and rim-dot colours from the theme.
+    // The ripple and rim-dot colours from the theme, and the streak effects' when the theme has them.
     void LoadWaterWaveGrandient();
 
     void OnPointerDown(engine::PointerEventData& data) override;
@@ -138,6 +146,7 @@ class LettersCircle : public UIBaseBehaviour,
     void ExamineSwipeGuide(const std::string& /*word*/) {}
 
     std::string levelId;
+    engine::Color selectionColor = engine::Color::White();
     engine::RoutineHandle shuffleRoutine;
     // Reused on every pointer move.
     std::vector<engine::Vector2> linePointsBuffer;

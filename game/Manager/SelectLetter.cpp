@@ -6,7 +6,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "game/Manager/GamePlayController.h"
+#include "game/UI/StreakEffect.h"
 #include "game/UI/UIAnimation.h"
 #include "game/Utils/PreferenceKeys.h"
 #include "game/Utils/Utils.h"
@@ -237,8 +237,8 @@ void SelectLetter::DoTranShowing(engine::RectTransform& tran) {
         engine::Tweens::KillTweensOf(mask->GetGameObject());
         Utils::SetAlpha(*mask, MaskAlpha);
     }
-    if (StreakRunning()) {
-        ShowStreakEffect(false);
+    if (StreakEffect::StreakRunning()) {
+        StreakEffect::SetActive(false);
     }
     tran.GetGameObject().SetActive(true);
     engine::Tweens::KillTweensOf(tran.GetGameObject());
@@ -263,8 +263,8 @@ void SelectLetter::DoTranHiding(engine::RectTransform& tran) {
             }
         });
     }
-    if (StreakRunning()) {
-        ShowStreakEffect(true);
+    if (StreakEffect::StreakRunning()) {
+        StreakEffect::SetActive(true);
     }
     engine::Handle<engine::GameObject> panel = &tran.GetGameObject();
     engine::Tweens::Scale(tran, engine::Vector3{0, 0, 0}, 0.5f)
@@ -278,18 +278,6 @@ void SelectLetter::DoTranHiding(engine::RectTransform& tran) {
                 ExtraWordFly(*extraBtn);
             }
         });
-}
-
-bool SelectLetter::StreakRunning() const {
-    GamePlayController* controller = GamePlayController::Instance();
-    return controller && controller->findingWordsCount > 0;
-}
-
-void SelectLetter::ShowStreakEffect(bool shown) const {
-    GamePlayController* controller = GamePlayController::Instance();
-    if (controller && controller->lianXuFindingPartical) {
-        controller->lianXuFindingPartical->GetGameObject().SetActive(shown);
-    }
 }
 
 }  // namespace Ferlo

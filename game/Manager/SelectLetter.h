@@ -69,10 +69,6 @@ class SelectLetter : public engine::Component {
     void DoTranShowing(engine::RectTransform& tran);
     void DoTranHiding(engine::RectTransform& tran);
     void ShowExtraButton();
-
-    // The gameplay controller's word streak: its effect is hidden while the panel is open.
-    bool StreakRunning() const;
-    void ShowStreakEffect(bool shown) const;
 };
 
 }  // namespace Ferlo

@@ -1,5 +1,6 @@
 #include "game/Sound/Sound.h"
 
+#include "engine/core/Bind.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "game/Sound/SoundsManager.h"
@@ -19,22 +20,9 @@ void Sound::Awake() {
     if (!button) {
         return;
     }
-    engine::Handle<Sound> self(this);
-    button->OnClick.AddListener([self] {
-        if (self) {
-            self->PlaySound();
-        }
-    });
-    button->OnPress.AddListener([self] {
-        if (self) {
-            self->OnBtnPressed();
-        }
-    });
-    button->OnRelease.AddListener([self] {
-        if (self) {
-            self->OnBtnUp();
-        }
-    });
+    button->OnClick.AddListener(engine::Bind(this, &Sound::PlaySound));
+    button->OnPress.AddListener(engine::Bind(this, &Sound::OnBtnPressed));
+    button->OnRelease.AddListener(engine::Bind(this, &Sound::OnBtnUp));
 }
 
 void Sound::PlaySound() {

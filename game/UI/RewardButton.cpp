@@ -3,6 +3,7 @@
 #include <any>
 #include <vector>
 
+#include "engine/core/Bind.h"
 #include "engine/ui/Button.h"
 #include "game/Admob/AdmobManager.h"
 #include "game/Manager/GamePlayController.h"
@@ -13,12 +14,7 @@ namespace Ferlo {
 
 void RewardButton::Awake() {
     if (auto* button = GetComponent<engine::Button>()) {
-        engine::Handle<RewardButton> self(this);
-        button->OnClick.AddListener([self] {
-            if (self) {
-                self->OnClick();
-            }
-        });
+        button->OnClick.AddListener(engine::Bind(this, &RewardButton::OnClick));
     }
     GetGameObject().SetActive(false);
     if (testMode) {

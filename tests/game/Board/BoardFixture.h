@@ -46,7 +46,9 @@ class BoardFixture : public ::testing::Test {
 
     const WordInfo& Word(const CurrentLevel& level, const std::string& text) const;
     int CountObjects() { return engine::CountObjects(h.GetScene()); }
-    void SetLastCompletedLevel(int number) { controller->LastCompletedLevelNumber = number; }
+    void SetLastCompletedLevel(int number) {
+        grid->lastCompletedLevelNumber = [number] { return number; };
+    }
 
     engine::Harness h;
     LoadedScene::Scope sceneScope{h.GetScene()};

@@ -124,6 +124,17 @@ TEST_F(Completion, CoinCellsPayAsTheirLettersLandAndOnlyOnce) {
     EXPECT_FALSE(Cell(0, 2)->coinObj->ActiveSelf());
 }
 
+TEST_F(Completion, ALevelUpToTheProgressNumberLaysOutNoCoins) {
+    StartSevenLevels();
+    Controller().LastCompletedLevelNumber = 1;
+    Begin(1);
+    EXPECT_FALSE(Cell(0, 0)->HasCoin) << "replayed: its coins were paid the first time";
+    EXPECT_FALSE(Cell(0, 2)->HasCoin);
+    Begin(2);
+    EXPECT_TRUE(Cell(0, 0)->HasCoin);
+    EXPECT_TRUE(Cell(0, 2)->HasCoin);
+}
+
 TEST_F(Completion, CoinOfAHintedCellIsNotPaidAgainByTheWord) {
     StartSevenLevels();
     Begin(1);

@@ -46,6 +46,18 @@ TEST_F(StartUp, ThemeColourTintsThePacksTheWheelAndTheGrid) {
     EXPECT_EQ(Cell(0, 0)->bgImg->Color().r, ThemeCellColour().r) << "found cells take the theme's colour";
 }
 
+TEST_F(StartUp, ThemeStreakColoursReachTheStreakEffects) {
+    Bramwick::ThemeManager& themes = *Bramwick::ThemeManager::Instance();
+    ASSERT_GT(themes.themes.size(), 1u);
+    themes.SetActiveTheme(1);
+    Controller().LoadThemeColorAndImg();
+    const engine::Gradient& streak = themes.GetThemeItem("continue-finding-word-effect")->gradient;
+    for (const auto& effect : {Controller().lianXuFindingPartical, Controller().floatDotPartical}) {
+        EXPECT_EQ(effect->startColor.Evaluate(0), streak.Evaluate(0)) << effect->GetGameObject().Name();
+        EXPECT_EQ(effect->startColor.Evaluate(1), streak.Evaluate(1)) << effect->GetGameObject().Name();
+    }
+}
+
 TEST_F(StartUp, RewardedVideoIsPreloadedFromLevelFiveOn) {
     AdmobManager& ads = *AdmobManager::Instance();
     Begin(4);

@@ -151,7 +151,7 @@ TEST_F(WordCheck, StreakCarriesOverToTheNextLevelStarted) {
 
 TEST_F(WordCheck, ChosenLettersShowInThePackColour) {
     Begin(1);
-    Controller().OnChoosedLettersUpdated("SE");
+    Swipe("SE");
     const SelectLetter& display = *Screen().wheel.choosedLetters;
     EXPECT_EQ(display.selectTxt->GetText(), "SE");
     EXPECT_EQ(display.bg->Color(), Controller().CurrentActiveLevel->packInfo->packColor);

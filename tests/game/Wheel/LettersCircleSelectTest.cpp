@@ -2,7 +2,10 @@
 #include <vector>
 
 #include "WheelFixture.h"
+#include "engine/fx/ParticleSystem.h"
+#include "game/Theme/ThemeManager.h"
 #include "game/UI/DrawLine.h"
+#include "game/Utils/LoadedScene.h"
 
 namespace {
 
@@ -12,7 +15,10 @@ class LettersCircleSelectTest : public WheelFixture {
   protected:
     void SetUp() override {
         Build();
-        wheel->OnSelectedLettersUpdated.AddListener([this](const std::string& s) { updates.push_back(s); });
+        wheel->OnSelectedLettersUpdated.AddListener([this](const std::string& s, engine::Color colour) {
+            updates.push_back(s);
+            colours.push_back(colour);
+        });
         wheel->OnWordSelected.AddListener([this](const std::string& s) { words.push_back(s); });
     }
 
@@ -29,6 +35,7 @@ class LettersCircleSelectTest : public WheelFixture {
     }
 
     std::vector<std::string> updates;
+    std::vector<engine::Color> colours;
     std::vector<std::string> words;
 };
 
@@ -183,15 +190,56 @@ TEST_F(LettersCircleSelectTest, ALevelStartedMidSelectionShowsItsLettersUnselect
     EXPECT_TRUE(words.empty());
 }
 
-TEST_F(LettersCircleSelectTest, TheThemeColourReachesTheLineAndTheHighlights) {
+TEST_F(LettersCircleSelectTest, TheThemeColourReachesTheLineTheHighlightsAndTheSelectionsColour) {
     Setup("ABCD");
     const engine::Color theme{0.1f, 0.6f, 0.3f, 1};
     EXPECT_EQ(wheel->line->Color(), PackColor);
+    h.Press(LetterPoint(0));
+    h.Release();
     wheel->SetLineAndLetterColor(theme);
     EXPECT_EQ(wheel->line->Color(), theme);
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(Letter(i).SelectBg->Color(), theme);
         EXPECT_EQ(Letter(i).SelectOutline->Color(), theme);
+    }
+    DragOver({1, 2});
+    h.Release();
+    EXPECT_EQ(colours, (std::vector<engine::Color>{PackColor, theme, theme})) << "the selection's colour";
+
+    // The next level starts in its pack's colour again.
+    Setup("EFG");
+    h.Press(LetterPoint(0));
+    h.Release();
+    EXPECT_EQ(colours.back(), PackColor);
+}
+
+TEST_F(LettersCircleSelectTest, TheThemeGradientsReachTheRippleTheRimAndTheStreakEffectsItIsGiven) {
+    using Bramwick::ThemeManager;
+    Ferlo::LoadedScene::Scope loaded{h.GetScene()};
+    const engine::Gradient wave =
+        engine::Gradient::Between(engine::Color{0, 0, 1, 1}, engine::Color{0, 1, 1, 1});
+    const engine::Gradient streak =
+        engine::Gradient::Between(engine::Color{1, 0, 0, 1}, engine::Color{1, 1, 0, 1});
+    auto& themes = h.GetScene().CreateObject("Themes").AddComponent<ThemeManager>();
+    themes.ids = {{"circle-wave-gradient-color", ThemeManager::Type::Gradient},
+                  {"continue-finding-word-effect", ThemeManager::Type::Gradient}};
+    Bramwick::Theme& theme = themes.themes.emplace_back();
+    theme.themeItems.resize(2);
+    theme.themeItems[0].gradient = wave;
+    theme.themeItems[1].gradient = streak;
+    auto& lights = h.GetScene().CreateObject("Streak").AddComponent<engine::ParticleSystem>();
+    auto& dots = h.GetScene().CreateObject("FloatDots").AddComponent<engine::ParticleSystem>();
+    wheel->streakEffects = {&lights, &dots};
+
+    wheel->LoadWaterWaveGrandient();
+    for (engine::ParticleSystem* ps : {wheel->waterWaves->GetComponent<engine::ParticleSystem>(),
+                                       wheel->edgeDots->GetComponent<engine::ParticleSystem>()}) {
+        EXPECT_EQ(ps->startColor.Evaluate(0), wave.Evaluate(0)) << ps->GetGameObject().Name();
+        EXPECT_EQ(ps->startColor.Evaluate(1), wave.Evaluate(1)) << ps->GetGameObject().Name();
+    }
+    for (engine::ParticleSystem* ps : {&lights, &dots}) {
+        EXPECT_EQ(ps->startColor.Evaluate(0), streak.Evaluate(0)) << ps->GetGameObject().Name();
+        EXPECT_EQ(ps->startColor.Evaluate(1), streak.Evaluate(1)) << ps->GetGameObject().Name();
     }
 }
 

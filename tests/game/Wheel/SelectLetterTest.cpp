@@ -12,15 +12,13 @@ namespace {
 
 using engine::Vector2;
 
-// The wheel and the chosen-letters display wired as the gameplay controller wires them, with a small
-// stand-in for its word check: ABC is the target, CAB, FED and BED are valid extra words.
+// The wheel and the chosen-letters display as the game screen wires them, with a small stand-in for the
+// gameplay controller's word check: ABC is the target, CAB, FED and BED are valid extra words.
 class SelectLetterTest : public WheelFixture {
   protected:
     void SetUp() override {
         Build();
         extra = parts.extraWordBtn;
-        wheel->OnSelectedLettersUpdated.AddListener(
-            [this](const std::string& letters) { display->SetSelectLetter(letters, PackColor); });
         wheel->OnWordSelected.AddListener([this](const std::string& word) { Judge(word); });
         Setup("ABCDEF");
         extra->SetNum(0);
@@ -87,6 +85,15 @@ TEST_F(SelectLetterTest, ThePillFollowsTheSelection) {
     EXPECT_GT(Pill().Transform().Width(), twoLetters + 20);
     // Centred over the wheel, whatever its width.
     EXPECT_NEAR(engine::Harness::CenterOf(Pill()).x, WheelCentre().x, 0.5f);
+    h.Release();
+
+    // A theme applied to the wheel colours the pill of the next selection too.
+    const engine::Color theme{0.1f, 0.6f, 0.3f, 1};
+    wheel->SetLineAndLetterColor(theme);
+    h.StepSeconds(1);
+    DragOver({3});
+    EXPECT_EQ(display->selectTxt->GetText(), "D");
+    EXPECT_EQ(display->bg->Color(), theme);
     h.Release();
 }
 

@@ -22,8 +22,6 @@ class WheelScreenshotTest : public WheelFixture {
         background.Transform().Stretch();
         background.AddComponent<engine::Image>().SetColor(engine::Color::FromHex(0x2B4C7E));
         background.SetAsFirstSibling();
-        wheel->OnSelectedLettersUpdated.AddListener(
-            [this](const std::string& letters) { display->SetSelectLetter(letters, PackColor); });
         target = engine::SdlOffscreen::Create(1080, 1920);
         ASSERT_TRUE(target);
     }
