@@ -9,6 +9,7 @@
 #include "scene/AdsScene.h"
 #include "scene/LevelCompleteScene.h"
 #include "scene/PopupScene.h"
+#include "scene/WordListPopupScene.h"
 
 namespace scene {
 
@@ -25,6 +26,8 @@ constexpr PopupRow Rows[] = {
     {PopupIds::NotEnoughCoins, BuildNotEnoughCoinsPopup},
     {PopupIds::RewardAdGranted,
      [](engine::GameObject& p) -> Ferlo::Popup& { return BuildRewardAdGrantedPopup(p); }},
+    {PopupIds::ExtraWords, BuildExtraWordsPopup},
+    {PopupIds::FoundWords, BuildFoundWordsPopup},
 };
 
 }  // namespace
