@@ -9,6 +9,7 @@
 #include "scene/AdsScene.h"
 #include "scene/LevelCompleteScene.h"
 #include "scene/PopupScene.h"
+#include "scene/SettingsPopupScene.h"
 #include "scene/WordListPopupScene.h"
 
 namespace scene {
@@ -18,6 +19,7 @@ namespace {
 using Ferlo::PopupIds;
 
 constexpr const char* RateUrl = "https://letterwheel.example/rate";
+constexpr const char* PrivacyUrl = "https://letterwheel.example/privacy";
 
 constexpr PopupRow Rows[] = {
     {PopupIds::LevelComplete,
@@ -28,6 +30,8 @@ constexpr PopupRow Rows[] = {
      [](engine::GameObject& p) -> Ferlo::Popup& { return BuildRewardAdGrantedPopup(p); }},
     {PopupIds::ExtraWords, BuildExtraWordsPopup},
     {PopupIds::FoundWords, BuildFoundWordsPopup},
+    {PopupIds::Settings,
+     [](engine::GameObject& p) -> Ferlo::Popup& { return BuildSettingsPopup(p, PrivacyUrl); }},
 };
 
 }  // namespace

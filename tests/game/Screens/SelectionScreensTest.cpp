@@ -243,10 +243,10 @@ TEST_F(SelectionScreensTest, ControlsWhosePopupIsMissingAreHidden) {
     h->Tap(Parts().playButton->GetGameObject());
     h->StepSeconds(0.6f);
     ASSERT_EQ(Screens().CurrentScreenId(), "game");
-    for (const engine::Button* hidden : {Parts().noteButton, Parts().settingsButton}) {
-        EXPECT_FALSE(hidden->GetGameObject().ActiveInHierarchy()) << hidden->GetGameObject().Name();
-    }
-    for (const engine::Button* shown : {game->Game().foundWordsButton, game->Game().wheel.extraWordButton}) {
+    // The dictionary does not exist yet.
+    EXPECT_FALSE(Parts().noteButton->GetGameObject().ActiveInHierarchy());
+    for (const engine::Button* shown :
+         {Parts().settingsButton, game->Game().foundWordsButton, game->Game().wheel.extraWordButton}) {
         EXPECT_TRUE(shown->GetGameObject().ActiveInHierarchy()) << shown->GetGameObject().Name();
         EXPECT_TRUE(shown->Enabled()) << shown->GetGameObject().Name();
     }
