@@ -9,6 +9,8 @@
 #include "scene/AdsScene.h"
 #include "scene/LevelCompleteScene.h"
 #include "scene/PopupScene.h"
+#include "scene/SettingsPopupScene.h"
+#include "scene/WordListPopupScene.h"
 
 namespace scene {
 
@@ -17,6 +19,7 @@ namespace {
 using Ferlo::PopupIds;
 
 constexpr const char* RateUrl = "https://letterwheel.example/rate";
+constexpr const char* PrivacyUrl = "https://letterwheel.example/privacy";
 
 constexpr PopupRow Rows[] = {
     {PopupIds::LevelComplete,
@@ -25,6 +28,10 @@ constexpr PopupRow Rows[] = {
     {PopupIds::NotEnoughCoins, BuildNotEnoughCoinsPopup},
     {PopupIds::RewardAdGranted,
      [](engine::GameObject& p) -> Ferlo::Popup& { return BuildRewardAdGrantedPopup(p); }},
+    {PopupIds::ExtraWords, BuildExtraWordsPopup},
+    {PopupIds::FoundWords, BuildFoundWordsPopup},
+    {PopupIds::Settings,
+     [](engine::GameObject& p) -> Ferlo::Popup& { return BuildSettingsPopup(p, PrivacyUrl); }},
 };
 
 }  // namespace

@@ -236,24 +236,20 @@ TEST_F(SelectionScreensTest, TopBarShowsWhatEachScreenNeeds) {
     EXPECT_EQ(shown(), (Visible{false, false, false, false, false}));
 }
 
-// Until the popups they open exist, the dictionary, settings and found-words buttons stay out of sight on
-// every screen, and the extra-word button only counts: a tap on it opens nothing and logs no error.
+// Until the popups they open exist, buttons that would open them stay out of sight on every screen; those
+// whose popup exists are shown and take taps.
 TEST_F(SelectionScreensTest, ControlsWhosePopupIsMissingAreHidden) {
     Start();
-    engine::LogCapture log;
     h->Tap(Parts().playButton->GetGameObject());
     h->StepSeconds(0.6f);
     ASSERT_EQ(Screens().CurrentScreenId(), "game");
-    for (const engine::Button* hidden :
-         {Parts().noteButton, Parts().settingsButton, game->Game().foundWordsButton}) {
-        EXPECT_FALSE(hidden->GetGameObject().ActiveInHierarchy()) << hidden->GetGameObject().Name();
+    // The dictionary does not exist yet.
+    EXPECT_FALSE(Parts().noteButton->GetGameObject().ActiveInHierarchy());
+    for (const engine::Button* shown :
+         {Parts().settingsButton, game->Game().foundWordsButton, game->Game().wheel.extraWordButton}) {
+        EXPECT_TRUE(shown->GetGameObject().ActiveInHierarchy()) << shown->GetGameObject().Name();
+        EXPECT_TRUE(shown->Enabled()) << shown->GetGameObject().Name();
     }
-    engine::Button& extra = *game->Game().wheel.extraWordButton;
-    ASSERT_TRUE(extra.GetGameObject().ActiveInHierarchy());
-    h->Tap(extra.GetGameObject());
-    h->StepSeconds(0.6f);
-    EXPECT_TRUE(PopsManager::Instance()->activePopups.empty());
-    EXPECT_FALSE(log.Contains("does not exist"));
 }
 
 TEST_F(SelectionScreensTest, TargetedHintIndicatorFollowsTheFlag) {

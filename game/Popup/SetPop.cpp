@@ -1,0 +1,43 @@
+#include "game/Popup/SetPop.h"
+
+#include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
+#include "game/Sound/SoundsManager.h"
+
+namespace Ferlo {
+
+namespace {
+
+using EffectType = SoundsManager::EffectType;
+
+// Shows the switch's setting, then lets the switch change it. Hooked up only afterwards, so showing the
+// setting never writes it back.
+void Bind(ToggleSwitch* toggle, bool isOn, EffectType type) {
+    if (!toggle) {
+        return;
+    }
+    toggle->SetUpToggle(isOn, false);
+    toggle->OnValueChanged = [type](bool on) {
+        if (SoundsManager* sounds = SoundsManager::Instance()) {
+            sounds->SetSoundStatus(type, on);
+        }
+    };
+}
+
+}  // namespace
+
+void SetPop::Start() {
+    Popup::Start();
+    const SoundsManager* sounds = SoundsManager::Instance();
+    if (!sounds) {
+        return;
+    }
+    Bind(musicSwitch.Get(), sounds->IsMusicOn(), EffectType::MusicEffect);
+    Bind(soundSwitch.Get(), sounds->IsSoundEffectsOn(), EffectType::SoundEffect);
+}
+
+void SetPop::OnPrivacyClicked() {
+    GetScene().Service<engine::Application>().OpenURL(privacyUrl);
+}
+
+}  // namespace Ferlo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "game/Popup/Popup.h"
+#include "game/UI/ToggleSwitch.h"
+
+namespace Ferlo {
+
+// The settings popup: switches for music and sound effects, kept in step with the sounds manager, and a
+// link to the privacy policy.
+class SetPop : public Popup {
+  public:
+    // Configured.
+    engine::Handle<ToggleSwitch> musicSwitch;
+    engine::Handle<ToggleSwitch> soundSwitch;
+    std::string privacyUrl;
+
+    // Opens the privacy policy in the system browser.
+    void OnPrivacyClicked();
+
+  protected:
+    // The switches take the sounds manager's state the first time the popup shows; from then on only they
+    // change it, so they stay in step.
+    void Start() override;
+};
+
+}  // namespace Ferlo

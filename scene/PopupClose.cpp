@@ -1,0 +1,18 @@
+#include "scene/PopupClose.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "game/Popup/Popup.h"
+
+namespace scene {
+
+void HideOnClick(engine::Button& button, Ferlo::Popup& popup, bool cancelled) {
+    engine::Handle<Ferlo::Popup> self(&popup);
+    button.OnClick.AddListener([self, cancelled] {
+        if (self) {
+            self->Hide(cancelled);
+        }
+    });
+}
+
+}  // namespace scene

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class Button;
+}
+
+namespace Ferlo {
+class Popup;
+}
+
+namespace scene {
+
+// A click on `button` closes `popup`, cancelled or not (the popup may be gone by then).
+void HideOnClick(engine::Button& button, Ferlo::Popup& popup, bool cancelled);
+
+}  // namespace scene

@@ -1,0 +1,108 @@
+#include "scene/SettingsPopupScene.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/Popup/SetPop.h"
+#include "game/UI/ToggleSwitch.h"
+#include "scene/PopupClose.h"
+#include "scene/PopupScene.h"
+#include "scene/ScreensKit.h"
+#include "scene/ToggleSwitchScene.h"
+
+namespace scene {
+
+namespace {
+
+using engine::GameObject;
+using Kit = ScreensKit;
+
+constexpr float PanelWidth = 900;
+constexpr float RowHeight = 150;
+constexpr const char* MusicGlyph = "\xEF\x80\x81";   // U+F001
+constexpr const char* VolumeGlyph = "\xEF\x80\xA8";  // U+F028, a speaker
+
+engine::VerticalLayoutGroup& Column(GameObject& object, float spacing) {
+    auto& column = object.AddComponent<engine::VerticalLayoutGroup>();
+    column.SetSpacing(spacing);
+    column.SetChildControlWidth(true);
+    column.SetChildControlHeight(true);
+    column.SetChildForceExpandWidth(true);
+    column.SetChildForceExpandHeight(false);
+    return column;
+}
+
+void Height(GameObject& object, float height) {
+    object.AddComponent<engine::LayoutElement>().SetPreferredHeight(height);
+}
+
+void OutOfLayout(GameObject& object) {
+    object.AddComponent<engine::LayoutElement>().SetIgnoreLayout(true);
+}
+
+// One row of the settings column: an icon, what the switch is for, and the switch at the right end.
+Ferlo::ToggleSwitch& SwitchRow(GameObject& rows, const char* name, const char* glyph, std::string label) {
+    GameObject& row = Kit::Child(rows, name);
+    Height(row, RowHeight);
+    GameObject& icon = Kit::Placed(row, "Icon", {0, 0.5f}, {45, 0}, {90, 90});
+    Kit::Icon(icon, glyph, 60, Kit::Action);
+    // One line high, so a long caption shrinks rather than wraps.
+    GameObject& text = Kit::Stretched(row, "Label");
+    text.Transform().SetAnchors({0, 0.5f}, {1, 0.5f});
+    text.Transform().SetOffsetMin({115, -40});
+    text.Transform().SetOffsetMax({-285, 40});
+    engine::Text& caption =
+        Kit::Label(text, std::move(label), 50, Kit::Ink, true, engine::TextAnchor::MiddleLeft);
+    caption.SetResizeTextForBestFit(true);
+    caption.SetResizeTextSizes(32, 50);
+    return BuildToggleSwitch(row, "Switch", {1, 0.5f}, {-135, 0});
+}
+
+}  // namespace
+
+const char* GameVersion() {
+    return LW_GAME_VERSION;
+}
+
+Ferlo::Popup& BuildSettingsPopup(GameObject& popups, std::string privacyUrl) {
+    PopupFrame frame = BuildPopupFrame(popups, "SettingsPopup", {PanelWidth, 0});
+    GameObject& panel = *frame.panel;
+    // The panel is as tall as its column, so a new row makes room for itself.
+    auto& column = Column(panel, 26);
+    column.SetPadding({70, 70, 70, 60});
+    panel.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
+    OutOfLayout(*panel.Find("Face"));
+
+    auto& pop = frame.root->AddComponent<Ferlo::SetPop>();
+    ConfigurePopup(pop, frame);
+    pop.privacyUrl = std::move(privacyUrl);
+    engine::Button& close = PopupCloseButton(frame);
+    OutOfLayout(close.GetGameObject());
+    HideOnClick(close, pop, true);
+
+    Height(PopupTitle(frame, "SETTINGS", 0).GetGameObject(), 110);
+    GameObject& rows = Kit::Child(panel, "Switches");
+    Column(rows, 0);
+    pop.musicSwitch = &SwitchRow(rows, "MusicRow", MusicGlyph, "Music");
+    pop.soundSwitch = &SwitchRow(rows, "SoundRow", VolumeGlyph, "Sound effects");
+
+    engine::Button& privacy = Kit::TextButton(panel, "PrivacyButton", {0.5f, 0.5f}, {0, 0}, {0, 130},
+                                              Kit::Track, "PRIVACY POLICY", Kit::Action, 46);
+    Height(privacy.GetGameObject(), 130);
+    engine::Handle<Ferlo::SetPop> self(&pop);
+    privacy.OnClick.AddListener([self] {
+        if (self) {
+            self->OnPrivacyClicked();
+        }
+    });
+    GameObject& version = Kit::Child(panel, "Version");
+    Height(version, 60);
+    Kit::Label(version, std::string("Version ") + GameVersion(), 36, Kit::SoftInk, false);
+    return pop;
+}
+
+}  // namespace scene

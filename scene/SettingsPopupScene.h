@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+
+namespace Ferlo {
+class Popup;
+}
+
+namespace scene {
+
+// The settings dialog: a column of labelled switch rows (music, sound effects), the privacy-policy link
+// opening `privacyUrl`, and the game's version. The panel grows with its rows.
+Ferlo::Popup& BuildSettingsPopup(engine::GameObject& popups, std::string privacyUrl);
+
+// The version of the game as the build names it ("1.2.3").
+const char* GameVersion();
+
+}  // namespace scene
