@@ -11,7 +11,7 @@
 #include "game/UI/RewardAdGrantedPopup.h"
 #include "game/UI/RewardButton.h"
 #include "scene/Palette.h"
-#include "scene/ScreensKit.h"
+#include "scene/SceneKit.h"
 #include "scene/SoundScene.h"
 
 namespace scene {
@@ -42,13 +42,13 @@ engine::TexturePtr Coin(GameObject& object, int side) {
 Ferlo::RewardButton& BuildRewardButton(GameObject& parent) {
     engine::Scene::LoadBatch batch(parent.GetScene());
     engine::Button& button =
-        ScreensKit::IconButton(parent, "RewardButton", {0.5f, 0.5f}, {0, 0}, RewardButtonSide, VideoGlyph,
-                               Palette::ButtonFace, Palette::Ink);
+        SceneKit::IconButton(parent, "RewardButton", {0.5f, 0.5f}, {0, 0}, RewardButtonSide, VideoGlyph,
+                             Palette::ButtonFace, Palette::Ink);
     GameObject& root = button.GetGameObject();
-    GameObject& badge = ScreensKit::Placed(root, "Badge", {0.5f, 0}, {0, 6}, {110, 52});
-    ScreensKit::Panel(badge, ScreensKit::Gold, 26);
-    ScreensKit::Label(ScreensKit::Stretched(badge, "Amount"),
-                      "+" + std::to_string(Ferlo::AdmobManager::RewardedCoins), 32, ScreensKit::Ink, true);
+    GameObject& badge = SceneKit::Placed(root, "Badge", {0.5f, 0}, {0, 6}, {110, 52});
+    SceneKit::Panel(badge, SceneKit::Gold, 26);
+    SceneKit::Label(SceneKit::Stretched(badge, "Amount"),
+                    "+" + std::to_string(Ferlo::AdmobManager::RewardedCoins), 32, SceneKit::Ink, true);
     AddClickSound(root);
     auto& reward = root.AddComponent<Ferlo::RewardButton>();
     reward.rewardAmount = Ferlo::AdmobManager::RewardedCoins;
@@ -67,7 +67,7 @@ Ferlo::AdmobManager& BuildAds(GameObject& managers, Ferlo::RewardButton* rewardB
 
 Ferlo::RewardAdGrantedPopup& BuildRewardAdGrantedPopup(GameObject& popups) {
     engine::Scene::LoadBatch batch(popups.GetScene());
-    GameObject& root = ScreensKit::Stretched(popups, "RewardAdGrantedPopup");
+    GameObject& root = SceneKit::Stretched(popups, "RewardAdGrantedPopup");
     auto& popup = root.AddComponent<Ferlo::RewardAdGrantedPopup>();
     popup.canAndroidBackClosePopup = true;
     popup.animType = Ferlo::Popup::AnimType::Zoom;
@@ -75,32 +75,32 @@ Ferlo::RewardAdGrantedPopup& BuildRewardAdGrantedPopup(GameObject& popups) {
     popup.animCurve = PopCurve();
 
     // The dimmed screen behind the panel takes every press while the popup shows.
-    GameObject& backdrop = ScreensKit::Stretched(root, "Backdrop");
-    ScreensKit::Picture(backdrop, nullptr, ScreensKit::Backdrop).SetRaycastTarget(true);
+    GameObject& backdrop = SceneKit::Stretched(root, "Backdrop");
+    SceneKit::Picture(backdrop, nullptr, SceneKit::Backdrop).SetRaycastTarget(true);
 
-    GameObject& panel = ScreensKit::Placed(root, "Panel", {0.5f, 0.5f}, {0, 40}, PanelSize);
-    ScreensKit::Panel(panel, ScreensKit::PanelFace, 56).SetRaycastTarget(true);
+    GameObject& panel = SceneKit::Placed(root, "Panel", {0.5f, 0.5f}, {0, 40}, PanelSize);
+    SceneKit::Panel(panel, SceneKit::PanelFace, 56).SetRaycastTarget(true);
     popup.animContainer = &panel.Transform();
 
-    ScreensKit::Label(ScreensKit::Placed(panel, "Title", {0.5f, 1}, {0, -110}, {720, 100}), "Video reward",
-                      64, ScreensKit::Ink, true);
-    ScreensKit::Label(ScreensKit::Placed(panel, "Message", {0.5f, 1}, {0, -200}, {720, 70}),
-                      "Thanks for watching! You earned", 40, ScreensKit::SoftInk, false);
+    SceneKit::Label(SceneKit::Placed(panel, "Title", {0.5f, 1}, {0, -110}, {720, 100}), "Video reward", 64,
+                    SceneKit::Ink, true);
+    SceneKit::Label(SceneKit::Placed(panel, "Message", {0.5f, 1}, {0, -200}, {720, 70}),
+                    "Thanks for watching! You earned", 40, SceneKit::SoftInk, false);
 
-    GameObject& coin = ScreensKit::Placed(panel, "Coin", {0.5f, 0.5f}, {-150, 10}, {CoinSide, CoinSide});
-    ScreensKit::Picture(coin, Coin(coin, int(CoinSide)), Color::White());
+    GameObject& coin = SceneKit::Placed(panel, "Coin", {0.5f, 0.5f}, {-150, 10}, {CoinSide, CoinSide});
+    SceneKit::Picture(coin, Coin(coin, int(CoinSide)), Color::White());
     // Where the coins start flying from when the popup closes: over the coin picture.
     GameObject& marker =
-        ScreensKit::Placed(panel, "CoinMarker", {0.5f, 0.5f}, {-150, 10}, {CoinSide, CoinSide});
+        SceneKit::Placed(panel, "CoinMarker", {0.5f, 0.5f}, {-150, 10}, {CoinSide, CoinSide});
     marker.SetActive(false);
     popup.coinMarker = &marker.Transform();
 
-    GameObject& amount = ScreensKit::Placed(panel, "Amount", {0.5f, 0.5f}, {120, 10}, {300, 140});
+    GameObject& amount = SceneKit::Placed(panel, "Amount", {0.5f, 0.5f}, {120, 10}, {300, 140});
     popup.coinsRewardedText =
-        &ScreensKit::Label(amount, "", 96, ScreensKit::Ink, true, engine::TextAnchor::MiddleLeft);
+        &SceneKit::Label(amount, "", 96, SceneKit::Ink, true, engine::TextAnchor::MiddleLeft);
 
-    engine::Button& claim = ScreensKit::TextButton(panel, "ClaimButton", {0.5f, 0}, {0, 130}, {480, 140},
-                                                   ScreensKit::Action, "Claim", Color::White(), 56);
+    engine::Button& claim = SceneKit::TextButton(panel, "ClaimButton", {0.5f, 0}, {0, 130}, {480, 140},
+                                                 SceneKit::Action, "Claim", Color::White(), 56);
     AddClickSound(claim.GetGameObject());
     claim.OnClick.AddListener(engine::Bind(popup, &Ferlo::RewardAdGrantedPopup::OnClaimButtonClicked));
 

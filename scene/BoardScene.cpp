@@ -16,6 +16,7 @@
 #include "game/Manager/Grid.h"
 #include "game/Manager/GridBlock.h"
 #include "game/Manager/WordBoardList.h"
+#include "scene/SceneKit.h"
 
 namespace scene {
 
@@ -26,6 +27,7 @@ using engine::AnimationCurve;
 using engine::Color;
 using engine::GameObject;
 using engine::Keyframe;
+using Kit = SceneKit;
 
 // Grid cells are authored at the largest size the grid draws them, so they are only ever scaled down.
 constexpr float GridCellSide = 200;
@@ -38,19 +40,10 @@ constexpr float LetterSize = 0.6f;    // of the side
 constexpr float CoinSize = 0.4f;      // of the side
 constexpr float RevealSeconds = 0.36f;
 
-GameObject& Child(GameObject& parent, const char* name, bool stretch) {
-    GameObject& child = parent.GetScene().CreateObject(name, &parent);
-    if (stretch) {
-        child.Transform().Stretch();
-    }
-    return child;
-}
-
+// A cell's square: its corners round with its size, and it takes the taps on the cell.
 engine::Image& RoundedImage(GameObject& object, float side, Color color) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(object.GetScene().Service<engine::ShapeTextures>().RoundedPanel(side * CornerRadius));
-    image.SetType(engine::Image::Type::Sliced);
-    image.SetColor(color);
+    engine::Image& image = Kit::Panel(object, color, side * CornerRadius);
+    image.SetRaycastTarget(true);
     return image;
 }
 
@@ -74,7 +67,7 @@ std::shared_ptr<const engine::AnimatorController> RevealController() {
 }
 
 void AddSparks(GameObject& cell, float side, Ferlo::GridBlock& block) {
-    GameObject& sparks = Child(cell, "Particles", false);
+    GameObject& sparks = Kit::Child(cell, "Particles");
     auto& ps = sparks.AddComponent<engine::ParticleSystem>();
     ps.maxParticles = 24;
     ps.duration = 0.5f;
@@ -102,22 +95,22 @@ void BuildCell(GameObject& root, float side) {
     button.SetTargetGraphic(&blank);
     button.OnClick.AddListener(engine::Bind(block, &Ferlo::GridBlock::OnClick));
 
-    GameObject& pop = Child(root, "Pop", true);
+    GameObject& pop = Kit::Stretched(root, "Pop");
     auto& animator = pop.AddComponent<engine::Animator>();
     animator.SetController(RevealController());
     block.animator = &animator;
 
-    GameObject& bg = Child(pop, "Bg", true);
+    GameObject& bg = Kit::Stretched(pop, "Bg");
     auto& fill = RoundedImage(bg, side, Color::White());
     fill.SetRaycastTarget(false);
     bg.SetActive(false);
     block.bgImg = &fill;
 
-    GameObject& flash = Child(pop, "Flash", true);
+    GameObject& flash = Kit::Stretched(pop, "Flash");
     RoundedImage(flash, side, Color{1, 1, 1, 0.7f}).SetRaycastTarget(false);
     flash.SetActive(false);
 
-    GameObject& letter = Child(pop, "Letter", true);
+    GameObject& letter = Kit::Stretched(pop, "Letter");
     auto& text = letter.AddComponent<engine::Text>();
     text.SetFontStyle(engine::Text::FontStyle::Bold);
     text.SetFontSize(int(side * LetterSize));
@@ -127,7 +120,7 @@ void BuildCell(GameObject& root, float side) {
     text.SetRaycastTarget(false);
     block.text = &text;
 
-    GameObject& coin = Child(root, "Coin", false);
+    GameObject& coin = Kit::Child(root, "Coin");
     coin.Transform().SetSizeDelta({side * CoinSize, side * CoinSize});
     auto& coinImage = coin.AddComponent<engine::Image>();
     coinImage.SetTexture(root.GetScene().Service<engine::ShapeTextures>().Coin(int(side * CoinSize)));
@@ -153,7 +146,7 @@ AnimationCurve CellEasing() {
 
 template <class Board>
 Board& AddBoard(GameObject& area, const char* name) {
-    GameObject& object = Child(area, name, true);
+    GameObject& object = Kit::Stretched(area, name);
     auto& board = object.AddComponent<Board>();
     board.animateInCell = true;
     board.animateDuration = 0.5f;
@@ -170,7 +163,7 @@ engine::PrefabPtr BoardCellPrefab(float side) {
 
 Boards BuildBoards(GameObject& boardArea) {
     engine::Scene::LoadBatch batch(boardArea.GetScene());
-    GameObject& templates = Child(boardArea, "BoardTemplates", false);
+    GameObject& templates = Kit::Child(boardArea, "BoardTemplates");
     templates.SetActive(false);
 
     auto& grid = AddBoard<Ferlo::Grid>(boardArea, "Grid");

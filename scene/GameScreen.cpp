@@ -6,11 +6,11 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
 #include "scene/Palette.h"
+#include "scene/SceneKit.h"
 #include "scene/SoundScene.h"
 #include "scene/WheelAreaLayout.h"
 
@@ -21,6 +21,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
+using Kit = SceneKit;
 
 constexpr float ColumnX = WheelAreaLayout::SideColumnX;
 constexpr float RowCentreY = WheelAreaLayout::WheelCentreY;
@@ -36,50 +37,6 @@ constexpr const char* LightbulbGlyph = "\xEF\x83\xAB";  // U+F0EB
 constexpr const char* MagicGlyph = "\xEF\x83\x90";      // U+F0D0
 constexpr const char* ListGlyph = "\xEF\x83\x8A";       // U+F0CA
 
-GameObject& Child(GameObject& parent, const char* name) {
-    return parent.GetScene().CreateObject(name, &parent);
-}
-
-GameObject& Stretched(GameObject& parent, const char* name) {
-    GameObject& child = Child(parent, name);
-    child.Transform().Stretch();
-    return child;
-}
-
-// Centred on `position` from the bottom centre of the parent.
-GameObject& Placed(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-    GameObject& child = Child(parent, name);
-    auto& t = child.Transform();
-    t.SetAnchors({0.5f, 0}, {0.5f, 0});
-    t.SetAnchoredPosition(position);
-    t.SetSizeDelta(size);
-    return child;
-}
-
-engine::ShapeTextures& Shapes(GameObject& object) {
-    return object.GetScene().Service<engine::ShapeTextures>();
-}
-
-engine::Text& Label(GameObject& object, std::string text, int size, Color color, bool bold) {
-    auto& label = object.AddComponent<engine::Text>();
-    label.SetText(std::move(text));
-    label.SetFontSize(size);
-    label.SetFontStyle(bold ? engine::Text::FontStyle::Bold : engine::Text::FontStyle::Normal);
-    label.SetAlignment(engine::TextAnchor::MiddleCenter);
-    label.SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
-    label.SetColor(color);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-engine::Image& Picture(GameObject& object, engine::TexturePtr texture, Color color) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetTexture(std::move(texture));
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 // A target: a ring around a dot, white so the targeted-hint state can tint it.
 engine::TexturePtr TargetTexture() {
     constexpr int Side = 128;
@@ -93,9 +50,9 @@ engine::TexturePtr TargetTexture() {
 
 // A light disc with an icon; the disc takes the presses.
 engine::Button& RoundButton(GameObject& parent, const char* name, Vector2 position) {
-    GameObject& root = Placed(parent, name, position, {ButtonSide, ButtonSide});
-    GameObject& bg = Stretched(root, "Bg");
-    auto& disc = Picture(bg, Shapes(parent).Disc(int(ButtonSide)), Palette::ButtonFace);
+    GameObject& root = Kit::Placed(parent, name, Kit::BottomCentre, position, {ButtonSide, ButtonSide});
+    GameObject& bg = Kit::Stretched(root, "Bg");
+    auto& disc = Kit::Picture(bg, Kit::Shapes(parent).Disc(int(ButtonSide)), Palette::ButtonFace);
     disc.SetRaycastTarget(true);
     auto& button = root.AddComponent<engine::Button>();
     button.SetTargetGraphic(&disc);
@@ -104,43 +61,37 @@ engine::Button& RoundButton(GameObject& parent, const char* name, Vector2 positi
 }
 
 void GlyphIcon(GameObject& button, const char* glyph) {
-    GameObject& icon = Stretched(button, "Icon");
-    Label(icon, glyph, IconSize, Palette::Ink, false)
-        .SetFont(button.GetScene().Service<engine::FontLibrary>().Get("FontAwesome"));
+    Kit::Icon(Kit::Stretched(button, "Icon"), glyph, IconSize, Palette::Ink);
 }
 
 // A dark badge under the button: a coin and the price.
 engine::Text& PriceBadge(GameObject& button) {
-    GameObject& badge = Child(button, "Price");
+    GameObject& badge = Kit::Child(button, "Price");
     auto& t = badge.Transform();
     t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     t.SetAnchoredPosition({0, PriceBadgeY});
     t.SetSizeDelta(PriceBadgeSize);
-    auto& panel = badge.AddComponent<engine::Image>();
-    panel.SetSprite(Shapes(button).RoundedPanel(PriceBadgeSize.y / 2));
-    panel.SetType(engine::Image::Type::Sliced);
-    panel.SetColor(Palette::PriceBadge);
-    panel.SetRaycastTarget(false);
+    Kit::Panel(badge, Palette::PriceBadge, PriceBadgeSize.y / 2);
 
-    GameObject& coin = Child(badge, "Coin");
+    GameObject& coin = Kit::Child(badge, "Coin");
     coin.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
     coin.Transform().SetAnchoredPosition({28, 0});
     coin.Transform().SetSizeDelta({34, 34});
-    Picture(coin, Shapes(button).Coin(34), Color::White());
+    Kit::Picture(coin, Kit::Shapes(button).Coin(34), Color::White());
 
-    GameObject& amount = Child(badge, "Amount");
+    GameObject& amount = Kit::Child(badge, "Amount");
     amount.Transform().Stretch();
     amount.Transform().SetOffsetMin({46, 0});
     amount.Transform().SetOffsetMax({-8, 0});
-    return Label(amount, "0", 34, Color::White(), true);
+    return Kit::Caption(amount, "0", 34, Color::White(), true);
 }
 
 // The targeted hint's icon is a picture, so its state can tint it.
 engine::Image& TargetIcon(GameObject& button) {
-    GameObject& icon = Child(button, "Icon");
+    GameObject& icon = Kit::Child(button, "Icon");
     icon.Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     icon.Transform().SetSizeDelta({IconSize * 1.15f, IconSize * 1.15f});
-    return Picture(icon, TargetTexture(), Palette::Ink);
+    return Kit::Picture(icon, TargetTexture(), Palette::Ink);
 }
 
 // A hint button: its icon (a glyph, or the target picture when `glyph` is null) and its price badge.
@@ -159,14 +110,10 @@ HintButton AddHint(GameObject& area, const char* name, float y, const char* glyp
 
 // "Tap a cell": shown over the pill while a targeted hint waits; it lets every press through.
 GameObject& AddTargetHintNote(GameObject& area) {
-    GameObject& note = Placed(area, "TargetHintOverlay", {0, PillY}, {660, 96});
-    auto& panel = note.AddComponent<engine::Image>();
-    panel.SetSprite(Shapes(area).RoundedPanel(48));
-    panel.SetType(engine::Image::Type::Sliced);
-    panel.SetColor(Palette::PriceBadge);
-    panel.SetRaycastTarget(false);
-    GameObject& text = Stretched(note, "Text");
-    Label(text, "Tap a cell to reveal its letter", 38, Color::White(), true);
+    GameObject& note = Kit::Placed(area, "TargetHintOverlay", Kit::BottomCentre, {0, PillY}, {660, 96});
+    Kit::Panel(note, Palette::PriceBadge, 48);
+    GameObject& text = Kit::Stretched(note, "Text");
+    Kit::Caption(text, "Tap a cell to reveal its letter", 38, Color::White(), true);
     note.SetActive(false);
     return note;
 }
@@ -178,14 +125,14 @@ GameScreen GameScreen::Build(GameObject& screen, GameObject& overlay) {
     GameScreen parts;
     parts.root = &screen;
 
-    GameObject& board = Child(screen, "BoardArea");
+    GameObject& board = Kit::Child(screen, "BoardArea");
     board.Transform().Stretch();
     board.Transform().SetOffsetMin({BoardMargin, WheelAreaHeight});
     board.Transform().SetOffsetMax({-BoardMargin, -TopBarHeight});
     parts.boardArea = &board;
     parts.boards = BuildBoards(board);
 
-    GameObject& wheel = Child(screen, "WheelArea");
+    GameObject& wheel = Kit::Child(screen, "WheelArea");
     wheel.Transform().SetAnchors({0, 0}, {1, 0});
     wheel.Transform().SetPivot({0.5f, 0});
     wheel.Transform().SetSizeDelta({0, WheelAreaHeight});
@@ -205,7 +152,7 @@ GameScreen GameScreen::Build(GameObject& screen, GameObject& overlay) {
     GlyphIcon(parts.foundWordsButton->GetGameObject(), ListGlyph);
     parts.targetHintOverlay = &AddTargetHintNote(wheel);
 
-    GameObject& effects = Stretched(screen, "Effects");
+    GameObject& effects = Kit::Stretched(screen, "Effects");
     parts.effects = &effects;
     return parts;
 }

@@ -19,6 +19,8 @@
 #include "game/Manager/SelectLetter.h"
 #include "game/Manager/WordBoardList.h"
 #include "scene/GameScreen.h"
+#include "scene/SceneKit.h"
+#include "scene/WheelAreaLayout.h"
 
 namespace scene {
 
@@ -27,6 +29,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
+using Kit = SceneKit;
 
 constexpr float MarkerSide = 96;
 constexpr Color MarkerGlow{1, 0.86f, 0.36f, 0.85f};
@@ -35,31 +38,15 @@ constexpr Color Gold{1, 0.84f, 0.31f, 1};
 // (a slow drift of 0.25 to 0.55, a lively burst of 1.3 to 2.75) rather than as pixels.
 constexpr float EffectUnit = 100;
 // Where the chosen-letters pill stands in the wheel area (the wheel builder's layout).
-constexpr float PillY = 730;
-constexpr float WheelCentreY = 340;
-constexpr float WheelDiameter = 620;
-
-GameObject& Child(GameObject& parent, const char* name) {
-    return parent.GetScene().CreateObject(name, &parent);
-}
-
-engine::ShapeTextures& Shapes(GameObject& object) {
-    return object.GetScene().Service<engine::ShapeTextures>();
-}
-
-engine::Image& Picture(GameObject& object, engine::TexturePtr texture, Color color) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetTexture(std::move(texture));
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
-}
+constexpr float PillY = WheelAreaLayout::PillY;
+constexpr float WheelCentreY = WheelAreaLayout::WheelCentreY;
+constexpr float WheelDiameter = WheelAreaLayout::WheelDiameter;
 
 void BuildMarker(GameObject& root) {
     root.Transform().SetSizeDelta({MarkerSide, MarkerSide});
-    Picture(root, Shapes(root).Glow(int(MarkerSide)), MarkerGlow);
+    Kit::Picture(root, Kit::Shapes(root).Glow(int(MarkerSide)), MarkerGlow);
 
-    GameObject& trail = Child(root, "Trail");
+    GameObject& trail = Kit::Child(root, "Trail");
     auto& sparks = trail.AddComponent<engine::ParticleSystem>();
     sparks.maxParticles = 40;
     sparks.duration = 1;
@@ -72,17 +59,17 @@ void BuildMarker(GameObject& root) {
     sparks.shape.scale = {MarkerSide * 0.4f, MarkerSide * 0.4f, 1};
     sparks.colorOverLifetime = engine::Gradient({}, {{1, 0}, {0, 1}});
     sparks.sizeOverLifetime = engine::AnimationCurve::Linear(0, 1, 1, 0.2f);
-    trail.AddComponent<engine::ParticleRenderer>().SetTexture(Shapes(root).Disc(24));
+    trail.AddComponent<engine::ParticleRenderer>().SetTexture(Kit::Shapes(root).Disc(24));
 
-    GameObject& star = Child(root, "Star");
+    GameObject& star = Kit::Child(root, "Star");
     star.Transform().SetSizeDelta({MarkerSide * 0.62f, MarkerSide * 0.62f});
-    Picture(star, Shapes(root).Star(int(MarkerSide * 0.62f)), Color::White());
+    Kit::Picture(star, Kit::Shapes(root).Star(int(MarkerSide * 0.62f)), Color::White());
 }
 
 // Both effects are centred on `position` from the bottom centre of the screen-wide effects layer (where the
 // wheel area starts too), inside a holder scaled to effect units.
 GameObject& EffectHolder(GameObject& effects, const char* name, Vector2 position) {
-    GameObject& holder = Child(effects, name);
+    GameObject& holder = Kit::Child(effects, name);
     engine::RectTransform& t = holder.Transform();
     t.SetAnchors({0.5f, 0}, {0.5f, 0});
     t.SetAnchoredPosition(position);
@@ -104,7 +91,7 @@ engine::ParticleSystem& BuildStreakEffect(GameObject& effects) {
     lights.rateOverTime = 3;
     lights.shape.scale = {WheelDiameter / EffectUnit, WheelDiameter / EffectUnit, 1};
     lights.colorOverLifetime = engine::Gradient({}, {{0, 0}, {1, 0.3f}, {1, 0.7f}, {0, 1}});
-    holder.AddComponent<engine::ParticleRenderer>().SetTexture(Shapes(holder).Glow(64));
+    holder.AddComponent<engine::ParticleRenderer>().SetTexture(Kit::Shapes(holder).Glow(64));
     holder.SetActive(false);
     return lights;
 }
@@ -127,7 +114,7 @@ engine::ParticleSystem& BuildFloatDots(GameObject& effects) {
     dots.shape.scale = {5, 1, 1};
     dots.colorOverLifetime = engine::Gradient({}, {{1, 0}, {1, 0.6f}, {0, 1}});
     dots.sizeOverLifetime = engine::AnimationCurve::Linear(0, 1, 1, 0.4f);
-    holder.AddComponent<engine::ParticleRenderer>().SetTexture(Shapes(holder).Disc(24));
+    holder.AddComponent<engine::ParticleRenderer>().SetTexture(Kit::Shapes(holder).Disc(24));
     return dots;
 }
 

@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/Manager/LevelFinishPop.h"
 #include "scene/PopupScene.h"
-#include "scene/ScreensKit.h"
+#include "scene/SceneKit.h"
 
 namespace scene {
 
@@ -27,7 +27,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Keyframe;
 using engine::Vector2;
-using Kit = ScreensKit;
+using Kit = SceneKit;
 
 constexpr Vector2 PanelSize{920, 1300};
 constexpr Vector2 Top{0.5f, 1};

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/Popup/Popup.h"
 #include "game/UI/OpenURLButton.h"
-#include "scene/ScreensKit.h"
+#include "scene/SceneKit.h"
 
 namespace scene {
 
@@ -18,7 +18,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Keyframe;
 using engine::Vector2;
-using Kit = ScreensKit;
+using Kit = SceneKit;
 
 constexpr float PanelRadius = 56;
 constexpr float ShowSeconds = 0.35f;

@@ -20,8 +20,8 @@
 #include "game/UI/ScreensManager.h"
 #include "scene/GameScreen.h"
 #include "scene/PopupTable.h"
+#include "scene/SceneKit.h"
 #include "scene/ScreenTable.h"
-#include "scene/ScreensKit.h"
 #include "scene/TopBarScene.h"
 
 namespace scene {
@@ -30,7 +30,7 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using Kit = ScreensKit;
+using Kit = SceneKit;
 
 constexpr float BannerY = 835;  // from the bottom of the wheel area, just above the chosen-letters pill
 constexpr float CoinSide = 90;

@@ -18,7 +18,7 @@
 #include "game/UI/PackItemUI.h"
 #include "game/UI/UIAnimation.h"
 #include "scene/GameScreen.h"
-#include "scene/ScreensKit.h"
+#include "scene/SceneKit.h"
 
 namespace scene {
 
@@ -27,7 +27,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
-using Kit = ScreensKit;
+using Kit = SceneKit;
 
 constexpr float ChapterRowHeight = 140;
 constexpr float MarkSide = 96;

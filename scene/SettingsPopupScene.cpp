@@ -10,7 +10,7 @@
 #include "game/UI/ToggleSwitch.h"
 #include "scene/PopupClose.h"
 #include "scene/PopupScene.h"
-#include "scene/ScreensKit.h"
+#include "scene/SceneKit.h"
 #include "scene/ToggleSwitchScene.h"
 
 namespace scene {
@@ -18,7 +18,7 @@ namespace scene {
 namespace {
 
 using engine::GameObject;
-using Kit = ScreensKit;
+using Kit = SceneKit;
 
 constexpr float PanelWidth = 900;
 constexpr float RowHeight = 150;

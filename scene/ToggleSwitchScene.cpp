@@ -5,7 +5,7 @@
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
 #include "game/UI/ToggleSwitch.h"
-#include "scene/ScreensKit.h"
+#include "scene/SceneKit.h"
 
 namespace scene {
 
@@ -14,7 +14,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
-using Kit = ScreensKit;
+using Kit = SceneKit;
 
 constexpr Vector2 HitSize{270, 140};
 constexpr Vector2 TrackSize{240, 110};

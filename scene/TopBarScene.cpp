@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/UI/AdjustRectForSafeArea.h"
 #include "scene/GameScreen.h"
-#include "scene/ScreensKit.h"
+#include "scene/SceneKit.h"
 
 namespace scene {
 
@@ -15,7 +15,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
-using Kit = ScreensKit;
+using Kit = SceneKit;
 
 constexpr float ButtonSide = 126;
 constexpr Vector2 Left{0, 0.5f};

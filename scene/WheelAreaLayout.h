@@ -6,6 +6,7 @@ namespace scene {
 // game-screen builder both place buttons on this grid, so it is defined once.
 struct WheelAreaLayout {
     static constexpr float WheelCentreY = 340;
+    static constexpr float WheelDiameter = 620;
     static constexpr float PillY = 730;  // the chosen-letters pill
     // The round buttons stand in two columns beside the wheel, rows a step apart around the wheel's centre.
     static constexpr float SideColumnX = 430;

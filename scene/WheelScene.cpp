@@ -9,7 +9,6 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/FontLibrary.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeTextures.h"
@@ -20,6 +19,7 @@
 #include "game/Pool/ObjectPool.h"
 #include "game/UI/DrawLine.h"
 #include "game/UI/LetterBox.h"
+#include "scene/SceneKit.h"
 #include "scene/WheelAreaLayout.h"
 
 namespace scene {
@@ -30,9 +30,10 @@ using engine::Color;
 using engine::GameObject;
 using engine::Keyframe;
 using engine::Vector2;
+using Kit = SceneKit;
 
 // Placement from the bottom centre of the wheel area.
-constexpr float DiscDiameter = 620;
+constexpr float DiscDiameter = WheelAreaLayout::WheelDiameter;
 constexpr float WheelCentreY = WheelAreaLayout::WheelCentreY;
 constexpr float PillY = WheelAreaLayout::PillY;
 constexpr float SideButtonX = -WheelAreaLayout::SideColumnX;
@@ -55,65 +56,6 @@ constexpr Color PanelAccent{0.23f, 0.48f, 0.84f, 1};
 constexpr const char* ShuffleGlyph = "\xEF\x81\xB4";  // U+F074, crossing arrows
 constexpr const char* StarGlyph = "\xEF\x80\x85";     // U+F005
 
-GameObject& Child(GameObject& parent, const char* name) {
-    return parent.GetScene().CreateObject(name, &parent);
-}
-
-// Anchored at the bottom centre of the parent, centred on `position`.
-GameObject& Placed(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-    GameObject& child = Child(parent, name);
-    auto& t = child.Transform();
-    t.SetAnchors({0.5f, 0}, {0.5f, 0});
-    t.SetAnchoredPosition(position);
-    t.SetSizeDelta(size);
-    return child;
-}
-
-GameObject& Stretched(GameObject& parent, const char* name) {
-    GameObject& child = Child(parent, name);
-    child.Transform().Stretch();
-    return child;
-}
-
-engine::ShapeTextures& Shapes(GameObject& object) {
-    return object.GetScene().Service<engine::ShapeTextures>();
-}
-
-engine::Image& Picture(GameObject& object, engine::TexturePtr texture, Color color, bool raycast = false) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetTexture(std::move(texture));
-    image.SetColor(color);
-    image.SetRaycastTarget(raycast);
-    return image;
-}
-
-engine::Image& Panel(GameObject& object, float radius, Color color, bool raycast = false) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(Shapes(object).RoundedPanel(radius));
-    image.SetType(engine::Image::Type::Sliced);
-    image.SetColor(color);
-    image.SetRaycastTarget(raycast);
-    return image;
-}
-
-engine::Text& Label(GameObject& object, std::string text, int size, Color color, bool bold = true) {
-    auto& label = object.AddComponent<engine::Text>();
-    label.SetText(std::move(text));
-    label.SetFontSize(size);
-    label.SetFontStyle(bold ? engine::Text::FontStyle::Bold : engine::Text::FontStyle::Normal);
-    label.SetAlignment(engine::TextAnchor::MiddleCenter);
-    label.SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
-    label.SetColor(color);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-engine::Text& Icon(GameObject& object, const char* glyph, int size, Color color) {
-    engine::Text& icon = Label(object, glyph, size, color, false);
-    icon.SetFont(object.GetScene().Service<engine::FontLibrary>().Get("FontAwesome"));
-    return icon;
-}
-
 // The ring pulse eases out: quick at first, settling at its widest.
 engine::AnimationCurve PulseCurve() {
     return engine::AnimationCurve{Keyframe{0, 0, 2, 2}, Keyframe{1, 1, 0, 0}};
@@ -124,21 +66,21 @@ void BuildLetterBox(GameObject& root) {
     auto& box = root.AddComponent<Ferlo::LetterBox>();
     box.letterAmntInCurve = PulseCurve();
 
-    GameObject& disc = Stretched(root, "SelectBg");
-    box.SelectBg = &Picture(disc, Shapes(root).Disc(int(LetterSide)), Color::White());
+    GameObject& disc = Kit::Stretched(root, "SelectBg");
+    box.SelectBg = &Kit::Picture(disc, Kit::Shapes(root).Disc(int(LetterSide)), Color::White());
     disc.SetActive(false);
 
-    GameObject& ring = Stretched(root, "SelectOutline");
-    box.SelectOutline = &Picture(ring, Shapes(root).Ring(int(LetterSide), 7), Color::White());
+    GameObject& ring = Kit::Stretched(root, "SelectOutline");
+    box.SelectOutline = &Kit::Picture(ring, Kit::Shapes(root).Ring(int(LetterSide), 7), Color::White());
     ring.SetActive(false);
 
-    GameObject& letter = Stretched(root, "Letter");
-    box.letterText = &Label(letter, "", LetterFontSize, InkColor);
+    GameObject& letter = Kit::Stretched(root, "Letter");
+    box.letterText = &Kit::Caption(letter, "", LetterFontSize, InkColor, true);
 }
 
 // A ring that widens and fades from the centre of the wheel.
 void AddRipple(GameObject& wheel, Ferlo::LettersCircle& circle) {
-    GameObject& waves = Placed(wheel, "WaterWaves", {0, 0}, {0, 0});
+    GameObject& waves = Kit::Placed(wheel, "WaterWaves", Kit::BottomCentre, {0, 0}, {0, 0});
     waves.Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     auto& ps = waves.AddComponent<engine::ParticleSystem>();
     ps.maxParticles = 4;
@@ -154,14 +96,14 @@ void AddRipple(GameObject& wheel, Ferlo::LettersCircle& circle) {
     ps.shape.scale = {0, 0, 0};
     ps.colorOverLifetime = engine::Gradient({}, {{0.6f, 0}, {0, 1}});
     ps.sizeOverLifetime = engine::AnimationCurve::Linear(0, 0.75f, 1, 1.15f);
-    waves.AddComponent<engine::ParticleRenderer>().SetTexture(Shapes(wheel).Ring(256, 10));
+    waves.AddComponent<engine::ParticleRenderer>().SetTexture(Kit::Shapes(wheel).Ring(256, 10));
     waves.SetActive(false);
     circle.waterWaves = &waves;
 }
 
 // Faint dots drifting out around the rim; drawn under the disc, so only those beyond its edge show.
 void AddEdgeDots(GameObject& wheel, Ferlo::LettersCircle& circle) {
-    GameObject& dots = Placed(wheel, "EdgeDots", {0, 0}, {0, 0});
+    GameObject& dots = Kit::Placed(wheel, "EdgeDots", Kit::BottomCentre, {0, 0}, {0, 0});
     dots.Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     auto& ps = dots.AddComponent<engine::ParticleSystem>();
     ps.maxParticles = 40;
@@ -173,15 +115,17 @@ void AddEdgeDots(GameObject& wheel, Ferlo::LettersCircle& circle) {
     ps.rateOverTime = 7;
     ps.shape.scale = {DiscDiameter + 90, DiscDiameter + 90, 1};
     ps.colorOverLifetime = engine::Gradient({}, {{0, 0}, {1, 0.3f}, {1, 0.7f}, {0, 1}});
-    dots.AddComponent<engine::ParticleRenderer>().SetTexture(Shapes(wheel).Disc(32));
+    dots.AddComponent<engine::ParticleRenderer>().SetTexture(Kit::Shapes(wheel).Disc(32));
     circle.edgeDots = &dots;
 }
 
 Ferlo::LettersCircle& AddWheel(GameObject& area) {
-    GameObject& glow = Placed(area, "WheelGlow", {0, WheelCentreY}, {DiscDiameter + 140, DiscDiameter + 140});
-    Picture(glow, Shapes(area).Glow(256), DiscGlowColor);
+    GameObject& glow = Kit::Placed(area, "WheelGlow", Kit::BottomCentre, {0, WheelCentreY},
+                                   {DiscDiameter + 140, DiscDiameter + 140});
+    Kit::Picture(glow, Kit::Shapes(area).Glow(256), DiscGlowColor);
 
-    GameObject& wheel = Placed(area, "Wheel", {0, WheelCentreY}, {DiscDiameter, DiscDiameter});
+    GameObject& wheel =
+        Kit::Placed(area, "Wheel", Kit::BottomCentre, {0, WheelCentreY}, {DiscDiameter, DiscDiameter});
     auto& circle = wheel.AddComponent<Ferlo::LettersCircle>();
     circle.selectThreshold = 72;
     circle.lineTails = true;
@@ -191,12 +135,12 @@ Ferlo::LettersCircle& AddWheel(GameObject& area) {
 
     AddEdgeDots(wheel, circle);
     // The disc receives the presses that start a selection; the letters above it let them through.
-    GameObject& disc = Placed(wheel, "Disc", {0, 0}, {DiscDiameter, DiscDiameter});
+    GameObject& disc = Kit::Placed(wheel, "Disc", Kit::BottomCentre, {0, 0}, {DiscDiameter, DiscDiameter});
     disc.Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    Picture(disc, Shapes(wheel).Disc(int(DiscDiameter)), DiscColor, true);
+    Kit::Picture(disc, Kit::Shapes(wheel).Disc(int(DiscDiameter)), DiscColor).SetRaycastTarget(true);
     AddRipple(wheel, circle);
 
-    GameObject& lineObject = Stretched(wheel, "Line");
+    GameObject& lineObject = Kit::Stretched(wheel, "Line");
     auto& line = lineObject.AddComponent<Ferlo::DrawLine>();
     line.density = 16;
     line.lineCircle = 10;
@@ -214,11 +158,12 @@ Ferlo::LettersCircle& AddWheel(GameObject& area) {
 // A round button beside the wheel: a light disc and an icon.
 engine::Button& AddSideButton(GameObject& area, const char* name, float y, GameObject*& bgOut,
                               GameObject*& iconOut, const char* glyph) {
-    GameObject& root = Placed(area, name, {SideButtonX, y}, {ButtonSide, ButtonSide});
-    GameObject& bg = Stretched(root, "Bg");
-    auto& disc = Picture(bg, Shapes(area).Disc(int(ButtonSide)), ButtonColor, true);
-    GameObject& icon = Stretched(root, "Icon");
-    Icon(icon, glyph, 62, InkColor);
+    GameObject& root = Kit::Placed(area, name, Kit::BottomCentre, {SideButtonX, y}, {ButtonSide, ButtonSide});
+    GameObject& bg = Kit::Stretched(root, "Bg");
+    auto& disc = Kit::Picture(bg, Kit::Shapes(area).Disc(int(ButtonSide)), ButtonColor);
+    disc.SetRaycastTarget(true);
+    GameObject& icon = Kit::Stretched(root, "Icon");
+    Kit::Icon(icon, glyph, 62, InkColor);
     auto& button = root.AddComponent<engine::Button>();
     button.SetTargetGraphic(&disc);
     bgOut = &bg;
@@ -232,11 +177,11 @@ engine::Button& AddShuffleButton(GameObject& area, Ferlo::LettersCircle& circle)
     engine::Button& button =
         AddSideButton(area, "ShuffleButton", WheelCentreY + SideButtonOffsetY, bg, icon, ShuffleGlyph);
     // Press feedback: a soft halo while the button is held, under the disc.
-    GameObject& halo =
-        Placed(button.GetGameObject(), "LetterWaterWaves", {0, 0}, {ButtonSide + 60, ButtonSide + 60});
+    GameObject& halo = Kit::Placed(button.GetGameObject(), "LetterWaterWaves", Kit::BottomCentre, {0, 0},
+                                   {ButtonSide + 60, ButtonSide + 60});
     halo.Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     halo.SetAsFirstSibling();
-    Picture(halo, Shapes(area).Glow(128), Color{1, 1, 1, 0.7f});
+    Kit::Picture(halo, Kit::Shapes(area).Glow(128), Color{1, 1, 1, 0.7f});
     halo.SetActive(false);
 
     circle.shuffleBtn_Bg = bg;
@@ -256,39 +201,41 @@ Ferlo::ExtraWordBtn& AddExtraWordButton(GameObject& area, engine::Button*& butto
     GameObject& root = button.GetGameObject();
     auto& extra = root.AddComponent<Ferlo::ExtraWordBtn>();
     // The count sits on a small badge at the top right.
-    GameObject& badge = Placed(root, "Badge", Vector2{0, ButtonSide / 2} + BadgeOffset, {64, 64});
-    Picture(badge, Shapes(area).Disc(64), PanelAccent);
-    GameObject& num = Stretched(badge, "Num");
-    extra.numTxt = &Label(num, "0", 36, Color::White());
+    GameObject& badge =
+        Kit::Placed(root, "Badge", Kit::BottomCentre, Vector2{0, ButtonSide / 2} + BadgeOffset, {64, 64});
+    Kit::Picture(badge, Kit::Shapes(area).Disc(64), PanelAccent);
+    GameObject& num = Kit::Stretched(badge, "Num");
+    extra.numTxt = &Kit::Caption(num, "0", 36, Color::White(), true);
     buttonOut = &button;
     return extra;
 }
 
 // The text of the pill, made by a template so that outcomes can fly copies of it.
 engine::PrefabPtr PillTextPrefab() {
-    return engine::MakePrefab("SelectText",
-                              [](GameObject& root) { Label(root, "", PillFontSize, Color::White()); });
+    return engine::MakePrefab(
+        "SelectText", [](GameObject& root) { Kit::Caption(root, "", PillFontSize, Color::White(), true); });
 }
 
 // One letter flying from the pill into the grid; the gameplay controller clones it.
 engine::PrefabPtr FlyingLetterPrefab() {
     return engine::MakePrefab("FlyTxt", [](GameObject& root) {
         root.Transform().SetSizeDelta({80, 100});
-        Label(root, "", PillFontSize, Color::White());
+        Kit::Caption(root, "", PillFontSize, Color::White(), true);
     });
 }
 
 Ferlo::SelectLetter& AddChosenLetters(GameObject& area) {
-    GameObject& root = Placed(area, "ChoosedLetters", {0, PillY}, {1080, PillHeight});
+    GameObject& root = Kit::Placed(area, "ChoosedLetters", Kit::BottomCentre, {0, PillY}, {1080, PillHeight});
     auto& display = root.AddComponent<Ferlo::SelectLetter>();
     // An extra word arcs out to the left of the pill and drops into the count badge of its button.
     display.flyPathPoint = {-300, -80};
     display.flyTargetOffset = BadgeOffset;
 
-    GameObject& pill = Placed(root, "Letters", {0, PillHeight / 2}, {PillHeight, PillHeight});
+    GameObject& pill =
+        Kit::Placed(root, "Letters", Kit::BottomCentre, {0, PillHeight / 2}, {PillHeight, PillHeight});
     auto& group = pill.AddComponent<engine::CanvasGroup>();
     group.SetBlocksRaycasts(false);
-    display.bg = &Panel(pill, PillHeight / 2, PanelAccent);
+    display.bg = &Kit::Panel(pill, PanelAccent, PillHeight / 2);
     auto& layout = pill.AddComponent<engine::HorizontalLayoutGroup>();
     layout.SetPadding({48, 48, 4, 4});
     layout.SetChildAlignment(engine::LayoutGroup::Alignment::MiddleCenter);
@@ -307,31 +254,33 @@ Ferlo::SelectLetter& AddChosenLetters(GameObject& area) {
 }
 
 void AddExtraWordPanel(GameObject& overlay, Ferlo::SelectLetter& display) {
-    GameObject& mask = Stretched(overlay, "ExtraWordMask");
-    display.mask = &Picture(mask, nullptr, Color{0, 0, 0, 0.5f}, true);
+    GameObject& mask = Kit::Stretched(overlay, "ExtraWordMask");
+    display.mask = &Kit::Picture(mask, nullptr, Color{0, 0, 0, 0.5f});
+    display.mask->SetRaycastTarget(true);
     mask.SetActive(false);
 
-    GameObject& panel = Child(overlay, "HintFindExtraWord");
+    GameObject& panel = Kit::Child(overlay, "HintFindExtraWord");
     // Above the middle of the screen, so the waiting word stays in sight below it.
     panel.Transform().SetAnchoredPosition({0, 220});
     panel.Transform().SetSizeDelta({880, 600});
     panel.AddComponent<engine::CanvasGroup>();
-    Panel(panel, 48, Color::White(), true);
+    Kit::Panel(panel, Color::White(), 48).SetRaycastTarget(true);
     panel.Transform().SetLocalScale({0, 0, 1});
 
-    GameObject& title = Placed(panel, "Title", {0, 510}, {800, 90});
-    Label(title, "Extra words", 60, InkColor);
-    GameObject& body = Placed(panel, "Body", {0, 330}, {760, 240});
-    engine::Text& bodyText = Label(body,
-                                   "Real words that are not on the board count as extra words. "
-                                   "Each one pays 10 coins when you finish the level.",
-                                   40, InkColor, false);
+    GameObject& title = Kit::Placed(panel, "Title", Kit::BottomCentre, {0, 510}, {800, 90});
+    Kit::Caption(title, "Extra words", 60, InkColor, true);
+    GameObject& body = Kit::Placed(panel, "Body", Kit::BottomCentre, {0, 330}, {760, 240});
+    engine::Text& bodyText = Kit::Caption(body,
+                                          "Real words that are not on the board count as extra words. "
+                                          "Each one pays 10 coins when you finish the level.",
+                                          40, InkColor, false);
     bodyText.SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Wrap);
 
-    GameObject& go = Placed(panel, "ContinueButton", {0, 110}, {420, 130});
-    auto& goBg = Panel(go, 40, PanelAccent, true);
-    GameObject& goLabel = Stretched(go, "Label");
-    Label(goLabel, "Continue", 48, Color::White());
+    GameObject& go = Kit::Placed(panel, "ContinueButton", Kit::BottomCentre, {0, 110}, {420, 130});
+    auto& goBg = Kit::Panel(go, PanelAccent, 40);
+    goBg.SetRaycastTarget(true);
+    GameObject& goLabel = Kit::Stretched(go, "Label");
+    Kit::Caption(goLabel, "Continue", 48, Color::White(), true);
     auto& button = go.AddComponent<engine::Button>();
     button.SetTargetGraphic(&goBg);
     button.OnClick.AddListener(engine::Bind(display, &Ferlo::SelectLetter::OnContinueBtnClick));

@@ -16,7 +16,7 @@
 #include "game/Popup/FoundWordsNotePop.h"
 #include "scene/PopupClose.h"
 #include "scene/PopupScene.h"
-#include "scene/ScreensKit.h"
+#include "scene/SceneKit.h"
 
 namespace scene {
 
@@ -25,7 +25,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
-using Kit = ScreensKit;
+using Kit = SceneKit;
 
 constexpr Vector2 PanelSize{940, 1380};
 constexpr Vector2 ItemSize{260, 126};

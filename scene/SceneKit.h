@@ -10,14 +10,15 @@
 namespace engine {
 class Button;
 class Image;
+class ShapeTextures;
 class Text;
 }  // namespace engine
 
 namespace scene {
 
-// The building blocks of the selection screens, the top bar and the popups: placed rectangles, labels,
-// icons, rounded panels and buttons in one look.
-class ScreensKit {
+// The building blocks every builder of the scene uses: placed rectangles, labels, icons, pictures, rounded
+// panels and buttons, and the look of the screens around the puzzle.
+class SceneKit {
   public:
     // Colours of the screens around the puzzle (text contrast at least 4.5:1 on its background).
     static constexpr engine::Color Ink{0.14f, 0.16f, 0.23f, 1};
@@ -42,6 +43,12 @@ class ScreensKit {
     static constexpr const char* CloseGlyph = "\xEF\x80\x8D";     // times
     static constexpr const char* HeartGlyph = "\xEF\x80\x84";     // heart
 
+    // Anchors: the parent's centre and the middle of its lower edge.
+    static constexpr engine::Vector2 Centre{0.5f, 0.5f};
+    static constexpr engine::Vector2 BottomCentre{0.5f, 0};
+
+    static engine::ShapeTextures& Shapes(engine::GameObject& object);
+
     static engine::GameObject& Child(engine::GameObject& parent, const char* name);
     static engine::GameObject& Stretched(engine::GameObject& parent, const char* name);
     // Anchored at `anchor` of the parent (a fraction of it), its centre `position` away from there.
@@ -50,10 +57,14 @@ class ScreensKit {
 
     static engine::Text& Label(engine::GameObject& object, std::string text, int size, engine::Color color,
                                bool bold, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+    // A label kept on one line: it runs past its rectangle rather than wrapping (letters, prices, counts).
+    static engine::Text& Caption(engine::GameObject& object, std::string text, int size, engine::Color color,
+                                 bool bold);
     static engine::Text& Icon(engine::GameObject& object, const char* glyph, int size, engine::Color color);
     static engine::Image& Picture(engine::GameObject& object, engine::TexturePtr texture,
                                   engine::Color color);
-    // A rounded rectangle of any size; `radius` in reference units.
+    // A rounded rectangle of any size; `radius` in reference units. It takes no presses.
+    // A picture that takes no presses; `texture` null draws a plain rectangle of `color`.
     static engine::Image& Panel(engine::GameObject& object, engine::Color color, float radius);
 
     // A rounded button with a centred label (child "Label"); the face takes the presses.

@@ -1,4 +1,4 @@
-#include "scene/ScreensKit.h"
+#include "scene/SceneKit.h"
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -11,18 +11,22 @@ namespace scene {
 
 using engine::GameObject;
 
-GameObject& ScreensKit::Child(GameObject& parent, const char* name) {
+engine::ShapeTextures& SceneKit::Shapes(GameObject& object) {
+    return object.GetScene().Service<engine::ShapeTextures>();
+}
+
+GameObject& SceneKit::Child(GameObject& parent, const char* name) {
     return parent.GetScene().CreateObject(name, &parent);
 }
 
-GameObject& ScreensKit::Stretched(GameObject& parent, const char* name) {
+GameObject& SceneKit::Stretched(GameObject& parent, const char* name) {
     GameObject& child = Child(parent, name);
     child.Transform().Stretch();
     return child;
 }
 
-GameObject& ScreensKit::Placed(GameObject& parent, const char* name, engine::Vector2 anchor,
-                               engine::Vector2 position, engine::Vector2 size) {
+GameObject& SceneKit::Placed(GameObject& parent, const char* name, engine::Vector2 anchor,
+                             engine::Vector2 position, engine::Vector2 size) {
     GameObject& child = Child(parent, name);
     auto& t = child.Transform();
     t.SetAnchors(anchor, anchor);
@@ -31,8 +35,8 @@ GameObject& ScreensKit::Placed(GameObject& parent, const char* name, engine::Vec
     return child;
 }
 
-engine::Text& ScreensKit::Label(GameObject& object, std::string text, int size, engine::Color color,
-                                bool bold, engine::TextAnchor alignment) {
+engine::Text& SceneKit::Label(GameObject& object, std::string text, int size, engine::Color color, bool bold,
+                              engine::TextAnchor alignment) {
     auto& label = object.AddComponent<engine::Text>();
     label.SetText(std::move(text));
     label.SetFontSize(size);
@@ -43,14 +47,20 @@ engine::Text& ScreensKit::Label(GameObject& object, std::string text, int size, 
     return label;
 }
 
-engine::Text& ScreensKit::Icon(GameObject& object, const char* glyph, int size, engine::Color color) {
-    engine::Text& icon = Label(object, glyph, size, color, false);
-    icon.SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
+engine::Text& SceneKit::Caption(GameObject& object, std::string text, int size, engine::Color color,
+                                bool bold) {
+    engine::Text& label = Label(object, std::move(text), size, color, bold);
+    label.SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
+    return label;
+}
+
+engine::Text& SceneKit::Icon(GameObject& object, const char* glyph, int size, engine::Color color) {
+    engine::Text& icon = Caption(object, glyph, size, color, false);
     icon.SetFont(object.GetScene().Service<engine::FontLibrary>().Get("FontAwesome"));
     return icon;
 }
 
-engine::Image& ScreensKit::Picture(GameObject& object, engine::TexturePtr texture, engine::Color color) {
+engine::Image& SceneKit::Picture(GameObject& object, engine::TexturePtr texture, engine::Color color) {
     auto& image = object.AddComponent<engine::Image>();
     image.SetTexture(std::move(texture));
     image.SetColor(color);
@@ -58,18 +68,18 @@ engine::Image& ScreensKit::Picture(GameObject& object, engine::TexturePtr textur
     return image;
 }
 
-engine::Image& ScreensKit::Panel(GameObject& object, engine::Color color, float radius) {
+engine::Image& SceneKit::Panel(GameObject& object, engine::Color color, float radius) {
     auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(object.GetScene().Service<engine::ShapeTextures>().RoundedPanel(radius));
+    image.SetSprite(Shapes(object).RoundedPanel(radius));
     image.SetType(engine::Image::Type::Sliced);
     image.SetColor(color);
     image.SetRaycastTarget(false);
     return image;
 }
 
-engine::Button& ScreensKit::TextButton(GameObject& parent, const char* name, engine::Vector2 anchor,
-                                       engine::Vector2 position, engine::Vector2 size, engine::Color face,
-                                       std::string text, engine::Color ink, int fontSize) {
+engine::Button& SceneKit::TextButton(GameObject& parent, const char* name, engine::Vector2 anchor,
+                                     engine::Vector2 position, engine::Vector2 size, engine::Color face,
+                                     std::string text, engine::Color ink, int fontSize) {
     GameObject& root = Placed(parent, name, anchor, position, size);
     engine::Image& panel = Panel(root, face, size.y / 2);
     panel.SetRaycastTarget(true);
@@ -80,12 +90,11 @@ engine::Button& ScreensKit::TextButton(GameObject& parent, const char* name, eng
     return button;
 }
 
-engine::Button& ScreensKit::IconButton(GameObject& parent, const char* name, engine::Vector2 anchor,
-                                       engine::Vector2 position, float side, const char* glyph,
-                                       engine::Color face, engine::Color ink) {
+engine::Button& SceneKit::IconButton(GameObject& parent, const char* name, engine::Vector2 anchor,
+                                     engine::Vector2 position, float side, const char* glyph,
+                                     engine::Color face, engine::Color ink) {
     GameObject& root = Placed(parent, name, anchor, position, {side, side});
-    engine::Image& disc =
-        Picture(root, root.GetScene().Service<engine::ShapeTextures>().Disc(int(side)), face);
+    engine::Image& disc = Picture(root, Shapes(root).Disc(int(side)), face);
     disc.SetRaycastTarget(true);
     auto& button = root.AddComponent<engine::Button>();
     button.SetTargetGraphic(&disc);
@@ -94,7 +103,7 @@ engine::Button& ScreensKit::IconButton(GameObject& parent, const char* name, eng
     return button;
 }
 
-engine::Text& ScreensKit::ButtonLabel(const engine::Button& button) {
+engine::Text& SceneKit::ButtonLabel(const engine::Button& button) {
     return *button.GetGameObject().Find("Label")->GetComponent<engine::Text>();
 }
 
