@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace scene {
 
@@ -75,6 +76,16 @@ engine::Image& SceneKit::Panel(GameObject& object, engine::Color color, float ra
     image.SetColor(color);
     image.SetRaycastTarget(false);
     return image;
+}
+
+engine::VerticalLayoutGroup& SceneKit::Column(GameObject& object, float spacing) {
+    auto& column = object.AddComponent<engine::VerticalLayoutGroup>();
+    column.SetSpacing(spacing);
+    column.SetChildControlWidth(true);
+    column.SetChildControlHeight(true);
+    column.SetChildForceExpandWidth(true);
+    column.SetChildForceExpandHeight(false);
+    return column;
 }
 
 engine::Button& SceneKit::TextButton(GameObject& parent, const char* name, engine::Vector2 anchor,

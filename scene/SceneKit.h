@@ -12,6 +12,7 @@ class Button;
 class Image;
 class ShapeTextures;
 class Text;
+class VerticalLayoutGroup;
 }  // namespace engine
 
 namespace scene {
@@ -66,6 +67,9 @@ class SceneKit {
     // A rounded rectangle of any size; `radius` in reference units. It takes no presses.
     // A picture that takes no presses; `texture` null draws a plain rectangle of `color`.
     static engine::Image& Panel(engine::GameObject& object, engine::Color color, float radius);
+
+    // A vertical layout on `object` whose rows take its whole width at their preferred heights.
+    static engine::VerticalLayoutGroup& Column(engine::GameObject& object, float spacing);
 
     // A rounded button with a centred label (child "Label"); the face takes the presses.
     static engine::Button& TextButton(engine::GameObject& parent, const char* name, engine::Vector2 anchor,

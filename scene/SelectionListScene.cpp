@@ -42,17 +42,6 @@ engine::Button::ColorBlock LockedTint() {
     return colors;
 }
 
-engine::VerticalLayoutGroup& Column(GameObject& object, float spacing) {
-    auto& column = object.AddComponent<engine::VerticalLayoutGroup>();
-    column.SetSpacing(spacing);
-    column.SetChildControlWidth(true);
-    column.SetChildControlHeight(true);
-    // Rows take the column's whole width.
-    column.SetChildForceExpandWidth(true);
-    column.SetChildForceExpandHeight(false);
-    return column;
-}
-
 void FitHeight(GameObject& object) {
     object.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
         engine::ContentSizeFitter::FitMode::PreferredSize);
@@ -91,13 +80,13 @@ GameObject& Mark(GameObject& row, const char* name, const char* glyph, Color fac
 }
 
 void BuildPackRow(GameObject& root) {
-    Column(root, 14);
+    Kit::Column(root, 14);
     auto& pack = root.AddComponent<Ferlo::PackItemUI>();
     GameObject& title = Kit::Child(root, "Title");
     title.AddComponent<engine::LayoutElement>().SetPreferredHeight(100);
     pack.displayTitle = &Kit::Label(title, "", 56, Color::White(), true, engine::TextAnchor::LowerLeft);
     GameObject& chapters = Kit::Child(root, "Chapters");
-    Column(chapters, 14);
+    Kit::Column(chapters, 14);
     pack.chapterListContent = &chapters.Transform();
 }
 
@@ -185,7 +174,7 @@ void BuildLevelTile(GameObject& root) {
 SelectionList BuildPackScreen(GameObject& screens) {
     SelectionList list = ListScreen(screens, "PackScreen");
     GameObject& content = list.content->GetGameObject();
-    Column(content, 24).SetPadding({48, 48, 10, 120});
+    Kit::Column(content, 24).SetPadding({48, 48, 10, 120});
     FitHeight(content);
     return list;
 }

@@ -25,16 +25,6 @@ constexpr float RowHeight = 150;
 constexpr const char* MusicGlyph = "\xEF\x80\x81";   // U+F001
 constexpr const char* VolumeGlyph = "\xEF\x80\xA8";  // U+F028, a speaker
 
-engine::VerticalLayoutGroup& Column(GameObject& object, float spacing) {
-    auto& column = object.AddComponent<engine::VerticalLayoutGroup>();
-    column.SetSpacing(spacing);
-    column.SetChildControlWidth(true);
-    column.SetChildControlHeight(true);
-    column.SetChildForceExpandWidth(true);
-    column.SetChildForceExpandHeight(false);
-    return column;
-}
-
 void Height(GameObject& object, float height) {
     object.AddComponent<engine::LayoutElement>().SetPreferredHeight(height);
 }
@@ -71,7 +61,7 @@ Ferlo::Popup& BuildSettingsPopup(GameObject& popups, std::string privacyUrl) {
     PopupFrame frame = BuildPopupFrame(popups, "SettingsPopup", {PanelWidth, 0});
     GameObject& panel = *frame.panel;
     // The panel is as tall as its column, so a new row makes room for itself.
-    auto& column = Column(panel, 26);
+    auto& column = Kit::Column(panel, 26);
     column.SetPadding({70, 70, 70, 60});
     panel.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
         engine::ContentSizeFitter::FitMode::PreferredSize);
@@ -86,7 +76,7 @@ Ferlo::Popup& BuildSettingsPopup(GameObject& popups, std::string privacyUrl) {
 
     Height(PopupTitle(frame, "SETTINGS", 0).GetGameObject(), 110);
     GameObject& rows = Kit::Child(panel, "Switches");
-    Column(rows, 0);
+    Kit::Column(rows, 0);
     pop.musicSwitch = &SwitchRow(rows, "MusicRow", MusicGlyph, "Music");
     pop.soundSwitch = &SwitchRow(rows, "SoundRow", VolumeGlyph, "Sound effects");
 
