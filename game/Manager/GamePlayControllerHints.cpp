@@ -11,6 +11,7 @@
 #include "game/Manager/HintPicker.h"
 #include "game/Manager/LevelProgressRules.h"
 #include "game/Manager/WordsBoard.h"
+#include "game/Save/SaveDataManager.h"
 
 namespace Ferlo {
 
@@ -259,6 +260,7 @@ void GamePlayController::LandHint(const std::shared_ptr<HintFlight>& flight) {
     }
     if (!flight->guide) {
         Coins -= flight->coinsCost;
+        SaveDataManager::SaveSoon();
         ShowCoins();
     }
     SetButtonClicksSilenced(false);
@@ -266,6 +268,7 @@ void GamePlayController::LandHint(const std::shared_ptr<HintFlight>& flight) {
 
 void GamePlayController::GiveActualCoins(int coins, bool applyMultiplier) {
     Coins += applyMultiplier ? coins * 10 : coins;
+    SaveDataManager::SaveSoon();
 }
 
 }  // namespace Ferlo

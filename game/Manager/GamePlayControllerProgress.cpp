@@ -13,6 +13,7 @@
 #include "game/Manager/Grid.h"
 #include "game/Manager/LevelAwards.h"
 #include "game/Manager/SelectLetter.h"
+#include "game/Save/SaveDataManager.h"
 
 namespace Ferlo {
 
@@ -95,6 +96,7 @@ void GamePlayController::LandLetter(const std::shared_ptr<LetterFlight>& flight)
 void GamePlayController::RewardCoins(const std::vector<engine::RectTransform*>& coinRects) {
     const int from = Coins;
     Coins += WordsBoard::CoinsPerCoinCell * int(coinRects.size());
+    SaveDataManager::SaveSoon();
     AnimateCoins(from, Coins, coinRects);
 }
 
@@ -149,6 +151,7 @@ void GamePlayController::CompleteGivenLevel(const CurrentLevel& level) {
                                c3,
                                c4,
                                IsLastLevelInGame(*level.levelData)};
+    SaveDataManager::SaveAtOnce();
     completePopRoutine = StartRoutine(ShowLevelCompletePop(std::move(data)));
 }
 
