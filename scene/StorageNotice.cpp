@@ -3,6 +3,8 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Preferences.h"
 #include "game/Save/SaveDataManager.h"
+#include "game/UI/Screen.h"
+#include "game/UI/ScreensManager.h"
 
 namespace scene {
 
@@ -19,14 +21,19 @@ void Collect(Problem& pending, Problem taken) {
 
 }  // namespace
 
+bool StorageNotice::InSight(const Ferlo::InfoBanner& shown) {
+    const Ferlo::Screen* screen = shown.GetGameObject().GetComponentInParent<Ferlo::Screen>();
+    return screen && Ferlo::ScreensManager::IsExists() &&
+           Ferlo::ScreensManager::Instance()->CurrentScreenId() == screen->Id();
+}
+
 void StorageNotice::LateUpdate() {
     if (Ferlo::SaveDataManager::IsExists()) {
         Collect(progress, Ferlo::SaveDataManager::Instance()->Status().TakeUnreported());
     }
     Collect(settings, GetScene().Service<engine::Preferences>().Status().TakeUnreported());
     Ferlo::InfoBanner* shown = banner.Get();
-    const engine::RectTransform* area = shown ? shown->Transform().Parent() : nullptr;
-    if (!area || !area->GetGameObject().ActiveInHierarchy()) {
+    if (!shown || !InSight(*shown)) {
         return;
     }
     // One notice at a time: the banner holds a notice for 0.8 s and shrinks it away in 0.5 s.

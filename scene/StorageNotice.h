@@ -9,7 +9,7 @@ namespace scene {
 
 // Tells the player, on the game screen's banner, when progress or settings cannot be saved: once when a
 // file could not be read (nothing is saved this session) and once each time writing starts to fail. A
-// problem found while the banner is out of sight waits until the game screen shows.
+// problem found while the banner is out of sight (another screen is current) waits until its screen shows.
 class StorageNotice : public engine::Component {
   public:
     static constexpr const char* ProgressUnreadable = "Progress cannot be saved";
@@ -24,6 +24,8 @@ class StorageNotice : public engine::Component {
 
   private:
     static constexpr double NoticeSeconds = 1.5;
+
+    static bool InSight(const Ferlo::InfoBanner& shown);
 
     engine::StorageStatus::Problem progress = engine::StorageStatus::Problem::None;
     engine::StorageStatus::Problem settings = engine::StorageStatus::Problem::None;
