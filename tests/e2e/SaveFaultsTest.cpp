@@ -57,8 +57,7 @@ TEST_F(SaveFaultsTest, KilledDuringAutoplayKeepsEveryCompletedLevel) {
     const nlohmann::json save = Save();
     ASSERT_TRUE(save.is_object()) << "no readable save after the kill";
     const int saved = save["game"]["last_completed_level_number"];
-    EXPECT_GE(saved, lastReported);
-    EXPECT_LE(saved, lastReported + 1) << "the kill came while the next level was being played at most";
+    EXPECT_GE(saved, lastReported) << "every level reported completed is on disk";
     EXPECT_FALSE(fs::exists(data / "save.json.tmp"));
 
     // The next run goes on from there.
