@@ -81,7 +81,6 @@ bool GamePlayController::IsLastLevelInGame(const LevelInfo& level) const {
 
 void GamePlayController::LoadExtraWordsFile() {
     const engine::Resources* resources = GetScene().FindService<engine::Resources>();
-    const auto ids = std::make_shared<LevelIdRegistry>();
     std::optional<std::string> text = resources ? resources->LoadText(extraWordFile) : std::nullopt;
     if (!text) {
         engine::Log::Error("[GamePlayController] the word list \"" + extraWordFile +

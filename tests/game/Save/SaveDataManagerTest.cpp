@@ -204,10 +204,10 @@ TEST_F(SaveDataManagerTest, AnUnreadableSaveIsNeverWrittenOverAndThePlayerIsTold
     store.RequestSave();
     h.StepSeconds(2);
     h.GetScene().SetApplicationPaused(true);
-    h.GetScene().Shutdown();
     EXPECT_EQ(s.saves, 0) << "nothing is even collected";
+    EXPECT_EQ(store.Status().TakeUnreported(), engine::StorageStatus::Problem::None) << "told once";
+    h.GetScene().Shutdown();
     EXPECT_EQ(Slurp(SavePath() / "mine"), "progress");
-    EXPECT_EQ(store.Status().TakeUnreported(), engine::StorageStatus::Problem::None);
     EXPECT_TRUE(h.Logs().Contains(engine::LogLevel::Error, SavePath().string()));
 }
 
