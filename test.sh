@@ -69,10 +69,15 @@ if [ ${#fuzz_dirs[@]} -gt 0 ] && command -v clang++ >/dev/null 2>&1; then
     elif [ -d "$src/corpus" ]; then
       seeds=("$src/corpus")
     fi
+    # Extra libFuzzer flags for one target (such as -max_len) on one line of fuzz/<dir>/<target>.options.
+    options=()
+    if [ -f "$src/$name.options" ]; then
+      read -r -a options <"$src/$name.options"
+    fi
     lw_log "fuzz $name"
     log="build-fuzz/$name.log"
-    if ! "$target" -max_total_time="$FUZZ_SECONDS" -artifact_prefix=build-fuzz/ "$scratch" "${seeds[@]}" \
-      >"$log" 2>&1; then
+    if ! "$target" "${options[@]}" -max_total_time="$FUZZ_SECONDS" -artifact_prefix=build-fuzz/ "$scratch" \
+      "${seeds[@]}" >"$log" 2>&1; then
       tail -n 40 "$log" >&2
       echo "fuzz target $name failed (input and log in build-fuzz/)" >&2
       rm -rf "$scratch"

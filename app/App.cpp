@@ -30,6 +30,16 @@ int App::Run() {
                   << ec.message() << "\n";
         return 1;
     }
+    instanceLock.emplace(context.dataDir);
+    if (instanceLock->Result() == engine::InstanceLock::Outcome::HeldElsewhere) {
+        std::cerr << "letterwheel: the game is already running with the data directory " << context.dataDir
+                  << "; close it first, or give this one another --data-dir\n";
+        return AlreadyRunningExitCode;
+    }
+    if (instanceLock->Result() == engine::InstanceLock::Outcome::Unavailable) {
+        // Nothing can be written there either; the save store says so when it tries.
+        engine::Log::Warning("[App] " + instanceLock->Error());
+    }
     if (!OpenOutput()) {
         return 1;
     }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/AppContext.h"
 #include "app/AppOptions.h"
 #include "engine/core/DrawData.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/sdl/RenderTarget.h"
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlSubsystem.h"
@@ -20,12 +22,15 @@ namespace app {
 class App {
   public:
     static constexpr int DefaultFrameRate = 60;
+    // Another game already runs with the same data directory.
+    static constexpr int AlreadyRunningExitCode = 3;
 
     App(AppOptions options, std::filesystem::path contentDir);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // The process exit code: 0 on a normal end, 1 when something could not be started or written.
+    // The process exit code: 0 on a normal end, 1 when something could not be started or written,
+    // AlreadyRunningExitCode when another game holds the data directory.
     int Run();
 
   private:
@@ -38,6 +43,8 @@ class App {
 
     AppOptions options;
     AppContext context;
+    // Held from before the scene is built until after it has saved for the last time.
+    std::optional<engine::InstanceLock> instanceLock;
     // Declared in teardown order, last first: the scene goes before the window, the window before SDL's
     // video.
     std::unique_ptr<engine::SdlSubsystem> video;

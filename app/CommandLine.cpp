@@ -7,7 +7,9 @@ namespace app {
 namespace {
 
 constexpr int MinWindowSide = 64;
-constexpr int MaxWindowSide = 16384;
+// The software renderer that draws headless frames (and windows without a graphics driver) fails on
+// surfaces not far above 8192 pixels a side; 4096 keeps well clear of that on every aspect ratio.
+constexpr int MaxWindowSide = 4096;
 
 std::optional<int> ParseInt(std::string_view text) {
     int value = 0;
@@ -18,19 +20,27 @@ std::optional<int> ParseInt(std::string_view text) {
     return value;
 }
 
-bool ParseSize(std::string_view text, int& width, int& height) {
+// What is wrong with a --window value; nothing when it is good.
+std::optional<std::string> ParseSize(std::string_view text, int& width, int& height) {
+    const std::string range =
+        "each " + std::to_string(MinWindowSide) + " to " + std::to_string(MaxWindowSide);
     const size_t x = text.find('x');
-    if (x == std::string_view::npos) {
-        return false;
+    std::optional<int> w, h;
+    if (x != std::string_view::npos) {
+        w = ParseInt(text.substr(0, x));
+        h = ParseInt(text.substr(x + 1));
     }
-    auto w = ParseInt(text.substr(0, x));
-    auto h = ParseInt(text.substr(x + 1));
-    if (!w || !h || *w < MinWindowSide || *h < MinWindowSide || *w > MaxWindowSide || *h > MaxWindowSide) {
-        return false;
+    if (!w || !h) {
+        return "option '--window' needs WIDTHxHEIGHT (" + range + "), not '" + std::string(text) + "'";
     }
-    width = *w;
-    height = *h;
-    return true;
+    const int wide = *w;
+    const int high = *h;
+    if (wide < MinWindowSide || high < MinWindowSide || wide > MaxWindowSide || high > MaxWindowSide) {
+        return "window size '" + std::string(text) + "' is outside what the game can draw (" + range + ")";
+    }
+    width = wide;
+    height = high;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -103,9 +113,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, std
                                 "' needs a whole number of at least 1, not '" + *v + "'");
                 }
                 (name == "--frames" ? o.frames : o.autoplay) = *n;
-            } else if (!ParseSize(*v, o.windowWidth, o.windowHeight)) {
-                return fail("option '--window' needs WIDTHxHEIGHT (each " + std::to_string(MinWindowSide) +
-                            " to " + std::to_string(MaxWindowSide) + "), not '" + *v + "'");
+            } else if (auto wrong = ParseSize(*v, o.windowWidth, o.windowHeight)) {
+                return fail(*wrong);
             }
         } else if (arg.starts_with("-")) {
             return fail("unknown option '" + std::string(name) + "'");
@@ -134,11 +143,14 @@ std::string CommandLine::Usage() {
            "  --headless          run without a window or sound card, drawing into memory\n"
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   write the last frame to FILE (PNG); without --frames, after one frame\n"
-           "  --window WxH        window size (default 540x960)\n"
+           "  --window WxH        window size, each side 64 to 4096 (default 540x960)\n"
            "  --autoplay N        play N levels from the saved progress by dragging across the letters,\n"
            "                      printing one line per level; exit code 0 when all N were completed\n"
            "  --screenshot-dir DIR  with --autoplay: a screenshot after each level, written to DIR\n"
            "  --help              show this help\n"
+           "\n"
+           "Exit codes: 0 done, 1 something could not be started or written, 2 bad options,\n"
+           "3 another game is already running with the same data directory.\n"
            "\n"
            "Controls: drag across the letters with the mouse (or a finger) to form a word;\n"
            "Escape goes back.\n";

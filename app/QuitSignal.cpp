@@ -1,6 +1,7 @@
 #include "app/QuitSignal.h"
 
 #include <csignal>
+#include <initializer_list>
 
 namespace app {
 
@@ -19,8 +20,16 @@ void QuitSignal::Install() {
     struct sigaction action {};
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    // A closed terminal (SIGHUP) is the same request to stop as Ctrl+C or SIGTERM.
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaction(signal, &action, nullptr);
+    }
+    // Output piped into a reader that has gone (`| head`) must not kill the game before it saves: a failed
+    // write is reported by the write itself.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, nullptr);
 }
 
 bool QuitSignal::Requested() {

@@ -2,8 +2,8 @@
 
 namespace app {
 
-// SIGINT and SIGTERM end the game the same way the close button does: the frame loop sees the request, stops,
-// and tears the scene down so whatever is saved at exit gets saved.
+// SIGINT, SIGTERM and SIGHUP end the game the same way the close button does: the frame loop sees the
+// request, stops, and tears the scene down so whatever is saved at exit gets saved. SIGPIPE is ignored.
 class QuitSignal {
   public:
     static void Install();

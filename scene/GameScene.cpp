@@ -12,6 +12,7 @@
 #include "scene/GameplayScene.h"
 #include "scene/SafeAreaWatcher.h"
 #include "scene/SoundScene.h"
+#include "scene/StorageNotice.h"
 #include "scene/ThemeScene.h"
 
 namespace scene {
@@ -60,6 +61,7 @@ void GameScene::BuildManagers() {
     BuildThemes(*managers);
     BuildSounds(*managers);
     Ferlo::InfoBanner& banner = BuildInfoBanner(*game.wheelArea);
+    managers->AddComponent<StorageNotice>().banner = &banner;
     BuildGamePlayController(*managers, game, &banner);
     screensParts = BuildScreens({screens, topBar, popups, coinLayer, managers, backgroundImage}, game);
     Ferlo::RewardButton& rewardButton = BuildRewardButton(*game.wheelArea);

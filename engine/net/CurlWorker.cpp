@@ -1,6 +1,7 @@
 #include "engine/net/CurlWorker.h"
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 
@@ -16,11 +17,6 @@ void EnsureCurlGlobal() {
 // While transfers run, the loop looks at cancellations at least this often.
 constexpr int PollMilliseconds = 50;
 
-size_t AppendBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
-
 }  // namespace
 
 struct CurlWorker::Transfer {
@@ -28,6 +24,20 @@ struct CurlWorker::Transfer {
     CURL* easy;
     std::shared_ptr<HttpRequestState> request;
     std::string body;
+    std::size_t maxBodyBytes = 0;
+    bool tooLarge = false;
+
+    // Taking less than was offered makes the library end the transfer.
+    static size_t Append(char* data, size_t size, size_t count, void* target) {
+        auto* transfer = static_cast<Transfer*>(target);
+        const size_t bytes = size * count;
+        if (transfer->maxBodyBytes > 0 && bytes > transfer->maxBodyBytes - transfer->body.size()) {
+            transfer->tooLarge = true;
+            return 0;
+        }
+        transfer->body.append(data, bytes);
+        return bytes;
+    }
 
     Transfer(CURLM* multi, CURL* easy, std::shared_ptr<HttpRequestState> request)
         : multi(multi), easy(easy), request(std::move(request)) {}
@@ -116,8 +126,13 @@ void CurlWorker::StartQueued(Transfers& active) {
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Transfer::Append);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        transfer->maxBodyBytes = settings.maxBodyBytes;
+        if (settings.maxBodyBytes > 0) {
+            // A reply that announces its size is refused before any of it is read.
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxBodyBytes));
+        }
         curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
         if (settings.timeout.count() > 0) {
             curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.timeout.count()));
@@ -151,6 +166,8 @@ void CurlWorker::CollectFinished(Transfers& active) {
         if (message->data.result == CURLE_OK) {
             curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &response.status);
             response.body = std::move(transfer->body);
+        } else if (transfer->tooLarge || message->data.result == CURLE_FILESIZE_EXCEEDED) {
+            response.error = "reply larger than " + std::to_string(settings.maxBodyBytes) + " bytes";
         } else {
             response.error = curl_easy_strerror(message->data.result);
         }

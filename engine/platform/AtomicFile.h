@@ -7,16 +7,27 @@
 
 namespace engine {
 
-// Whole-file writes that never leave a half-written file behind, and a way to keep a damaged file for later
+// Whole-file writes that never leave a half-written file behind, and ways to keep a damaged file for later
 // inspection instead of overwriting it.
 class AtomicFile {
   public:
-    // Writes the contents to a temporary file beside `path`, flushes it to the disk and renames it over
-    // `path`. On failure `path` is untouched, the temporary file is removed and the reason is returned.
+    // The attempts MoveAside and CopyAside make at finding a free name before they give up.
+    static constexpr int MaxAsideNames = 999;
+
+    // Writes the contents to a temporary file beside `path`, flushes it to the disk, renames it over `path`
+    // and flushes the directory, so the new name survives a power cut too. On failure `path` is untouched,
+    // the temporary file is removed and the reason is returned.
     static std::optional<std::string> Write(const std::filesystem::path& path, std::string_view contents);
 
-    // Renames `path` to `path` + ".corrupt" (or ".corrupt-2", "-3", ... when taken); returns the new name.
-    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
+    // Removes the temporary file an interrupted Write may have left beside `path`.
+    static void RemoveLeftover(const std::filesystem::path& path);
+
+    // Renames `path` to `path` + suffix (or suffix + "-2", "-3", ... when taken); returns the new name.
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                                          std::string_view suffix = ".corrupt");
+    // Writes a copy of `path` under the first free name of the same kind; returns it.
+    static std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& path,
+                                                          std::string_view suffix);
 };
 
 }  // namespace engine

@@ -1,15 +1,13 @@
 #include "engine/platform/Preferences.h"
 
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/FileReader.h"
 
 namespace engine {
 
@@ -23,23 +21,26 @@ Preferences::Preferences(fs::path path) : file(std::move(path)) {
 }
 
 void Preferences::Load() {
-    std::error_code ec;
-    if (!fs::exists(file, ec)) {
+    AtomicFile::RemoveLeftover(file);
+    const FileReader::Result read = FileReader::Read(file);
+    if (read.kind == FileReader::Result::Kind::Missing) {
         return;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("[Preferences] Cannot open " + file.string() + "; starting without stored preferences.");
+    if (read.kind == FileReader::Result::Kind::Failed) {
+        status.CannotRead();
+        Log::Error("[Preferences] Cannot read " + file.string() + " (" + read.error +
+                   "); it is left as it is and settings are not saved this session.");
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    json document = json::parse(text.str(), nullptr, false);
+    json document = json::parse(read.text, nullptr, false);
     if (!document.is_object()) {
         auto aside = AtomicFile::MoveAside(file);
+        if (!aside) {
+            status.CannotRead();
+        }
         Log::Error("[Preferences] " + file.string() + " is not a JSON object of integers; " +
-                   (aside ? "moved it to " + aside->string() : std::string("could not move it aside")) +
-                   " and started without stored preferences.");
+                   (aside ? "moved it to " + aside->string() + " and started without stored preferences."
+                          : std::string("could not move it aside, so settings are not saved this session.")));
         return;
     }
     for (const auto& [key, value] : document.items()) {
@@ -85,6 +86,9 @@ bool Preferences::Save() {
     if (!dirty) {
         return true;
     }
+    if (status.SavingDisabled()) {
+        return false;
+    }
     json document = json::object();
     for (const auto& [key, value] : values) {
         document[key] = value;
@@ -92,8 +96,10 @@ bool Preferences::Save() {
     if (auto failure =
             AtomicFile::Write(file, document.dump(2, ' ', false, json::error_handler_t::replace) + "\n")) {
         Log::Error("[Preferences] Cannot write " + file.string() + ": " + *failure);
+        status.WriteFailed();
         return false;
     }
+    status.WriteSucceeded();
     dirty = false;
     return true;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/StorageStatus.h"
+
 namespace engine {
 
 class Scene;
@@ -13,7 +15,8 @@ class Scene;
 // Small integers by key that outlive the process (flags such as "a guide was seen"), kept as a JSON object
 // in a file of the data directory. Every change is written at once, atomically, so a flag set just before
 // the process dies is not lost; a write that fails is logged and retried by the next change or Save().
-// A file that exists but cannot be read as such an object is moved aside (and logged), never overwritten.
+// A file that exists but is not such an object is moved aside (and logged), never overwritten; one that
+// cannot be read at all (or moved aside) is left alone and nothing is written for the rest of the run.
 class Preferences {
   public:
     static constexpr std::string_view FileName = "preferences.json";
@@ -31,6 +34,8 @@ class Preferences {
     bool Save();
 
     const std::filesystem::path& FilePath() const { return file; }
+    // Whether saving works, and what the player has not been told yet.
+    StorageStatus& Status() { return status; }
 
   private:
     void Load();
@@ -38,6 +43,7 @@ class Preferences {
     std::filesystem::path file;
     std::map<std::string, int, std::less<>> values;
     bool dirty = false;
+    StorageStatus status;
 };
 
 }  // namespace engine

@@ -2,15 +2,24 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
+#include "game/Entity/LevelContentCheck.h"
 #include "game/Entity/LevelFileField.h"
+#include "game/Entity/LevelIdRegistry.h"
 
 namespace Ferlo {
 
 namespace {
+
+std::string TooLarge(std::uintmax_t size) {
+    return "file of " + std::to_string(size) + " bytes (a level file holds at most " +
+           std::to_string(LevelInfo::MaxFileBytes) + ")";
+}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -20,8 +29,9 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-LevelInfo::LevelInfo(std::string filePath, const engine::Resources* resources, LevelCipher cipher)
-    : filePath(std::move(filePath)), resources(resources), cipher(std::move(cipher)) {}
+LevelInfo::LevelInfo(std::string filePath, const engine::Resources* resources, LevelCipher cipher,
+                     std::shared_ptr<LevelIdRegistry> ids)
+    : filePath(std::move(filePath)), resources(resources), cipher(std::move(cipher)), ids(std::move(ids)) {}
 
 LevelInfo::LevelInfo(std::string id, Type type, std::string letters, std::vector<WordInfo> words, int rows,
                      int cols)
@@ -140,9 +150,15 @@ void LevelInfo::EnsureParsed() const {
 void LevelInfo::ParseWordLevelFile() const {
     // Marked first, so a file that fails is not read again in this run.
     hasLoaded = true;
-    std::optional<std::string> text = resources ? resources->LoadText(filePath) : std::nullopt;
+    std::optional<std::filesystem::path> file = resources ? resources->Locate(filePath) : std::nullopt;
+    std::error_code ec;
+    const std::uintmax_t size = file ? std::filesystem::file_size(*file, ec) : 0;
+    std::optional<std::string> text;
+    if (file && !ec && size <= MaxFileBytes) {
+        text = resources->LoadText(filePath);
+    }
     if (!text) {
-        contentError = "level file not found";
+        contentError = file && !ec ? TooLarge(size) : "level file not found";
         engine::Log::Error("[LevelInfo] " + filePath + ": " + contentError);
         return;
     }
@@ -152,7 +168,8 @@ void LevelInfo::ParseWordLevelFile() const {
 void LevelInfo::ParseText(std::string text) const {
     hasLoaded = true;
     fileContents = std::move(text);
-    contentError = ReadLevel(fileContents);
+    contentError =
+        fileContents.size() > MaxFileBytes ? TooLarge(fileContents.size()) : ReadLevel(fileContents);
     if (!contentError.empty()) {
         // The id stays when it was read, so saved progress keyed by it survives; nothing else is playable.
         letterStr.clear();
@@ -164,7 +181,22 @@ void LevelInfo::ParseText(std::string text) const {
 }
 
 std::string LevelInfo::ReadLevel(std::string_view text) const {
-    nlohmann::json level = nlohmann::json::parse(text, nullptr, false);
+    // Containers nested past the limit are dropped while parsing (never built), and the file is refused.
+    bool tooDeep = false;
+    using Event = nlohmann::json::parse_event_t;
+    const nlohmann::json::parser_callback_t limitNesting = [&tooDeep](int depth, Event event,
+                                                                      nlohmann::json&) {
+        // A container starting with `depth` others open around it.
+        if ((event == Event::object_start || event == Event::array_start) && depth >= MaxNesting) {
+            tooDeep = true;
+            return false;
+        }
+        return true;
+    };
+    const nlohmann::json level = nlohmann::json::parse(text, limitNesting, false);
+    if (tooDeep) {
+        return "nested deeper than " + std::to_string(MaxNesting) + " levels";
+    }
     if (level.is_discarded() || !level.is_object()) {
         return "not a JSON object";
     }
@@ -181,7 +213,10 @@ std::string LevelInfo::ReadLevel(std::string_view text) const {
         }
         letterStr = std::move(*letters);
         const bool grid = levelBoardType == Type::Grid;
-        const auto words = level.value("words", nlohmann::json::array());
+        // Looked up in place: the file's values are never copied.
+        static const nlohmann::json noWords = nlohmann::json::array();
+        const auto found = level.find("words");
+        const nlohmann::json& words = found == level.end() ? noWords : *found;
         if (!words.is_array()) {
             return "words is not an array";
         }
@@ -200,28 +235,18 @@ std::string LevelInfo::ReadLevel(std::string_view text) const {
     } catch (const nlohmann::json::exception& e) {
         return std::string("malformed value: ") + e.what();
     }
-    return CheckPlacement();
+    return CheckContent();
 }
 
-std::string LevelInfo::CheckPlacement() const {
-    for (const auto& info : wordsList) {
-        if (info.Word.empty()) {
-            return "empty word";
+std::string LevelInfo::CheckContent() const {
+    std::string problem =
+        LevelContentCheck::Problem(id, levelBoardType, letterStr, wordsList, boardRows, boardCols);
+    if (problem.empty() && ids) {
+        if (std::string holder = ids->Claim(id, filePath); !holder.empty()) {
+            problem = "the id " + id + " is already the id of " + holder;
         }
     }
-    if (levelBoardType != Type::Grid) {
-        return {};
-    }
-    if (boardRows < 1 || boardCols < 1 || boardRows > MaxBoardSide || boardCols > MaxBoardSide) {
-        return "board size out of range";
-    }
-    for (const auto& info : wordsList) {
-        if (info.BoardRowStartIndex < 0 || info.BoardColStartIndex < 0 ||
-            info.BoardRowEndIndex >= boardRows || info.BoardColEndIndex >= boardCols) {
-            return "word " + info.Word + " leaves the board";
-        }
-    }
-    return {};
+    return problem;
 }
 
 void LevelInfo::SortWords() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,8 @@ class Resources;
 
 namespace Ferlo {
 
+class LevelIdRegistry;
+
 // One level of the catalogue. The level file is read and parsed the first time a parsed value is asked for;
 // position numbers are plain values set by the catalogue and never cause a read.
 class LevelInfo {
@@ -22,8 +26,15 @@ class LevelInfo {
     // Larger boards than this are refused as malformed: nothing the game ships comes near it, and the board
     // allocates a slot per square.
     static constexpr int MaxBoardSide = 20;
+    // Level files are a few kilobytes; anything far larger, or nested deeper than a level's few containers,
+    // is refused before it is parsed into memory.
+    static constexpr std::uintmax_t MaxFileBytes = 64 * 1024;
+    static constexpr int MaxNesting = 8;
 
-    LevelInfo(std::string filePath, const engine::Resources* resources, LevelCipher cipher = {});
+    // `ids`, when given, is shared by every level of one catalogue: a level whose id another already has is
+    // refused.
+    LevelInfo(std::string filePath, const engine::Resources* resources, LevelCipher cipher = {},
+              std::shared_ptr<LevelIdRegistry> ids = nullptr);
     // A level already in memory (the generator's side); it counts as loaded.
     LevelInfo(std::string id, Type type, std::string letters, std::vector<WordInfo> words, int rows,
               int cols);
@@ -68,12 +79,13 @@ class LevelInfo {
     void ParseText(std::string text) const;
     // Reads the parsed text into the fields; returns the reason when it is not a valid level.
     std::string ReadLevel(std::string_view text) const;
-    std::string CheckPlacement() const;
+    std::string CheckContent() const;
     void SortWords() const;
 
     std::string filePath;
     const engine::Resources* resources = nullptr;
     LevelCipher cipher;
+    std::shared_ptr<LevelIdRegistry> ids;
 
     // Filled on the first parsed read; the parse happens once even when it fails.
     mutable std::string fileContents;

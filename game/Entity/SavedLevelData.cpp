@@ -104,7 +104,7 @@ void SavedLevelData::DoLoadSavedData(const nlohmann::json& node) {
     LoadSavedFoundWords(SaveNode::Array(node, "found_words"));
     LoadSavedHintsIndices(SaveNode::Array(node, "hint_indices"));
     LoadSavedLetterGrid(SaveNode::Array(node, "character_grid"));
-    extraWordNum = SaveNode::Int(node, "extra_words");
+    extraWordNum = SaveNode::IntInRange(node, "extra_words", 0, MaxExtraWords);
     LoadSavedExtraFoundWords(SaveNode::Array(node, "found_extra_words"));
     shortestUnfoundWordLength = SaveNode::Int(node, "shortest_unfound_word_length");
 }
@@ -138,11 +138,9 @@ void SavedLevelData::LoadSavedLetterGrid(const nlohmann::json& array) {
     characterGrid.clear();
     for (const auto& element : array) {
         std::vector<char16_t>& row = characterGrid.emplace_back();
-        if (element.is_array()) {
-            for (const auto& code : element) {
-                // Codes outside 16 bits wrap, as a 16-bit character cast does.
-                row.push_back(static_cast<char16_t>(static_cast<uint32_t>(SaveNode::ToInt(code))));
-            }
+        for (const auto& code : SaveNode::ToArray(element)) {
+            // Codes outside 16 bits wrap, as a 16-bit character cast does.
+            row.push_back(static_cast<char16_t>(static_cast<uint32_t>(SaveNode::ToInt(code))));
         }
     }
 }

@@ -21,6 +21,9 @@ class SavedLevelData {
     // Grid cell values besides letters.
     static constexpr char16_t NoCell = 0;
     static constexpr char16_t HiddenCell = u' ';
+    // A saved extra-word count is read as at most this: far more than any wheel spells, and few enough that
+    // paying for them cannot overflow the balance.
+    static constexpr int MaxExtraWords = 10000;
 
     std::vector<std::string> foundWords;
     HintIndices hintIndicesUsed;

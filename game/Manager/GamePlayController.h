@@ -285,8 +285,6 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     std::vector<engine::RoutineHandle> flightRoutines;
     std::vector<std::shared_ptr<HintFlight>> hintFlights;
     engine::RoutineHandle completePopRoutine;
-    // The legacy file is deleted only once its contents have been handed to the save store.
-    bool legacyFileRead = false;
 };
 
 }  // namespace Ferlo

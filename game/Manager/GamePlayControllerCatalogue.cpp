@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Resources.h"
+#include "game/Entity/LevelIdRegistry.h"
 #include "game/Manager/GamePlayController.h"
 
 namespace Ferlo {
@@ -17,6 +18,7 @@ std::string GamePlayController::LevelFilePath(const PackData& pack, const Catego
 
 void GamePlayController::GenerateCategoryLevelDatas() {
     const engine::Resources* resources = GetScene().FindService<engine::Resources>();
+    const auto ids = std::make_shared<LevelIdRegistry>();
     int game = 1;
     for (size_t pi = 0; pi < packInfos.size(); ++pi) {
         PackData& pack = packInfos[pi];
@@ -27,7 +29,7 @@ void GamePlayController::GenerateCategoryLevelDatas() {
             category.LevelDatas.reserve(size_t(std::max(category.levelFilesNum, 0)));
             for (int i = 0; i < category.levelFilesNum; ++i) {
                 LevelInfo& level = category.LevelDatas.emplace_back(LevelFilePath(pack, category, i + 1),
-                                                                    resources, levelCipher);
+                                                                    resources, levelCipher, ids);
                 level.PackIndex = int(pi);
                 level.CategoryIndex = int(ci);
                 level.LevelIndex = i;

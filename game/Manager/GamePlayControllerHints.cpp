@@ -12,6 +12,7 @@
 #include "game/Manager/LevelProgressRules.h"
 #include "game/Manager/WordsBoard.h"
 #include "game/Popup/PopupIds.h"
+#include "game/Save/SaveDataManager.h"
 #include "game/Sound/SoundIds.h"
 
 namespace Ferlo {
@@ -261,6 +262,7 @@ void GamePlayController::LandHint(const std::shared_ptr<HintFlight>& flight) {
     }
     if (!flight->guide) {
         Coins -= flight->coinsCost;
+        SaveDataManager::SaveSoon();
         ShowCoins();
     }
     SetButtonClicksSilenced(false);
@@ -268,6 +270,7 @@ void GamePlayController::LandHint(const std::shared_ptr<HintFlight>& flight) {
 
 void GamePlayController::GiveActualCoins(int coins, bool applyMultiplier) {
     Coins += applyMultiplier ? coins * 10 : coins;
+    SaveDataManager::SaveSoon();
 }
 
 }  // namespace Ferlo

@@ -16,6 +16,7 @@
 #include "game/Manager/SelectLetter.h"
 #include "game/Popup/Popup.h"
 #include "game/Popup/PopupIds.h"
+#include "game/Save/SaveDataManager.h"
 #include "game/Sound/SoundIds.h"
 #include "game/Utils/PreferenceKeys.h"
 
@@ -100,6 +101,7 @@ void GamePlayController::LandLetter(const std::shared_ptr<LetterFlight>& flight)
 void GamePlayController::RewardCoins(const std::vector<engine::RectTransform*>& coinRects) {
     const int from = Coins;
     Coins += WordsBoard::CoinsPerCoinCell * int(coinRects.size());
+    SaveDataManager::SaveSoon();
     AnimateCoins(from, Coins, coinRects);
 }
 
@@ -154,6 +156,7 @@ void GamePlayController::CompleteGivenLevel(const CurrentLevel& level) {
                                c3,
                                c4,
                                IsLastLevelInGame(*level.levelData)};
+    SaveDataManager::SaveAtOnce();
     completePopRoutine = StartRoutine(ShowLevelCompletePop(std::move(data)));
 }
 

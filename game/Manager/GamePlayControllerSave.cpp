@@ -1,12 +1,8 @@
 // The controller's section of the save file: coins, points, progress, the ad counter and every started level,
 // read at start-up (including the two older formats) and handed to the save store when it writes.
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <system_error>
 
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DataDirectory.h"
 #include "game/Entity/SavedLevelData.h"
@@ -16,16 +12,18 @@
 
 namespace Ferlo {
 
+namespace {
+
+// Saved counters are read as at most this: far beyond what play reaches, and far enough below the largest
+// int that what a session adds to them cannot overflow.
+constexpr int MaxSavedCount = 1'000'000'000;
+
+}  // namespace
+
 SaveValue::Dictionary GamePlayController::SaveData() {
     SaveValue::List levels;
     for (const SavedLevelTable::Entry& entry : levelSaveDatas.Entries()) {
         levels.emplace_back(SaveValue::Dictionary{{"id", entry.first}, {"data", entry.second->DoSaveData()}});
-    }
-    if (legacyFileRead) {
-        // Its contents are in the section being written now: the old file has served its purpose.
-        std::error_code error;
-        std::filesystem::remove(SaveFilePath(), error);
-        legacyFileRead = false;
     }
     return {
         {"version", SaveVersion},
@@ -43,27 +41,17 @@ std::string GamePlayController::SaveFilePath() {
 
 bool GamePlayController::LoadSave() {
     levelSaveDatas.Clear();
-    const std::filesystem::path legacy = SaveFilePath();
-    if (std::filesystem::exists(legacy)) {
-        std::ifstream in(legacy, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
-        if (document.is_object()) {
-            ParseSavedData(document);
-            legacyFileRead = true;
-            return true;
-        }
-        // Kept for inspection, and out of the way so it is not read again.
-        engine::Log::Error("[GamePlayController] the old save file " + legacy.string() +
-                           " is not readable; it is moved aside");
-        std::error_code error;
-        std::filesystem::rename(legacy, legacy.string() + ".corrupt", error);
-    }
+    // The store takes the legacy file over (it deletes the file once its data is saved in the store's own),
+    // so without a store there is nothing to read.
     if (!SaveDataManager::IsExists()) {
         return false;
     }
-    const nlohmann::json* section = SaveDataManager::Instance()->LoadSavedData(*this);
+    SaveDataManager& store = *SaveDataManager::Instance();
+    if (const nlohmann::json* legacy = store.LoadLegacyFile(SaveFilePath())) {
+        ParseSavedData(*legacy);
+        return true;
+    }
+    const nlohmann::json* section = store.LoadSavedData(*this);
     if (!section) {
         return false;
     }
@@ -72,10 +60,18 @@ bool GamePlayController::LoadSave() {
 }
 
 void GamePlayController::ParseSavedData(const nlohmann::json& node) {
-    GamePoints = SaveNode::Int(node, "game_points");
-    NumLevelsTillAdShows = SaveNode::Int(node, "num_levels_till_ad_shown");
-    Coins = SaveNode::Int(node, "coins");
-    LastCompletedLevelNumber = SaveNode::Int(node, "last_completed_level_number");
+    int levelCount = 0;
+    for (const PackData& pack : packInfos) {
+        for (const CategoryData& category : pack.categoryDatas) {
+            levelCount += int(category.LevelDatas.size());
+        }
+    }
+    // Without a catalogue (broken content) the progress number is kept as it is, not cut to nothing.
+    const int maxLevel = levelCount > 0 ? levelCount : MaxSavedCount;
+    GamePoints = SaveNode::IntInRange(node, "game_points", 0, MaxSavedCount);
+    NumLevelsTillAdShows = SaveNode::IntInRange(node, "num_levels_till_ad_shown", 0, MaxSavedCount);
+    Coins = SaveNode::IntInRange(node, "coins", 0, MaxSavedCount);
+    LastCompletedLevelNumber = SaveNode::IntInRange(node, "last_completed_level_number", 0, maxLevel);
     const int version = SaveNode::Int(node, "version");
     std::set<std::string> completed;
     for (const nlohmann::json& element : SaveNode::Array(node, "levels")) {

@@ -40,7 +40,45 @@ SaveFile& SaveDataManager::File() {
     return *file;
 }
 
-void SaveDataManager::SaveData() {
+const nlohmann::json* SaveDataManager::LoadSavedData(std::string_view saveId) {
+    const nlohmann::json* section = File().Section(saveId);
+    CheckReadable(File());
+    return section;
+}
+
+const nlohmann::json* SaveDataManager::LoadLegacyFile(const std::filesystem::path& path) {
+    legacyFile.emplace(path);
+    const nlohmann::json* document = legacyFile->Document();
+    CheckReadable(*legacyFile);
+    legacyRead = document != nullptr;
+    return document;
+}
+
+void SaveDataManager::CheckReadable(const SaveFile& checked) {
+    if (!checked.Writable()) {
+        status.CannotRead();
+    }
+}
+
+void SaveDataManager::NoteRepaired(std::string_view what) {
+    if (!repairLogged) {
+        repairLogged = true;
+        engine::Log::Warning("[SaveDataManager] a saved value had to be repaired (" + std::string(what) +
+                             "); the file is kept aside before it is next written");
+    }
+    File().MarkRepaired();
+    if (legacyFile) {
+        legacyFile->MarkRepaired();
+    }
+}
+
+bool SaveDataManager::SaveData() {
+    saveRequested = false;
+    lastWriteTime = Now();
+    CheckReadable(File());
+    if (status.SavingDisabled()) {
+        return false;
+    }
     SaveValue::Dictionary sections;
     for (const auto& r : saveAbles) {
         if (!r.Alive()) {
@@ -56,12 +94,52 @@ void SaveDataManager::SaveData() {
         }
         sections.emplace_back(std::move(id), r.saveable->SaveData());
     }
-    File().Write(Utils::ConvertToJsonString(sections, false));
+    const bool written = File().Write(Utils::ConvertToJsonString(sections, false));
+    CheckReadable(File());
+    if (!written) {
+        status.WriteFailed();
+        return false;
+    }
+    status.WriteSucceeded();
+    // The old file's data is in the file just written; until it is gone, each write tries again.
+    if (legacyRead && legacyFile->Retire()) {
+        legacyRead = false;
+    }
+    return true;
+}
+
+void SaveDataManager::RequestSave() {
+    saveRequested = true;
+    if (!lastWriteTime || Now() - *lastWriteTime >= requestedWriteSpacing) {
+        SaveData();
+    }
+}
+
+void SaveDataManager::Update() {
+    if (saveRequested && (!lastWriteTime || Now() - *lastWriteTime >= requestedWriteSpacing)) {
+        SaveData();
+    }
+}
+
+double SaveDataManager::Now() const {
+    return GetScene().GetTime().UnscaledElapsed();
 }
 
 void SaveDataManager::OnApplicationPause(bool paused) {
     if (paused) {
         SaveData();
+    }
+}
+
+void SaveDataManager::SaveAtOnce() {
+    if (IsExists()) {
+        Instance()->SaveData();
+    }
+}
+
+void SaveDataManager::SaveSoon() {
+    if (IsExists()) {
+        Instance()->RequestSave();
     }
 }
 

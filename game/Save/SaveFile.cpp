@@ -1,29 +1,24 @@
 #include "game/Save/SaveFile.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileReader.h"
 
 namespace Ferlo {
 
 namespace {
 
 constexpr std::string_view Tag = "[SaveDataManager] ";
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
-}
+constexpr std::string_view RepairedSuffix = ".repaired";
 
 }  // namespace
+
+SaveFile::SaveFile(std::filesystem::path path) : path(std::move(path)) {
+    engine::AtomicFile::RemoveLeftover(this->path);
+}
 
 const nlohmann::json* SaveFile::Section(std::string_view saveId) {
     const nlohmann::json* root = Document();
@@ -38,16 +33,18 @@ const nlohmann::json* SaveFile::Document() {
     if (document) {
         return &*document;
     }
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    if (unreadable) {
         return nullptr;
     }
-    std::optional<std::string> text = ReadWholeFile(path);
-    if (!text) {
-        engine::Log::Error(std::string(Tag) + "cannot read the save file " + path.string());
+    const engine::FileReader::Result read = engine::FileReader::Read(path);
+    if (read.kind == engine::FileReader::Result::Kind::Missing) {
         return nullptr;
     }
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+    if (read.kind == engine::FileReader::Result::Kind::Failed) {
+        Unreadable("cannot be read (" + read.error + ")");
+        return nullptr;
+    }
+    nlohmann::json parsed = nlohmann::json::parse(read.text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         MoveAside(parsed.is_discarded() ? "is not valid JSON" : "does not hold a JSON object");
         return nullptr;
@@ -56,14 +53,36 @@ const nlohmann::json* SaveFile::Document() {
     return &*document;
 }
 
+void SaveFile::Unreadable(const std::string& why) {
+    unreadable = true;
+    engine::Log::Error(std::string(Tag) + "the save file " + path.string() + " " + why +
+                       "; it is left as it is and progress is not saved this session");
+}
+
 void SaveFile::MoveAside(std::string_view reason) {
     std::string message = std::string(Tag) + "the save file " + path.string() + " " + std::string(reason);
     if (std::optional<std::filesystem::path> aside = engine::AtomicFile::MoveAside(path)) {
         engine::Log::Error(message + "; it was moved to " + aside->string() +
                            " and the game starts without it");
     } else {
-        engine::Log::Error(message + "; it could not be moved aside");
+        Unreadable(std::string(reason) + " and cannot be moved aside");
     }
+}
+
+bool SaveFile::KeepRepairedOriginal() {
+    std::error_code ec;
+    if (!repaired || wroteThisRun || !std::filesystem::exists(path, ec)) {
+        return true;
+    }
+    if (std::optional<std::filesystem::path> copy = engine::AtomicFile::CopyAside(path, RepairedSuffix)) {
+        engine::Log::Warning(std::string(Tag) + "values of " + path.string() +
+                             " had to be repaired; the original is kept as " + copy->string());
+        repaired = false;
+        return true;
+    }
+    engine::Log::Error(std::string(Tag) + "values of " + path.string() +
+                       " had to be repaired, and the original cannot be copied aside; it is not replaced");
+    return false;
 }
 
 bool SaveFile::Write(std::string_view text) {
@@ -72,6 +91,17 @@ bool SaveFile::Write(std::string_view text) {
     if (!document && !wroteThisRun) {
         Document();
         document.reset();
+    }
+    if (unreadable) {
+        if (!refusalLogged) {
+            refusalLogged = true;
+            engine::Log::Error(std::string(Tag) + "not writing over " + path.string() +
+                               ", which could not be read");
+        }
+        return false;
+    }
+    if (!KeepRepairedOriginal()) {
+        return false;
     }
     std::error_code ec;
     if (path.has_parent_path()) {
@@ -84,6 +114,26 @@ bool SaveFile::Write(std::string_view text) {
     }
     wroteThisRun = true;
     return true;
+}
+
+bool SaveFile::Retire() {
+    if (repaired) {
+        if (std::optional<std::filesystem::path> aside =
+                engine::AtomicFile::MoveAside(path, RepairedSuffix)) {
+            engine::Log::Warning(std::string(Tag) + "values of " + path.string() +
+                                 " had to be repaired; the file is kept as " + aside->string());
+            return true;
+        }
+    } else {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        if (!ec) {
+            return true;
+        }
+    }
+    engine::Log::Error(std::string(Tag) + "cannot remove " + path.string() +
+                       ", whose contents are saved now; the next start reads it again");
+    return false;
 }
 
 }  // namespace Ferlo

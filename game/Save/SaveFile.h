@@ -8,29 +8,47 @@
 namespace Ferlo {
 
 // The save file on disk: read at most once per run (lazily, at the first section request) and replaced as a
-// whole, atomically, so a crash while writing leaves either the old or the new file. A file that exists but
-// is not a JSON object is moved aside (".corrupt" appended to its name) before anything can overwrite it, and
-// reads as if there were no file.
+// whole, atomically, so a crash while writing leaves either the old or the new file.
+// - A file that exists but is not a JSON object is moved aside (".corrupt" appended to its name) before
+//   anything can overwrite it, and reads as if there were no file.
+// - A file that exists but cannot be read (no permission, a directory in its place), or a damaged one that
+//   cannot be moved aside, reads as no file and is never written over: it may be all the player has.
+// - A file whose values had to be repaired while they were read is copied aside (".repaired") before it is
+//   first replaced, so the original can still be recovered by hand.
 class SaveFile {
   public:
-    explicit SaveFile(std::filesystem::path path) : path(std::move(path)) {}
+    // Removes what an interrupted write may have left beside the file.
+    explicit SaveFile(std::filesystem::path path);
 
     const std::filesystem::path& Path() const { return path; }
 
-    // The section under saveId in the document as first read, or null (no file, no such key, or a file that
-    // did not parse). Pointers stay valid for the life of this object.
+    // The whole document as first read, or null (no file, or a file that could not be read or did not
+    // parse). The section under saveId, or null. Pointers stay valid for the life of this object.
+    const nlohmann::json* Document();
     const nlohmann::json* Section(std::string_view saveId);
 
-    // Replaces the file's whole content; false (and logged) when it could not be written.
+    // False once the file turned out to be there but unreadable: it is then never written over.
+    bool Writable() const { return !unreadable; }
+    // Some value read from the file had to be repaired.
+    void MarkRepaired() { repaired = true; }
+
+    // Replaces the file's whole content; false (and logged) when it could not be written or must not be.
     bool Write(std::string_view text);
+    // The file has served its purpose (its contents are saved elsewhere): it is deleted, or moved aside when
+    // it had to be repaired. False (and logged) when that failed.
+    bool Retire();
 
   private:
-    const nlohmann::json* Document();
+    void Unreadable(const std::string& why);
     void MoveAside(std::string_view reason);
+    bool KeepRepairedOriginal();
 
     std::filesystem::path path;
     std::optional<nlohmann::json> document;  // set by the first successful read, kept for the rest of the run
     bool wroteThisRun = false;               // the file on disk is then our own
+    bool unreadable = false;
+    bool refusalLogged = false;
+    bool repaired = false;
 };
 
 }  // namespace Ferlo

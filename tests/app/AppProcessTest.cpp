@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -52,7 +53,7 @@ int WaitExit(pid_t pid) {
 
 TEST(AppProcessTest, SignalsEndTheRunInOrder) {
     const std::string dataDir = std::string(LW_TEST_OUT_DIR) + "/signal-data";
-    for (int signal : {SIGINT, SIGTERM}) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
         std::filesystem::remove_all(dataDir);
         pid_t pid = StartGame({"--headless", "--data-dir", dataDir});
@@ -81,6 +82,10 @@ TEST(AppProcessTest, ExitCodes) {
         {{"--headless", "--frames", "1", "--data-dir", LW_GAME_EXECUTABLE "/data"}, 1},
         // A window needs a display; without one the player is told to use --headless.
         {{"--frames", "1", "--data-dir", out + "/codes-data"}, 1},
+        // Larger than the software renderer can draw: refused up front instead of crashing inside it.
+        {{"--headless", "--window", "12000x12000", "--screenshot", out + "/huge.png", "--data-dir",
+          out + "/codes-data"},
+         2},
     };
     for (const auto& [args, code] : cases) {
         SCOPED_TRACE(args.back());
@@ -88,6 +93,32 @@ TEST(AppProcessTest, ExitCodes) {
         ASSERT_GT(pid, 0);
         EXPECT_EQ(WaitExit(pid), code);
     }
+}
+
+// The largest size the command line takes is drawn, in full.
+TEST(AppProcessTest, TheLargestWindowIsDrawn) {
+#if defined(__SANITIZE_ADDRESS__)
+    // SDL's software renderer reads past textures it magnifies; in an AddressSanitizer build that stray read
+    // reaches unmapped memory from about 1850 pixels wide, in a plain build only from about 8300.
+    GTEST_SKIP() << "the software renderer's stray read faults under AddressSanitizer at this size";
+#endif
+    const std::string out = LW_TEST_OUT_DIR;
+    const std::string shot = out + "/largest.png";
+    std::filesystem::remove(shot);
+    pid_t pid = StartGame(
+        {"--headless", "--window", "4096x4096", "--screenshot", shot, "--data-dir", out + "/largest-data"});
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(WaitExit(pid), 0);
+    // The PNG header: width and height, big-endian, at bytes 16 and 20.
+    std::ifstream png(shot, std::ios::binary);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    ASSERT_TRUE(png) << shot;
+    const auto at = [&](int i) {
+        return header[i] << 24 | header[i + 1] << 16 | header[i + 2] << 8 | header[i + 3];
+    };
+    EXPECT_EQ(at(16), 4096);
+    EXPECT_EQ(at(20), 4096);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/CommandLine.h"
 
 namespace {
@@ -43,6 +45,17 @@ TEST(CommandLineTest, EveryOptionInBothForms) {
     EXPECT_TRUE(Parse({"-h"}).options.help);
 }
 
+TEST(CommandLineTest, WindowSidesUpToTheDrawableLimitAreTaken) {
+    for (const auto& [value, width, height] :
+         {std::tuple{"64x64", 64, 64}, std::tuple{"4096x4096", 4096, 4096},
+          std::tuple{"64x4096", 64, 4096}}) {
+        auto r = Parse({"--window", value});
+        ASSERT_FALSE(r.error) << *r.error;
+        EXPECT_EQ(r.options.windowWidth, width);
+        EXPECT_EQ(r.options.windowHeight, height);
+    }
+}
+
 TEST(CommandLineTest, ScreenshotWithoutFramesEndsAfterOneFrame) {
     EXPECT_EQ(Parse({"--screenshot", "a.png"}).options.frames, 1);
     EXPECT_EQ(Parse({"--screenshot", "a.png", "--frames", "5"}).options.frames, 5);
@@ -61,7 +74,10 @@ TEST(CommandLineTest, WrongArgumentsSayWhatIsWrong) {
         {{"--frames", "12abc"}, "'12abc'"},
         {{"--frames", "99999999999999"}, "at least 1"},
         {{"--window", "540"}, "WIDTHxHEIGHT"},
-        {{"--window", "10x10"}, "WIDTHxHEIGHT"},
+        {{"--window", "10x10"}, "outside what the game can draw (each 64 to 4096)"},
+        {{"--window", "12000x12000"}, "outside what the game can draw (each 64 to 4096)"},
+        {{"--window", "4097x960"}, "outside what the game can draw"},
+        {{"--window", "540x4097"}, "outside what the game can draw"},
         {{"--window", "540x960x2"}, "WIDTHxHEIGHT"},
         {{"--window", "x960"}, "WIDTHxHEIGHT"},
         {{"--headless=yes"}, "takes no value"},

@@ -160,7 +160,7 @@ TEST_F(HttpClientTest, SlowReplyPastTheTimeoutIsANetworkError) {
     EXPECT_TRUE(request.IsDone());
 }
 
-TEST_F(HttpClientTest, SlowReplyWithoutTimeoutIsWaitedFor) {
+TEST_F(HttpClientTest, SlowReplyWithinTheTimeoutIsWaitedFor) {
     TestServer server;
     HttpClient client;
     Delivery d;
@@ -171,6 +171,68 @@ TEST_F(HttpClientTest, SlowReplyWithoutTimeoutIsWaitedFor) {
     server.Release();
     ASSERT_TRUE(Deliver(client, d));
     EXPECT_EQ(d.response->body, "late");
+}
+
+// A reply past the body limit ends as a network error instead of filling the memory, whether the server
+// announces its size or just keeps sending.
+TEST_F(HttpClientTest, RepliesLargerThanTheLimitAreRefused) {
+    TestServer server;
+    HttpClient limited(engine::HttpSettings{.maxBodyBytes = 64 * 1024});
+    HttpClient byDefault;
+    struct Case {
+        const char* what;
+        HttpClient& client;
+        const char* path;
+    };
+    for (const Case& c : {Case{"announced", limited, "/large"}, Case{"endless", limited, "/endless"},
+                          Case{"endless, default limit", byDefault, "/endless"}}) {
+        SCOPED_TRACE(c.what);
+        Delivery d;
+        HttpRequest request = Fetch(c.client, server.Url(c.path), d);
+        ASSERT_TRUE(Deliver(c.client, d));
+        EXPECT_TRUE(d.response->IsNetworkError());
+        EXPECT_NE(d.response->error.find("reply larger than"), std::string::npos) << d.response->error;
+        EXPECT_TRUE(d.response->body.empty());
+    }
+    Delivery within;
+    HttpRequest request = Fetch(byDefault, server.Url("/large"), within);
+    ASSERT_TRUE(Deliver(byDefault, within));
+    EXPECT_TRUE(within.response->Succeeded()) << within.response->error;
+    EXPECT_EQ(within.response->body.size(), TestServer::LargeBodyBytes);
+}
+
+// A server that takes the connection and never answers.
+class SilentServer {
+  public:
+    SilentServer() : fd(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        listen(fd, 8);  // connections complete in the backlog; nothing ever reads them
+        socklen_t len = sizeof addr;
+        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+        port = ntohs(addr.sin_port);
+    }
+    ~SilentServer() { close(fd); }
+    int port = 0;
+
+  private:
+    int fd;
+};
+
+TEST_F(HttpClientTest, ASilentServerCannotHoldARequestForever) {
+    EXPECT_GT(engine::HttpSettings{}.timeout.count(), 0) << "every client has a total limit by default";
+    EXPECT_GT(engine::HttpSettings{}.connectTimeout.count(), 0);
+    SilentServer silent;
+    engine::HttpSettings settings;
+    settings.timeout = 300ms;
+    HttpClient client(settings);
+    Delivery d;
+    HttpRequest request = Fetch(client, "http://127.0.0.1:" + std::to_string(silent.port) + "/word", d);
+    ASSERT_TRUE(Deliver(client, d));
+    EXPECT_TRUE(d.response->IsNetworkError());
+    EXPECT_EQ(d.response->status, 0);
 }
 
 TEST_F(HttpClientTest, ManyRequestsAreInFlightAtOnce) {

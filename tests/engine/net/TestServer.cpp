@@ -24,6 +24,16 @@ TestServer::TestServer(int gateSize) : gateSize(gateSize) {
         bool all = changed.wait_for(lock, 10s, [this] { return insideGate >= this->gateSize || released; });
         res.status = all && insideGate >= this->gateSize ? 200 : 503;
     });
+    server.Get("/large", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(LargeBodyBytes, 'x'), "text/plain");
+    });
+    // Chunks until the client goes away (or the server stops): no length announced, no end.
+    server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+            static const std::string chunk(64 * 1024, 'y');
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
     port = server.bind_to_any_port("127.0.0.1");
     // bind_to_any_port already listens, so connections made before the accept loop runs simply wait.
     thread = std::thread([this] { server.listen_after_bind(); });

@@ -11,8 +11,12 @@
 //   /ok        200 "hello"          /missing  404          /broken  500
 //   /held      waits until Release() (or the server stops), then 200 "late"
 //   /gate      waits until `gateSize` requests are inside at once, then 200 (503 if they never all arrive)
+//   /large     200 with LargeBodyBytes of body, its length announced
+//   /endless   200 with a chunked body that never ends
 class TestServer {
   public:
+    static constexpr size_t LargeBodyBytes = 2 * 1024 * 1024;
+
     explicit TestServer(int gateSize = 1);
     ~TestServer();
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Preferences.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/TempDirectory.h"
@@ -105,6 +108,56 @@ TEST_F(PreferencesTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
     EXPECT_EQ(ReadFile(dir / "preferences.json.corrupt-2"), "second{");
 }
 
+// A file that is there but cannot be read may hold every flag the player has: it is never replaced.
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a directory in its place",
+         [](const fs::path& path) {
+             fs::create_directory(path);
+             WriteFile(path / "keep", "x");
+         }},
+        {"damaged and cannot be moved aside",
+         [](const fs::path& path) {
+             WriteFile(path, "damaged{");
+             WriteFile(path.string() + ".corrupt", "");
+             for (int n = 2; n <= AtomicFile::MaxAsideNames; ++n) {
+                 WriteFile(path.string() + ".corrupt-" + std::to_string(n), "");
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDirectory here;
+        const fs::path path = here / "preferences.json";
+        c.make(path);
+        const auto before = fs::status(path).type();
+        logs.Clear();
+        Preferences prefs(path);
+        EXPECT_TRUE(logs.Contains(LogLevel::Error, path.string())) << "the log names the file";
+        prefs.SetInt("hasRate", 1);
+        EXPECT_EQ(prefs.GetInt("hasRate"), 1) << "the game plays on with the value in memory";
+        EXPECT_FALSE(prefs.Save());
+        EXPECT_EQ(fs::status(path).type(), before);
+        if (before == fs::file_type::regular) {
+            EXPECT_EQ(ReadFile(path), "damaged{");
+        }
+        EXPECT_TRUE(prefs.Status().SavingDisabled());
+        EXPECT_EQ(prefs.Status().TakeUnreported(), StorageStatus::Problem::CannotRead);
+    }
+}
+
+TEST_F(PreferencesTest, ALeftoverTemporaryFileIsRemovedAtStart) {
+    WriteFile(file, "{\"hasRate\": 1}");
+    WriteFile(dir / "preferences.json.tmp", "{\"hasRa");
+    Preferences prefs(file);
+    EXPECT_EQ(prefs.GetInt("hasRate"), 1);
+    EXPECT_FALSE(fs::exists(dir / "preferences.json.tmp"));
+}
+
 TEST_F(PreferencesTest, EntriesThatAreNotIntegersAreSkipped) {
     WriteFile(file, R"({"good": 4, "text": "x", "real": 1.5, "huge": 9999999999, "flag": true})");
     Preferences prefs(file);
@@ -123,6 +176,10 @@ TEST_F(PreferencesTest, AFailedWriteIsLoggedAndRetried) {
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "[Preferences] Cannot write"));
     EXPECT_EQ(prefs.GetInt("shuffleGuided"), 1) << "the value is kept in memory";
     EXPECT_FALSE(prefs.Save());
+    prefs.SetInt("swipeGuided", 1);
+    EXPECT_EQ(prefs.Status().TakeUnreported(), StorageStatus::Problem::CannotWrite);
+    EXPECT_EQ(prefs.Status().TakeUnreported(), StorageStatus::Problem::None) << "told once, not per failure";
+    EXPECT_FALSE(prefs.Status().SavingDisabled()) << "writes are tried again";
 
     fs::create_directory(dir / "not-yet");
     EXPECT_TRUE(prefs.Save());

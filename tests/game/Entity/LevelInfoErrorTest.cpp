@@ -2,6 +2,7 @@
 
 #include "LevelFixture.h"
 #include "engine/core/Log.h"
+#include "game/Entity/LevelIdRegistry.h"
 
 namespace Ferlo {
 namespace {
@@ -13,7 +14,8 @@ class LevelInfoErrorTest : public LevelFixture {
     // A valid 3 x 3 grid level; each case breaks one thing in it.
     json Valid() {
         json file = {{"id", "4"}, {"type", 0}, {"letters", Enc("WON")}, {"rowCount", 3}, {"colCount", 3}};
-        file["words"] = {{{"word", Enc("WON")}, {"vertical", false}, {"rowIndex", 0}, {"colIndex", 0}}};
+        file["words"] = {{{"word", Enc("WON")}, {"vertical", false}, {"rowIndex", 0}, {"colIndex", 0}},
+                         {{"word", Enc("NOW")}, {"vertical", false}, {"rowIndex", 2}, {"colIndex", 0}}};
         return file;
     }
 };
@@ -21,7 +23,7 @@ class LevelInfoErrorTest : public LevelFixture {
 TEST_F(LevelInfoErrorTest, ValidBaseLevelLoads) {
     const LevelInfo level = Load("level4", Valid().dump());
     EXPECT_FALSE(level.HasContentError()) << level.ContentError();
-    EXPECT_EQ(level.Words().size(), 1u);
+    EXPECT_EQ(level.Words().size(), 2u);
 }
 
 TEST_F(LevelInfoErrorTest, MalformedFilesAreContentErrorsThatKeepTheLevelEmpty) {
@@ -50,6 +52,36 @@ TEST_F(LevelInfoErrorTest, MalformedFilesAreContentErrorsThatKeepTheLevelEmpty) 
          [](json f) { return (f["words"][0]["colIndex"] = 2147483647, f).dump(); }},
         {"no rows", [](json f) { return (f.erase("rowCount"), f).dump(); }},
         {"board too large", [](json f) { return (f["rowCount"] = 100000, f).dump(); }},
+        {"no id", [](json f) { return (f.erase("id"), f).dump(); }},
+        {"empty id", [](json f) { return (f["id"] = "", f).dump(); }},
+        {"no words", [](json f) { return (f["words"] = json::array(), f).dump(); }},
+        {"words key missing", [](json f) { return (f.erase("words"), f).dump(); }},
+        {"a word the wheel cannot spell",
+         [this](json f) { return (f["words"][0]["word"] = Enc("WOW"), f).dump(); }},
+        {"a word longer than the wheel",
+         [this](json f) { return (f["words"][0]["word"] = Enc("WONT"), f).dump(); }},
+        {"the same word twice", [this](json f) { return (f["words"][1] = f["words"][0], f).dump(); }},
+        {"the same word in another case",
+         [this](json f) {
+             f["words"][1] = f["words"][0];
+             f["words"][1]["word"] = Enc("won");
+             f["words"][1]["rowIndex"] = 2;
+             return f.dump();
+         }},
+        {"crossing letters disagree",
+         [this](json f) {
+             // NOW down column 1 meets WON's O at (0, 1) with its N.
+             f["words"][1] = {{"word", Enc("NOW")}, {"vertical", true}, {"rowIndex", 0}, {"colIndex", 1}};
+             return f.dump();
+         }},
+        {"one letter on the wheel",
+         [this](json f) {
+             f["letters"] = Enc("W");
+             f["words"][0]["word"] = Enc("W");
+             return f.dump();
+         }},
+        {"thirteen letters on the wheel",
+         [this](json f) { return (f["letters"] = Enc("WONABCDEFGHIJ"), f).dump(); }},
     };
     for (const auto& c : cases) {
         engine::LogCapture log;
@@ -62,6 +94,71 @@ TEST_F(LevelInfoErrorTest, MalformedFilesAreContentErrorsThatKeepTheLevelEmpty) 
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "LevelFiles_Grid/P/C/level4")) << c.what;
         engine::Log::SetEchoToStderr(true);
     }
+}
+
+TEST_F(LevelInfoErrorTest, CrossingWordsThatAgreeLoad) {
+    json file = Valid();
+    // OWN down column 1 shares WON's O at (0, 1).
+    file["words"][1] = {{"word", Enc("OWN")}, {"vertical", true}, {"rowIndex", 0}, {"colIndex", 1}};
+    const LevelInfo level = Load("level4", file.dump());
+    EXPECT_FALSE(level.HasContentError()) << level.ContentError();
+    EXPECT_EQ(level.Words().size(), 2u);
+}
+
+// A parser that copied or walked values recursively ran out of stack on files like these.
+TEST_F(LevelInfoErrorTest, DeeplyNestedOrHugeFilesAreRefusedWithoutCrashing) {
+    engine::LogCapture log;
+    engine::Log::SetEchoToStderr(false);
+    const auto brackets = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    std::string objects;
+    for (int i = 0; i < 10000; ++i) {
+        objects += "{\"a\":";
+    }
+    objects += "1" + std::string(10000, '}');
+    json file = Valid();
+    file["words"] = json::array();
+    const auto nestedWords = [&file, &brackets](size_t depth) {
+        std::string text = file.dump();
+        return text.replace(text.find("[]"), 2, brackets(depth));
+    };
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"200,000 nested brackets", brackets(200000)},
+        {"nested brackets within the size limit", brackets(30000)},
+        {"200,000 nested brackets as the words", nestedWords(200000)},
+        {"nested brackets as the words within the size limit", nestedWords(30000)},
+        {"nested objects", objects},
+        {"padded past the size limit", Valid().dump() + std::string(LevelInfo::MaxFileBytes, ' ')},
+    };
+    for (const auto& [what, text] : cases) {
+        const LevelInfo fromFile = Load("level4", text);
+        EXPECT_TRUE(fromFile.HasContentError()) << what;
+        EXPECT_TRUE(fromFile.Words().empty()) << what;
+        const LevelInfo fromText = LevelInfo::FromText("inline/level4", text, cipher);
+        EXPECT_TRUE(fromText.HasContentError()) << what;
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "nested deeper than"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "a level file holds at most"));
+    engine::Log::SetEchoToStderr(true);
+}
+
+TEST_F(LevelInfoErrorTest, AnIdAnotherLevelOfTheCatalogueHasIsRefused) {
+    engine::LogCapture log;
+    engine::Log::SetEchoToStderr(false);
+    auto ids = std::make_shared<LevelIdRegistry>();
+    const LevelInfo first(WriteLevel("level4", Valid().dump()), &resources, cipher, ids);
+    const LevelInfo second(WriteLevel("level5", Valid().dump()), &resources, cipher, ids);
+    EXPECT_FALSE(first.HasContentError()) << first.ContentError();
+    EXPECT_TRUE(second.HasContentError());
+    EXPECT_TRUE(second.Words().empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "LevelFiles_Grid/P/C/level5: the id 4 is already the id of "
+                             "LevelFiles_Grid/P/C/level4"));
+    // Another copy of the same level (the catalogue's records are copied) is the same level, not a repeat.
+    const LevelInfo again(first.FilePath(), &resources, cipher, ids);
+    EXPECT_FALSE(again.HasContentError()) << again.ContentError();
+    // Without a shared registry, levels know nothing of each other.
+    EXPECT_FALSE(LevelInfo(second.FilePath(), &resources, cipher).HasContentError());
+    engine::Log::SetEchoToStderr(true);
 }
 
 TEST_F(LevelInfoErrorTest, MissingFileIsAContentErrorAndIsNotRetried) {
@@ -107,7 +204,7 @@ TEST_F(LevelInfoErrorTest, TextInHandParsesLikeAFile) {
     engine::Log::SetEchoToStderr(false);
     const auto good = LevelInfo::FromText("inline/level4", Valid().dump(), cipher);
     EXPECT_FALSE(good.HasContentError());
-    EXPECT_EQ(good.Words().size(), 1u);
+    EXPECT_EQ(good.Words().size(), 2u);
     const auto bad = LevelInfo::FromText("inline/level5", "{", cipher);
     EXPECT_TRUE(bad.HasContentError());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "inline/level5"));

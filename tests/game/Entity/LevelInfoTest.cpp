@@ -29,7 +29,7 @@ TEST_F(LevelInfoTest, ParsesFieldsAndSortsWordsByLengthThenAlphabet) {
                  {"rowCount", 4},
                  {"colCount", 5},
                  {"words",
-                  {Word("TEAM", false, 0, 0), Word("TEA", true, 0, 0), Word("EAT", true, 0, 2),
+                  {Word("TEAM", false, 0, 0), Word("TEA", true, 0, 0), Word("EAT", true, 0, 1),
                    Word("ATE", false, 3, 0)}}};
     file["words"][0]["speech"] = "noun";
     file["words"][0]["explain"] = "a group";
@@ -162,7 +162,8 @@ TEST_F(LevelInfoTest, ListLevelIgnoresBoardAndPlacement) {
 
 TEST_F(LevelInfoTest, FileIsReadOnFirstParsedValueOnlyAndOnce) {
     auto file = [this](const std::string& id) {
-        return json{{"id", id}, {"type", 1}, {"letters", Enc("ABC")}, {"words", json::array()}}.dump();
+        return json{{"id", id}, {"type", 1}, {"letters", Enc("ABC")}, {"words", {{{"word", Enc("CAB")}}}}}
+            .dump();
     };
     const std::string path = WriteLevel("level5", file("first"));
     LevelInfo level(path, &resources, cipher);

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -162,6 +163,114 @@ TEST_F(GameSave, PlayerWithProgressFromBeforeTheGuidesIsNotNew) {
     Start();
     EXPECT_EQ(Controller().versionNewUser114, 0);
     EXPECT_FALSE(h().GetScene().Service<engine::Preferences>().HasKey("newUser114"));
+}
+
+// ---- Written when it matters, not only at pause and quit ----
+
+TEST_F(GameSave, ACompletedLevelIsOnDiskAtOnce) {
+    Start();
+    Begin(2);
+    for (const char* word : {"SEA", "EAT", "SEAT"}) {
+        Swipe(word);
+    }
+    ASSERT_EQ(Controller().LastCompletedLevelNumber, 2);
+    // No pause, no quit: a process killed now keeps the level.
+    EXPECT_EQ(SavedSection().at("last_completed_level_number"), 2);
+    EXPECT_EQ(SavedSection().at("game_points"), Controller().GamePoints);
+}
+
+TEST_F(GameSave, CoinsSpentOnAHintAreOnDiskWithinASecond) {
+    Start();
+    Begin(1);
+    TapHint(Kind::Single);
+    StepSeconds(0.8f);
+    ASSERT_EQ(Controller().Coins, 490);
+    EXPECT_EQ(SavedSection().at("coins"), 490);
+    TapHint(Kind::Single);
+    StepSeconds(0.8f);
+    ASSERT_EQ(Controller().Coins, 480);
+    StepSeconds(0.3f);
+    EXPECT_EQ(SavedSection().at("coins"), 480) << "the second spend, a second after the first";
+}
+
+TEST_F(GameSave, RewardedCoinsAreOnDisk) {
+    Start();
+    Controller().GiveActualCoins(20, false);
+    EXPECT_EQ(SavedSection().at("coins"), 520);
+}
+
+// The limits keep what play adds far from the int range (a balance near INT_MAX overflowed on the next
+// reward), and a progress number within the catalogue of four levels.
+constexpr int MaxSavedCount = 1'000'000'000;
+
+struct RangeCase {
+    const char* name;
+    std::string coins, points, last;
+    int expectedCoins, expectedPoints, expectedLast;
+};
+
+class SavedCounters : public GameSave, public testing::WithParamInterface<RangeCase> {};
+
+TEST_P(SavedCounters, AreBroughtIntoRangeAndARepairedFileIsKept) {
+    const RangeCase& c = GetParam();
+    const std::string file = "{\"game\":{\"version\":2,\"levels\":[],\"coins\":" + c.coins +
+                             ",\"game_points\":" + c.points + ",\"num_levels_till_ad_shown\":0," +
+                             "\"last_completed_level_number\":" + c.last + "}}";
+    WriteData("save.json", file);
+    Start();
+    EXPECT_EQ(Controller().Coins, c.expectedCoins);
+    EXPECT_EQ(Controller().GamePoints, c.expectedPoints);
+    EXPECT_EQ(Controller().LastCompletedLevelNumber, c.expectedLast);
+    Restart();
+    const bool repaired = std::string(c.name) != "InRange";
+    EXPECT_EQ(std::filesystem::exists(DataDirectory() / "save.json.repaired"), repaired);
+    if (repaired) {
+        std::ifstream kept(DataDirectory() / "save.json.repaired");
+        std::stringstream text;
+        text << kept.rdbuf();
+        EXPECT_EQ(text.str(), file) << "the file as it was, for recovery by hand";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SavedCounters,
+                         testing::Values(RangeCase{"InRange", "340", "57", "3", 340, 57, 3},
+                                         RangeCase{"NearTheIntLimit", "2147483647", "2147483647",
+                                                   "2147483647", MaxSavedCount, MaxSavedCount, 4},
+                                         RangeCase{"Beyond64Bits", "1e300", "99999999999999999999", "1e300",
+                                                   MaxSavedCount, MaxSavedCount, 4},
+                                         RangeCase{"Negative", "-40", "-2147483648", "-3", 0, 0, 0},
+                                         RangeCase{"WrongKinds", "\"lots\"", "[1]", "true", 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameSave, ABalanceAtTheLimitStillTakesEveryReward) {
+    WriteData("save.json", "{\"game\":" + Section("[]", 2147483647, 0) + "}");
+    Start();
+    Begin(2);
+    for (const char* word : {"SEA", "EAT", "SEAT"}) {
+        Swipe(word);
+    }
+    Controller().GiveActualCoins(100, true);
+    EXPECT_EQ(Controller().Coins, MaxSavedCount + 1000);
+    StepSeconds(1.1f);  // the reward came within a second of the completion's write
+    EXPECT_EQ(SavedSection().at("coins"), Controller().Coins);
+}
+
+TEST_F(GameSave, AnUnreadableSavePlaysOnWithoutSaving) {
+    std::filesystem::create_directory(DataDirectory() / "save.json");
+    WriteData("save.json/progress", "the player's");
+    Start();
+    EXPECT_EQ(Controller().Coins, 500) << "plays as a new player";
+    Begin(2);
+    for (const char* word : {"SEA", "EAT", "SEAT"}) {
+        Swipe(word);
+    }
+    Restart();
+    EXPECT_EQ(Controller().LastCompletedLevelNumber, 0) << "nothing was saved";
+    EXPECT_TRUE(std::filesystem::is_directory(DataDirectory() / "save.json"));
+    std::ifstream kept(DataDirectory() / "save.json/progress");
+    std::string text;
+    std::getline(kept, text);
+    EXPECT_EQ(text, "the player's");
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <sstream>
 #include <string>
 
+#include "SmallTmpfs.h"
 #include "engine/testing/Harness.h"
 #include "game/Save/ISaveAble.h"
 #include "game/Save/SaveDataManager.h"
+#include "game/Save/SaveNode.h"
 #include "game/Utils/LoadedScene.h"
 
 using Ferlo::SaveDataManager;
@@ -150,6 +152,189 @@ TEST_F(SaveDataManagerTest, ComponentDestroyedBeforeTheSaveIsSkipped) {
     EXPECT_EQ(store.Saveables().size(), 1u);
     store.SaveData();
     EXPECT_EQ(Slurp(SavePath()), R"({"kept":{"n":2}})");
+}
+
+// ---- What must not be lost ----
+
+TEST_F(SaveDataManagerTest, RequestedWritesComeAtOnceThenAtMostOnceASecond) {
+    SaveDataManager& store = AddStore();
+    Saveable& s = AddSaveable("coins", {{"n", 1}});
+    store.RequestSave();
+    EXPECT_EQ(Slurp(SavePath()), R"({"coins":{"n":1}})") << "the first request writes at once";
+    s.section = {{"n", 2}};
+    store.RequestSave();
+    s.section = {{"n", 3}};
+    store.RequestSave();
+    EXPECT_EQ(s.saves, 1) << "requests within the second wait";
+    h.StepSeconds(0.5f);
+    EXPECT_EQ(s.saves, 1);
+    h.StepSeconds(0.6f);
+    EXPECT_EQ(s.saves, 2) << "and are written together once it has passed";
+    EXPECT_EQ(Slurp(SavePath()), R"({"coins":{"n":3}})");
+    h.StepSeconds(2);
+    EXPECT_EQ(s.saves, 2) << "nothing asked, nothing written";
+
+    s.section = {{"n", 4}};
+    store.SaveData();
+    s.section = {{"n", 5}};
+    store.RequestSave();
+    EXPECT_EQ(s.saves, 3) << "a write just made counts too";
+    h.GetScene().SetApplicationPaused(true);
+    EXPECT_EQ(Slurp(SavePath()), R"({"coins":{"n":5}})") << "a pause writes what waits";
+    h.StepSeconds(1.5f);
+    EXPECT_EQ(s.saves, 4) << "the pause's write settled the request";
+}
+
+TEST_F(SaveDataManagerTest, WithoutAStoreTheSavePointsDoNothing) {
+    SaveDataManager::SaveAtOnce();
+    SaveDataManager::SaveSoon();
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+}
+
+// Whatever way the store would write (a pause, the end, a request, a direct save), an unreadable file stays.
+TEST_F(SaveDataManagerTest, AnUnreadableSaveIsNeverWrittenOverAndThePlayerIsToldOnce) {
+    std::filesystem::create_directory(SavePath());
+    { std::ofstream(SavePath() / "mine") << "progress"; }
+    SaveDataManager& store = AddStore();
+    Saveable& s = AddSaveable("game", {{"coins", 500}});
+    EXPECT_EQ(s.restored, nullptr) << "it reads as empty";
+    EXPECT_TRUE(store.Status().SavingDisabled());
+    EXPECT_EQ(store.Status().TakeUnreported(), engine::StorageStatus::Problem::CannotRead);
+    EXPECT_FALSE(store.SaveData());
+    store.RequestSave();
+    h.StepSeconds(2);
+    h.GetScene().SetApplicationPaused(true);
+    EXPECT_EQ(s.saves, 0) << "nothing is even collected";
+    EXPECT_EQ(store.Status().TakeUnreported(), engine::StorageStatus::Problem::None) << "told once";
+    h.GetScene().Shutdown();
+    EXPECT_EQ(Slurp(SavePath() / "mine"), "progress");
+    EXPECT_TRUE(h.Logs().Contains(engine::LogLevel::Error, SavePath().string()));
+}
+
+TEST_F(SaveDataManagerTest, AFailedWriteKeepsTheOldFileIsToldOnceAndIsTriedAgain) {
+    SaveDataManager& store = AddStore();
+    Saveable& s = AddSaveable("game", {{"coins", 1}});
+    ASSERT_TRUE(store.SaveData());
+    // A directory where the new file is put together: every write fails, root or not.
+    std::filesystem::create_directory(h.DataDirectory() / "save.json.tmp");
+    s.section = {{"coins", 2}};
+    EXPECT_FALSE(store.SaveData());
+    EXPECT_FALSE(store.SaveData());
+    EXPECT_EQ(Slurp(SavePath()), R"({"game":{"coins":1}})");
+    EXPECT_EQ(store.Status().TakeUnreported(), engine::StorageStatus::Problem::CannotWrite);
+    EXPECT_EQ(store.Status().TakeUnreported(), engine::StorageStatus::Problem::None);
+    EXPECT_TRUE(
+        h.Logs().Contains(engine::LogLevel::Error, "cannot write the save file " + SavePath().string()));
+    std::filesystem::remove(h.DataDirectory() / "save.json.tmp");
+    EXPECT_TRUE(store.SaveData());
+    EXPECT_EQ(Slurp(SavePath()), R"({"game":{"coins":2}})");
+    EXPECT_FALSE(store.Status().SavingDisabled());
+}
+
+TEST_F(SaveDataManagerTest, AFullDiskKeepsTheOldFile) {
+    Ferlo::SmallTmpfs disk(64);
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << disk.Error();
+    }
+    SaveDataManager& store = AddStore();
+    store.dataDirectory = disk.Path();
+    Saveable& s = AddSaveable("game", {{"coins", 340}});
+    ASSERT_TRUE(store.SaveData());
+    ASSERT_TRUE(disk.Fill("filler"));
+    s.section = {{"coins", 350},
+                 {"levels", SaveValue::List(200, SaveValue("a level's worth of saved state"))}};
+    EXPECT_FALSE(store.SaveData());
+    EXPECT_EQ(Slurp(disk.Path() / "save.json"), R"({"game":{"coins":340}})");
+    EXPECT_FALSE(std::filesystem::exists(disk.Path() / "save.json.tmp"));
+    EXPECT_EQ(store.Status().TakeUnreported(), engine::StorageStatus::Problem::CannotWrite);
+    EXPECT_TRUE(h.Logs().Contains(engine::LogLevel::Error, "No space left on device"));
+    std::filesystem::remove(disk.Path() / "filler");
+    EXPECT_TRUE(store.SaveData());
+    EXPECT_NE(Slurp(disk.Path() / "save.json").find("350"), std::string::npos);
+}
+
+TEST_F(SaveDataManagerTest, ALeftoverTemporaryFileIsRemovedAtStart) {
+    { std::ofstream(SavePath()) << R"({"s":{"n":1}})"; }
+    { std::ofstream(h.DataDirectory() / "save.json.tmp") << R"({"s":{"n)"; }
+    AddStore();
+    Saveable& s = AddSaveable("s", {});
+    ASSERT_NE(s.restored, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(h.DataDirectory() / "save.json.tmp"));
+}
+
+TEST_F(SaveDataManagerTest, RepairedValuesKeepTheOriginalFileAsideOnce) {
+    const std::string original = R"({"s":{"n":"seven","m":99999999999}})";
+    { std::ofstream(SavePath()) << original; }
+    SaveDataManager& store = AddStore();
+    Saveable& s = AddSaveable("s", {});
+    ASSERT_NE(s.restored, nullptr);
+    EXPECT_EQ(Ferlo::SaveNode::Int(*s.restored, "n"), 0);
+    EXPECT_EQ(Ferlo::SaveNode::Int(*s.restored, "m"), 2147483647);
+    s.section = {{"n", 0}, {"m", 2147483647}};
+    ASSERT_TRUE(store.SaveData());
+    EXPECT_EQ(Slurp(h.DataDirectory() / "save.json.repaired"), original);
+    ASSERT_TRUE(store.SaveData());
+    EXPECT_FALSE(std::filesystem::exists(h.DataDirectory() / "save.json.repaired-2"));
+    EXPECT_TRUE(h.Logs().Contains(engine::LogLevel::Warning, "had to be repaired"));
+}
+
+TEST_F(SaveDataManagerTest, ValuesReadAsTheyWereWrittenAreNoRepair) {
+    { std::ofstream(SavePath()) << R"({"s":{"n":3,"on":true,"name":"x","list":[1]}})"; }
+    SaveDataManager& store = AddStore();
+    Saveable& s = AddSaveable("s", {});
+    Ferlo::SaveNode::Int(*s.restored, "n");
+    Ferlo::SaveNode::Bool(*s.restored, "on");
+    Ferlo::SaveNode::Text(*s.restored, "name");
+    Ferlo::SaveNode::Array(*s.restored, "list");
+    Ferlo::SaveNode::Int(*s.restored, "missing");  // older files lack keys: not a repair either
+    ASSERT_TRUE(store.SaveData());
+    EXPECT_FALSE(std::filesystem::exists(h.DataDirectory() / "save.json.repaired"));
+}
+
+// ---- The save kept in a file of its own by older versions ----
+
+class LegacySaveTest : public SaveDataManagerTest {
+  protected:
+    std::filesystem::path LegacyPath() const { return h.DataDirectory() / "game.json"; }
+};
+
+TEST_F(LegacySaveTest, GoesOnlyAfterASaveHoldingItsDataIsWritten) {
+    { std::ofstream(LegacyPath()) << R"({"coins":321})"; }
+    SaveDataManager& store = AddStore();
+    AddSaveable("game", {{"coins", 321}});
+    const nlohmann::json* legacy = store.LoadLegacyFile(LegacyPath());
+    ASSERT_NE(legacy, nullptr);
+    EXPECT_EQ((*legacy)["coins"], 321);
+    std::filesystem::create_directory(h.DataDirectory() / "save.json.tmp");
+    EXPECT_FALSE(store.SaveData());
+    EXPECT_TRUE(std::filesystem::exists(LegacyPath())) << "the write failed: the old file is all there is";
+    h.GetScene().SetApplicationPaused(true);
+    EXPECT_TRUE(std::filesystem::exists(LegacyPath()));
+    std::filesystem::remove(h.DataDirectory() / "save.json.tmp");
+    h.GetScene().SetApplicationPaused(true);
+    EXPECT_FALSE(std::filesystem::exists(LegacyPath())) << "the next save point wrote it, and it went";
+    EXPECT_EQ(Slurp(SavePath()), R"({"game":{"coins":321}})");
+}
+
+TEST_F(LegacySaveTest, ARepairedOneIsKeptAsideInsteadOfDeleted) {
+    { std::ofstream(LegacyPath()) << R"({"coins":-5})"; }
+    SaveDataManager& store = AddStore();
+    const nlohmann::json* legacy = store.LoadLegacyFile(LegacyPath());
+    ASSERT_NE(legacy, nullptr);
+    EXPECT_EQ(Ferlo::SaveNode::IntInRange(*legacy, "coins", 0, 100), 0);
+    ASSERT_TRUE(store.SaveData());
+    EXPECT_FALSE(std::filesystem::exists(LegacyPath()));
+    EXPECT_EQ(Slurp(h.DataDirectory() / "game.json.repaired"), R"({"coins":-5})");
+}
+
+TEST_F(LegacySaveTest, AnUnreadableOneStopsSaving) {
+    std::filesystem::create_directory(LegacyPath());
+    SaveDataManager& store = AddStore();
+    EXPECT_EQ(store.LoadLegacyFile(LegacyPath()), nullptr);
+    EXPECT_TRUE(store.Status().SavingDisabled());
+    EXPECT_FALSE(store.SaveData());
+    EXPECT_TRUE(std::filesystem::is_directory(LegacyPath()));
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -6,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/testing/TempDirectory.h"
 #include "game/Save/SaveFile.h"
 
@@ -118,6 +120,100 @@ INSTANTIATE_TEST_SUITE_P(Cases, CorruptSaveFile,
                                          CorruptCase{"Null", "null"}, CorruptCase{"Number", "42"},
                                          CorruptCase{"InvalidUtf8", "{\"a\":\"\xff\xfe\"}"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A save the game cannot open may be all the player has: it reads as no file and is never replaced.
+TEST_F(SaveFileTest, FileThatCannotBeOpenedIsNeverWrittenOver) {
+    std::filesystem::create_directory(path);
+    Put(path / "progress", "kept");
+    SaveFile file(path);
+    EXPECT_EQ(file.Section("game"), nullptr);
+    EXPECT_FALSE(file.Writable());
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, path.string() + " cannot be read"));
+    EXPECT_FALSE(file.Write(R"({"game":{}})"));
+    EXPECT_FALSE(file.Write(R"({"game":{}})"));
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_EQ(Slurp(path / "progress"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(dir / "save.json.corrupt"))
+        << "nor moved aside as if it were damaged";
+}
+
+TEST_F(SaveFileTest, WriteWithoutAnyReadStillRefusesAnUnopenableFile) {
+    std::filesystem::create_directory(path);
+    SaveFile file(path);
+    EXPECT_FALSE(file.Write("{}"));
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+TEST_F(SaveFileTest, FileWithoutReadPermissionIsNeverWrittenOver) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "running as root: permissions do not stop root from reading";
+    }
+    Put(path, R"({"game":{"coins":900}})");
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    SaveFile file(path);
+    EXPECT_EQ(file.Section("game"), nullptr);
+    EXPECT_FALSE(file.Write(R"({"game":{"coins":500}})"));
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    EXPECT_EQ(Slurp(path), R"({"game":{"coins":900}})");
+}
+
+TEST_F(SaveFileTest, DamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    Put(path, "damaged{");
+    Put(dir / "save.json.corrupt", "");
+    for (int n = 2; n <= engine::AtomicFile::MaxAsideNames; ++n) {
+        Put(dir / ("save.json.corrupt-" + std::to_string(n)), "");
+    }
+    SaveFile file(path);
+    EXPECT_EQ(file.Section("game"), nullptr);
+    EXPECT_FALSE(file.Writable());
+    EXPECT_FALSE(file.Write("{}"));
+    EXPECT_EQ(Slurp(path), "damaged{");
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "cannot be moved aside"));
+}
+
+TEST_F(SaveFileTest, RepairedFileIsCopiedAsideOnceBeforeItIsFirstReplaced) {
+    const std::string original = R"({"game":{"coins":"lots"}})";
+    Put(path, original);
+    SaveFile file(path);
+    ASSERT_NE(file.Section("game"), nullptr);
+    file.MarkRepaired();
+    EXPECT_TRUE(file.Write(R"({"game":{"coins":0}})"));
+    EXPECT_EQ(Slurp(dir / "save.json.repaired"), original);
+    file.MarkRepaired();  // the file on disk is now the game's own: nothing more to keep
+    EXPECT_TRUE(file.Write(R"({"game":{"coins":10}})"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "save.json.repaired-2"));
+    EXPECT_EQ(Slurp(dir / "save.json.repaired"), original);
+    EXPECT_EQ(Slurp(path), R"({"game":{"coins":10}})");
+}
+
+TEST_F(SaveFileTest, RepairedFileIsNotReplacedWhenItsCopyCannotBeMade) {
+    const std::string original = R"({"game":{"coins":"lots"}})";
+    Put(path, original);
+    Put(dir / "save.json.repaired", "");
+    for (int n = 2; n <= engine::AtomicFile::MaxAsideNames; ++n) {
+        Put(dir / ("save.json.repaired-" + std::to_string(n)), "");
+    }
+    SaveFile file(path);
+    file.Section("game");
+    file.MarkRepaired();
+    EXPECT_FALSE(file.Write(R"({"game":{"coins":0}})"));
+    EXPECT_EQ(Slurp(path), original);
+    EXPECT_TRUE(file.Writable()) << "the next save point tries again";
+}
+
+TEST_F(SaveFileTest, RetiredFileIsDeletedOrKeptAsideWhenRepaired) {
+    Put(path, "{}");
+    EXPECT_TRUE(SaveFile(path).Retire());
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    Put(path, R"({"coins":"lots"})");
+    SaveFile repaired(path);
+    repaired.Document();
+    repaired.MarkRepaired();
+    EXPECT_TRUE(repaired.Retire());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(Slurp(dir / "save.json.repaired"), R"({"coins":"lots"})");
+}
 
 TEST_F(SaveFileTest, ValidFileIsNotMovedByAWrite) {
     Put(path, R"({"a":{"x":1}})");

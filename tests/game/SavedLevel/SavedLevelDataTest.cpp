@@ -157,7 +157,7 @@ TEST(SavedLevelData, OddValuesInsideArraysAreReadLeniently) {
     EXPECT_EQ(state.hintIndicesUsed, hints) << "a repeated key keeps its place and takes the last flags";
     EXPECT_EQ(state.characterGrid, (std::vector<std::vector<char16_t>>{{u'A', u'\xffff', 0}, {}}))
         << "codes wrap to 16 bits";
-    EXPECT_EQ(state.extraWordNum, 2147483647);
+    EXPECT_EQ(state.extraWordNum, SavedLevelData::MaxExtraWords) << "a count that would overflow the pay";
 }
 
 TEST(SavedLevelData, WordsOffTheBoardDoNotWriteOutsideTheGrid) {

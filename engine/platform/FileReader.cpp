@@ -1,0 +1,65 @@
+#include "engine/platform/FileReader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+FileReader::Result Failure(const char* what, int error) {
+    FileReader::Result result;
+    result.kind = FileReader::Result::Kind::Failed;
+    result.error = std::string(what) + ": " + std::strerror(error);
+    return result;
+}
+
+}  // namespace
+
+FileReader::Result FileReader::Read(const std::filesystem::path& path) {
+    // Non-blocking, so a FIFO left in the file's place cannot hang the start; it is refused below.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        // A file in place of one of the directories means there is no such file either.
+        return errno == ENOENT || errno == ENOTDIR ? Result{} : Failure("open", errno);
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        int error = errno;
+        ::close(fd);
+        return Failure("stat", error);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        Result result;
+        result.kind = Result::Kind::Failed;
+        result.error = "not a regular file";
+        return result;
+    }
+    Result result;
+    result.kind = Result::Kind::Read;
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            int error = errno;
+            ::close(fd);
+            return Failure("read", error);
+        }
+        if (n == 0) {
+            break;
+        }
+        result.text.append(buffer, size_t(n));
+    }
+    ::close(fd);
+    return result;
+}
+
+}  // namespace engine
