@@ -227,10 +227,7 @@ void GamePlayController::FinishLevelAnimations() {
     }
     for (const std::shared_ptr<HintFlight>& flight : hintFlights) {
         flight->move.Kill();
-        if (engine::RectTransform* marker = Marker(flight->hpIndex)) {
-            marker->SetPosition(HPStartPos);
-            marker->GetGameObject().SetActive(false);
-        }
+        ParkMarker(flight->hpIndex);
     }
     if (!hintFlights.empty()) {
         SetButtonClicksSilenced(false);

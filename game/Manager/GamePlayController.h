@@ -249,6 +249,8 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     void BeginMultipleHint(engine::Vector3 from, bool guide);
     bool HintFlying() const;
     engine::RectTransform* Marker(int index) const;
+    // Back where markers start, out of sight.
+    void ParkMarker(int index) const;
     void LandHint(const std::shared_ptr<HintFlight>& flight);
     void ShowTargetedHintAt(const CurrentLevel& level, int row, int col);
     // Takes the finished word set over from the worker.
