@@ -236,6 +236,7 @@ void GamePlayController::FinishLevelAnimations() {
     if (completePopRoutine.Running()) {
         StopRoutine(completePopRoutine);
         // The popup would have counted the rewards into the counter.
+        ReleaseHeldCoins();
         ShowCoins();
     }
 }

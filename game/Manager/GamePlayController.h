@@ -263,6 +263,9 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     void PlaySound(const std::string& soundId) const;
     void SetButtonClicksSilenced(bool silenced) const;
     void ShowCoins() const;
+    // The level-complete popup's rewards, credited at completion, reach the counter with its coin flights.
+    void HoldCoinsForPopup(int amount) const;
+    void ReleaseHeldCoins() const;
     void AnimateCoins(int from, int to, const std::vector<engine::RectTransform*>& rects) const;
     void ShowBanner(const std::string& text) const;
     void ShowPopup(const std::string& id, std::vector<std::any> inData = {}) const;

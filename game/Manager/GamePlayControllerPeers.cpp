@@ -45,6 +45,18 @@ void GamePlayController::ShowCoins() const {
     }
 }
 
+void GamePlayController::HoldCoinsForPopup(int amount) const {
+    if (CoinManager* coins = CoinManager::Instance()) {
+        coins->HoldCoins(amount);
+    }
+}
+
+void GamePlayController::ReleaseHeldCoins() const {
+    if (CoinManager* coins = CoinManager::Instance()) {
+        coins->ReleaseAllHeldCoins();
+    }
+}
+
 void GamePlayController::AnimateCoins(int from, int to,
                                       const std::vector<engine::RectTransform*>& rects) const {
     if (CoinManager* coins = CoinManager::Instance()) {
@@ -65,7 +77,13 @@ void GamePlayController::ShowPopup(const std::string& id, std::vector<std::any> 
 }
 
 void GamePlayController::ShowLevelCompletePopup(std::vector<std::any> data) {
-    if (PopsManager* pops = PopsManager::Instance()) {
+    PopsManager* pops = PopsManager::Instance();
+    if (!pops || !pops->GetPopById(PopupIds::LevelComplete)) {
+        // Nothing will fly the rewards in.
+        ReleaseHeldCoins();
+        ShowCoins();
+    }
+    if (pops) {
         engine::Handle<GamePlayController> self(this);
         pops->ShowPop(PopupIds::LevelComplete, data,
                       [self](bool cancelled, const std::vector<std::any>* outData) {

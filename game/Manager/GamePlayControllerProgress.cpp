@@ -141,6 +141,8 @@ void GamePlayController::CompleteGivenLevel(const CurrentLevel& level) {
             c4 = Coins;
         }
     }
+    // The popup flies these coins into the counter; until then the counter leaves them out.
+    HoldCoinsForPopup(c2 - c1 + c4 - c3);
     std::vector<std::any> data{level,
                                replay,
                                pointsBefore,

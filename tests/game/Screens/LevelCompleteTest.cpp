@@ -58,7 +58,8 @@ class LevelCompleteTest : public GameScreensFixture {
     LevelFinishPop& Pop() const { return *Parts().levelComplete; }
     std::string CounterText() const { return CoinManager::Instance()->coinsAmount->GetText(); }
 
-    // Opens the popup with coins from 100: the chapter coins first, then one per extra word.
+    // Opens the popup with coins from 100: the chapter coins first, then one per extra word (a replay pays
+    // nothing). Like the controller, it credits them first and has the counter hold them back for the popup.
     void Open(const Award& a) {
         CategoryData& chapter = Controller().PackInfos()[0].categoryDatas[0];
         CurrentLevel level;
@@ -66,8 +67,9 @@ class LevelCompleteTest : public GameScreensFixture {
         level.categoryInfo = &chapter;
         level.levelData = &chapter.LevelDatas[size_t(a.level - 1)];
         const int chapterTo = 100 + a.chapterCoins * 10;
-        Controller().Coins = chapterTo + a.extraWords;
-        CoinManager::Instance()->SetCoinsAmount(100);
+        Controller().Coins = a.replay ? 100 : chapterTo + a.extraWords;
+        CoinManager::Instance()->HoldCoins(Controller().Coins - 100);
+        CoinManager::Instance()->SetCoinsAmount(Controller().Coins);
         PopsManager::Instance()->ShowPop(
             "level_complete",
             {level, a.replay, a.points, a.awarded, a.chapterCoins, 100, chapterTo, a.extraWords, chapterTo,
