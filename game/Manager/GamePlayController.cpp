@@ -78,6 +78,23 @@ void GamePlayController::Update() {
     CollectExtraWords();
 }
 
+void GamePlayController::OnApplicationPause(bool paused) {
+    if (paused) {
+        SaveWithLettersLanded();
+    }
+}
+
+void GamePlayController::OnApplicationQuit() {
+    SaveWithLettersLanded();
+}
+
+void GamePlayController::SaveWithLettersLanded() {
+    // The store, woken before the controller, has written already.
+    if (LandLetterFlights() && SaveDataManager::IsExists()) {
+        SaveDataManager::Instance()->SaveData();
+    }
+}
+
 void GamePlayController::LoadThemeColorAndImg() {
     if (std::optional<engine::Color> colour = ThemeCellColor()) {
         for (PackData& pack : packInfos) {
@@ -216,15 +233,21 @@ WordsBoard* GamePlayController::BoardFor(const CurrentLevel& level) const {
     return wordBoardGrid.Get();
 }
 
-void GamePlayController::FinishLevelAnimations() {
+bool GamePlayController::LandLetterFlights() {
     for (engine::RoutineHandle& routine : flightRoutines) {
         StopRoutine(routine);
     }
     flightRoutines.clear();
+    const bool flying = !letterFlights.empty();
     for (const std::shared_ptr<LetterFlight>& flight : LetterFlights(letterFlights)) {
         flight->move.Kill();
         LandLetter(flight);
     }
+    return flying;
+}
+
+void GamePlayController::FinishLevelAnimations() {
+    LandLetterFlights();
     for (const std::shared_ptr<HintFlight>& flight : hintFlights) {
         flight->move.Kill();
         ParkMarker(flight->hpIndex);

@@ -200,6 +200,9 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
   protected:
     void Awake() override;
     void Update() override;
+    // The save is written at these moments: the letters still flying land first.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
   private:
     struct LevelPlace {
@@ -235,6 +238,11 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     // paid), hints in flight are called off (they were not paid for), and a completion popup still waiting
     // does not open over the next level.
     void FinishLevelAnimations();
+    // Lands every letter still on its way (its coins are paid); whether there was any.
+    bool LandLetterFlights();
+    // A found word is saved at once, the coins on its cells only as its letters land: when the store has
+    // written while letters flew, they land now and the store writes again.
+    void SaveWithLettersLanded();
     void ShowStreakEffect(bool shown);
     void PlayStreakEffects();
     void BreakStreak();

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "GameplayFixture.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
@@ -146,6 +149,32 @@ TEST_F(Completion, LetterFlightsCutShortByANewLevelStillPayTheirCoins) {
     StepSeconds(1);
     EXPECT_EQ(Controller().Coins, 520);
     EXPECT_TRUE(FlyingLetters().empty());
+}
+
+// The word is saved as found the moment it is accepted; the coins on its cells are paid as its letters land.
+// A save written while they fly must not keep the one without the other.
+TEST_F(Completion, CoinsOfLettersStillFlyingAreInTheSaveWrittenAtPauseOrQuit) {
+    struct Case {
+        const char* name;
+        void (*write)(engine::Scene&);
+    };
+    for (const Case& c : {Case{"pause", [](engine::Scene& s) { s.SetApplicationPaused(true); }},
+                          Case{"quit", [](engine::Scene& s) { s.Shutdown(); }}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(DataDirectory() / "save.json");
+        StartSevenLevels();
+        Begin(1);
+        Swipe("SEAT");
+        ASSERT_FALSE(FlyingLetters().empty());
+        c.write(h().GetScene());
+        std::ifstream in(DataDirectory() / "save.json");
+        const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(saved.is_object());
+        EXPECT_EQ(saved["game"]["coins"], 520);
+        Restart();
+        EXPECT_EQ(Controller().Coins, 520);
+        h().GetScene().Shutdown();
+    }
 }
 
 TEST_F(Completion, PlayNextStartsTheNextLevelAndCancelGoesBack) {
