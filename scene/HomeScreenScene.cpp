@@ -53,7 +53,7 @@ engine::Text& AddPoints(GameObject& screen) {
     GameObject& amount = Kit::Stretched(badge, "Amount");
     amount.Transform().SetOffsetMin({96, 0});
     amount.Transform().SetOffsetMax({-28, 0});
-    return Kit::Label(amount, "0", 52, Color::White(), true);
+    return Kit::Counter(amount, 52, Color::White());
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ engine::Text& AddPoints(GameObject& panel) {
     GameObject& amount = Kit::Stretched(badge, "Amount");
     amount.Transform().SetOffsetMin({120, 0});
     amount.Transform().SetOffsetMax({-30, 0});
-    return Kit::Label(amount, "0", 76, Color::White(), true);
+    return Kit::Counter(amount, 76, Color::White());
 }
 
 engine::Slider& AddChapterBar(GameObject& panel, Ferlo::LevelFinishPop& pop) {

@@ -68,9 +68,7 @@ TopBar BuildTopBar(GameObject& topBarLayer) {
     GameObject& amount = Kit::Stretched(counter, "Amount");
     amount.Transform().SetOffsetMin({88, 0});
     amount.Transform().SetOffsetMax({-20, 0});
-    bar.coinsAmount = &Kit::Label(amount, "0", 48, Color::White(), true);
-    bar.coinsAmount->SetResizeTextForBestFit(true);
-    bar.coinsAmount->SetResizeTextSizes(30, 48);
+    bar.coinsAmount = &Kit::Counter(amount, 48, Color::White());
     return bar;
 }
 
