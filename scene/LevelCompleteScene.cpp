@@ -149,12 +149,15 @@ Ferlo::LevelFinishPop& BuildLevelCompletePopup(GameObject& popups) {
     pop.ChapterScheduleText = &Line(panel, "ChapterProgress", -620, {600, 70}, 44, Kit::Ink, true);
     pop.chapterScheduleSlider = &AddChapterBar(panel, pop);
 
-    GameObject& extraCoin = Kit::Placed(panel, "ExtraWordsCoin", Top, {-210, -840}, {84, 84});
-    Kit::Picture(extraCoin, popups.GetScene().Service<engine::ShapeTextures>().Coin(84), Color::White());
-    pop.extraWordsRewardCoinFlag = &extraCoin.Transform();
     pop.extraWordsText = &Line(panel, "ExtraWords", -840, {380, 80}, 46, Kit::Ink, true);
     pop.extraWordsText->Transform().SetAnchoredPosition({50, -840});
     pop.extraWordsText->SetAlignment(engine::TextAnchor::MiddleLeft);
+    // The coin belongs to its line: without extra words neither shows (as the chapter coin goes with the
+    // bar).
+    GameObject& extraCoin =
+        Kit::Placed(pop.extraWordsText->GetGameObject(), "ExtraWordsCoin", {0, 0.5f}, {-70, 0}, {84, 84});
+    Kit::Picture(extraCoin, popups.GetScene().Service<engine::ShapeTextures>().Coin(84), Color::White());
+    pop.extraWordsRewardCoinFlag = &extraCoin.Transform();
 
     engine::Handle<Ferlo::LevelFinishPop> self(&pop);
     engine::Button& next = Kit::TextButton(panel, "PlayNextButton", Bottom, {0, 290}, {720, 160}, Kit::Action,

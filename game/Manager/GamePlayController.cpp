@@ -200,6 +200,7 @@ bool GamePlayController::BeginLevel(const CurrentLevel& level) {
     if (lettersWheel) {
         lettersWheel->SetupWheel(level);
     }
+    SetWheelTakesWords(true);
     NotifyLevelStarted();
     return true;
 }
@@ -221,6 +222,12 @@ void GamePlayController::ReportBrokenLevel(const LevelInfo& level) {
 
 std::shared_ptr<SavedLevelData> GamePlayController::GetLevelSavedData(const std::string& levelId) const {
     return levelSaveDatas.Find(levelId);
+}
+
+void GamePlayController::SetWheelTakesWords(bool taken) const {
+    if (lettersWheel) {
+        lettersWheel->CG().SetBlocksRaycasts(taken);
+    }
 }
 
 WordsBoard* GamePlayController::BoardFor(const CurrentLevel& level) const {

@@ -234,6 +234,8 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     // The board that shows levels of this one's type, or null when it is not configured.
     WordsBoard* BoardFor(const CurrentLevel& level) const;
     void ReportBrokenLevel(const LevelInfo& level);
+    // Whether a finger on the wheel selects letters.
+    void SetWheelTakesWords(bool taken) const;
     // Stops what the level being left still has moving: letters in flight land at once (their coins are
     // paid), hints in flight are called off (they were not paid for), and a completion popup still waiting
     // does not open over the next level.

@@ -110,6 +110,9 @@ int GamePlayController::GetGamePointsAwardedForLevel(const CurrentLevel& level) 
 void GamePlayController::CompleteIfBoardFinished(const CurrentLevel& level) {
     if (completedSerial != levelSerial && IsBoardFinish(level)) {
         completedSerial = levelSerial;
+        // The finished board stays to look its words up, but the wheel forms no more words on it: an extra
+        // word found now would never be paid.
+        SetWheelTakesWords(false);
         CompleteGivenLevel(level);
     }
 }

@@ -7,13 +7,9 @@
 #include "engine/ads/AdService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/Entity/SavedLevelData.h"
 #include "game/Manager/CoinManager.h"
 #include "game/Manager/Grid.h"
-#include "game/Manager/LettersCircle.h"
 #include "game/Manager/LevelFinishPop.h"
-#include "game/UI/LetterBox.h"
-#include "scene/AutoplayPlan.h"
 
 namespace Ferlo {
 namespace {
@@ -27,47 +23,22 @@ using Kind = scene::GameScreen::HintKind;
 class CoinCounterTest : public GameScreensFixture {
   public:
     using GameScreensFixture::Controller;
+    using GameScreensFixture::Form;
+    using GameScreensFixture::FormWords;
     using GameScreensFixture::h;
     using GameScreensFixture::Parts;
+    using GameScreensFixture::WaitForWordList;
 
     std::string Counter() const { return CoinManager::Instance()->coinsAmount->GetText(); }
 
     // A new player who has completed the levels before `number` taps Play.
     void PlayLevel(int number) {
         Start();
+        WaitForWordList();
         CompleteLevelsUpTo(number - 1);
         h->Tap(Parts().playButton->GetGameObject());
         Watch(1);
         ASSERT_EQ(Controller().CurrentActiveLevel->levelData->GameLevelNumber, number);
-    }
-
-    void Form(const std::string& word) {
-        LettersCircle& wheel = *Controller().lettersWheel;
-        std::string letters;
-        for (const auto& box : wheel.letterUIs) {
-            letters += box->letterText->GetText();
-        }
-        std::vector<engine::Harness::Point> points;
-        for (int index : scene::AutoplayPlan::LetterPath(letters, word)) {
-            points.emplace_back(wheel.letterUIs[size_t(index)]->GetGameObject());
-        }
-        ASSERT_EQ(points.size(), word.size()) << word << " on " << letters;
-        h->DragThrough(points);
-    }
-
-    // Forms the level's target words still hidden, leaving the last `left` of them.
-    void FormWords(size_t left = 0) {
-        const CurrentLevel& level = *Controller().CurrentActiveLevel;
-        std::vector<std::string> hidden;
-        for (const WordInfo& word : level.levelData->Words()) {
-            if (!level.levelSaveData->IsFound(word.Word)) {
-                hidden.push_back(word.Word);
-            }
-        }
-        for (size_t i = 0; i + left < hidden.size(); ++i) {
-            Form(hidden[i]);
-            Watch(0.1f);
-        }
     }
 
     void TapHint(Kind kind) { h->Tap(game->Game().hints[size_t(kind)].button->GetGameObject()); }
