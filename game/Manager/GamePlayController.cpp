@@ -208,10 +208,13 @@ bool GamePlayController::BeginLevel(const CurrentLevel& level) {
 void GamePlayController::ReportBrokenLevel(const LevelInfo& level) {
     engine::Log::Error("[GamePlayController] the level file \"" + level.FilePath() +
                        "\" cannot be played: " + level.ContentError());
-    ShowBanner("This level could not be opened");
-    // The screen that asked for the level switches to the game screen right after this call returns: the
-    // notice shows there on the level played before, and once it has gone the player is taken back to where
-    // they came from.
+    ShowNotice("This level could not be opened");
+    // The selection screens stay where they are when no level starts. Asked for from the game screen (the
+    // next level), the notice shows over the level played before, and once it has gone the player is taken
+    // back to where they came from.
+    if (!OnGameScreen()) {
+        return;
+    }
     engine::Handle<GamePlayController> self(this);
     Invoke(BrokenLevelNoticeSeconds, [self] {
         if (self) {

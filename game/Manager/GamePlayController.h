@@ -65,6 +65,8 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     engine::Handle<SelectLetter> choosedLetters;
     engine::Handle<ExtraWordBtn> extraFoundWords;
     engine::Handle<InfoBanner> infoBanner;
+    // Above every screen, for notices about the game rather than the board; the board's banner without it.
+    engine::Handle<InfoBanner> noticeBanner;
     // Configured: values.
     // The controller's save id and the name of its legacy save file. The store's own file is "save", so
     // this must differ from it.
@@ -278,6 +280,8 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     void ReleaseHeldCoins() const;
     void AnimateCoins(int from, int to, const std::vector<engine::RectTransform*>& rects) const;
     void ShowBanner(const std::string& text) const;
+    void ShowNotice(const std::string& text) const;
+    bool OnGameScreen() const;
     void ShowPopup(const std::string& id, std::vector<std::any> inData = {}) const;
     void ShowLevelCompletePopup(std::vector<std::any> data);
     void NotifyLevelStarted() const;

@@ -70,6 +70,17 @@ void GamePlayController::ShowBanner(const std::string& text) const {
     }
 }
 
+void GamePlayController::ShowNotice(const std::string& text) const {
+    if (InfoBanner* banner = noticeBanner ? noticeBanner.Get() : infoBanner.Get()) {
+        banner->ShowBannerInfo(text);
+    }
+}
+
+bool GamePlayController::OnGameScreen() const {
+    const ScreensManager* screens = ScreensManager::Instance();
+    return screens && screens->CurrentScreenId() == ScreenIds::Game;
+}
+
 void GamePlayController::ShowPopup(const std::string& id, std::vector<std::any> inData) const {
     if (PopsManager* pops = PopsManager::Instance()) {
         pops->ShowPop(id, inData);
@@ -125,9 +136,8 @@ void GamePlayController::GoHome() const {
 }
 
 void GamePlayController::GoBackFromBrokenLevel() const {
-    if (ScreensManager* screens = ScreensManager::Instance();
-        screens && screens->CurrentScreenId() == ScreenIds::Game) {
-        screens->GoBack();
+    if (OnGameScreen()) {
+        GoBack();
     }
 }
 

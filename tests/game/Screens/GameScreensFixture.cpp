@@ -23,9 +23,13 @@ GameScreensFixture::~GameScreensFixture() {
     }
 }
 
-void GameScreensFixture::Start() {
+std::filesystem::path GameScreensFixture::ShippedContent() {
     const char* content = std::getenv("LW_CONTENT_DIR");
-    game = scene::BuildGameScene(h->GetScene(), {content ? content : "content"});
+    return content ? content : "content";
+}
+
+void GameScreensFixture::Start(const std::filesystem::path& contentDir) {
+    game = scene::BuildGameScene(h->GetScene(), {contentDir.empty() ? ShippedContent() : contentDir});
     h->Step();
 }
 

@@ -19,8 +19,10 @@ class GameScreensFixture : public ::testing::Test {
     GameScreensFixture();
     ~GameScreensFixture() override;
 
-    // Builds the scene and runs its first frame.
-    void Start();
+    // Builds the scene and runs its first frame; the content is the shipped one unless another is given.
+    void Start(const std::filesystem::path& contentDir = {});
+    // The shipped content directory.
+    static std::filesystem::path ShippedContent();
     // Runs frames until the valid-word list has loaded (words that are not targets count from then on).
     void WaitForWordList();
     GamePlayController& Controller() const { return *GamePlayController::Instance(); }
