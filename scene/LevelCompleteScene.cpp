@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/Manager/LevelFinishPop.h"
+#include "scene/CounterStyle.h"
 #include "scene/PopupScene.h"
 #include "scene/ScreensKit.h"
 
@@ -114,7 +115,7 @@ engine::Text& AddPoints(GameObject& panel) {
     GameObject& amount = Kit::Stretched(badge, "Amount");
     amount.Transform().SetOffsetMin({120, 0});
     amount.Transform().SetOffsetMax({-30, 0});
-    return Kit::Counter(amount, 76, Color::White());
+    return CounterStyle::Apply(Kit::Label(amount, "0", 76, Color::White(), true));
 }
 
 engine::Slider& AddChapterBar(GameObject& panel, Ferlo::LevelFinishPop& pop) {

@@ -43,14 +43,6 @@ engine::Text& ScreensKit::Label(GameObject& object, std::string text, int size, 
     return label;
 }
 
-engine::Text& ScreensKit::Counter(GameObject& object, int size, engine::Color color) {
-    engine::Text& counter = Label(object, "0", size, color, true);
-    counter.SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
-    counter.SetResizeTextForBestFit(true);
-    counter.SetResizeTextSizes(size / 2, size);
-    return counter;
-}
-
 engine::Text& ScreensKit::Icon(GameObject& object, const char* glyph, int size, engine::Color color) {
     engine::Text& icon = Label(object, glyph, size, color, false);
     icon.SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);

@@ -51,9 +51,6 @@ class ScreensKit {
     static engine::Text& Label(engine::GameObject& object, std::string text, int size, engine::Color color,
                                bool bold, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
     static engine::Text& Icon(engine::GameObject& object, const char* glyph, int size, engine::Color color);
-    // A number that grows with play (coins, points): bold, on one line, shrinking down to half its size as
-    // it gets longer, so that seven digits fit a badge sized for four.
-    static engine::Text& Counter(engine::GameObject& object, int size, engine::Color color);
     static engine::Image& Picture(engine::GameObject& object, engine::TexturePtr texture,
                                   engine::Color color);
     // A rounded rectangle of any size; `radius` in reference units.

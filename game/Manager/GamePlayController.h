@@ -283,6 +283,7 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     void ShowNotice(const std::string& text) const;
     bool OnGameScreen() const;
     void ShowPopup(const std::string& id, std::vector<std::any> inData = {}) const;
+    bool PopupExists(const std::string& id) const;
     void ShowLevelCompletePopup(std::vector<std::any> data);
     void NotifyLevelStarted() const;
     void UpdateGameUI() const;

@@ -87,14 +87,13 @@ void GamePlayController::ShowPopup(const std::string& id, std::vector<std::any> 
     }
 }
 
+bool GamePlayController::PopupExists(const std::string& id) const {
+    const PopsManager* pops = PopsManager::Instance();
+    return pops && pops->GetPopById(id);
+}
+
 void GamePlayController::ShowLevelCompletePopup(std::vector<std::any> data) {
-    PopsManager* pops = PopsManager::Instance();
-    if (!pops || !pops->GetPopById(PopupIds::LevelComplete)) {
-        // Nothing will fly the rewards in.
-        ReleaseHeldCoins();
-        ShowCoins();
-    }
-    if (pops) {
+    if (PopsManager* pops = PopsManager::Instance()) {
         engine::Handle<GamePlayController> self(this);
         pops->ShowPop(PopupIds::LevelComplete, data,
                       [self](bool cancelled, const std::vector<std::any>* outData) {

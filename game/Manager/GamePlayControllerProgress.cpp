@@ -163,6 +163,11 @@ void GamePlayController::CompleteGivenLevel(const CurrentLevel& level) {
 engine::Routine GamePlayController::ShowLevelCompletePop(std::vector<std::any> data) {
     co_await engine::Wait{CompletePopDelay};
     PlaySound(SoundIds::Win);
+    if (!PopupExists(PopupIds::LevelComplete)) {
+        // Nothing will fly the rewards in.
+        ReleaseHeldCoins();
+        ShowCoins();
+    }
     ShowLevelCompletePopup(std::move(data));
     BreakStreak();
     const std::optional<int> id =

@@ -253,6 +253,37 @@ TEST_F(SelectionScreensTest, TopBarShowsWhatEachScreenNeeds) {
     EXPECT_EQ(shown(), (Visible{false, false, false, false, false}));
 }
 
+// Until the popups they open exist, the dictionary, settings and found-words buttons stay out of sight on
+// every screen, and the extra-word button only counts: a tap on it opens nothing and logs no error.
+TEST_F(SelectionScreensTest, ControlsWhosePopupIsMissingAreHidden) {
+    Start();
+    engine::LogCapture log;
+    h->Tap(Parts().playButton->GetGameObject());
+    h->StepSeconds(0.6f);
+    ASSERT_EQ(Screens().CurrentScreenId(), "game");
+    for (const engine::Button* hidden :
+         {Parts().noteButton, Parts().settingsButton, game->Game().foundWordsButton}) {
+        EXPECT_FALSE(hidden->GetGameObject().ActiveInHierarchy()) << hidden->GetGameObject().Name();
+    }
+    engine::Button& extra = *game->Game().wheel.extraWordButton;
+    ASSERT_TRUE(extra.GetGameObject().ActiveInHierarchy());
+    h->Tap(extra.GetGameObject());
+    h->StepSeconds(0.6f);
+    EXPECT_TRUE(PopsManager::Instance()->activePopups.empty());
+    EXPECT_FALSE(log.Contains("does not exist"));
+}
+
+TEST_F(SelectionScreensTest, TargetedHintIndicatorFollowsTheFlag) {
+    Start();
+    for (bool armed : {true, false}) {
+        Controller().PlayerTargetHintFlag = armed;
+        UI().UpdatePlayerTargetHint();
+        EXPECT_EQ(UI().hintChooseIcon->Color(),
+                  armed ? UI().hintChooseIconActiveColor : UI().hintChooseIconNormalColor);
+        EXPECT_EQ(UI().hintChooseOverlay->ActiveSelf(), armed);
+    }
+}
+
 // A level whose file cannot be read: whichever screen the player asked from, the notice shows there and the
 // player stays; nothing of the progress changes.
 TEST_F(SelectionScreensTest, ABrokenLevelIsAnnouncedOnTheScreenThePlayerIsOn) {
@@ -286,37 +317,6 @@ TEST_F(SelectionScreensTest, ABrokenLevelIsAnnouncedOnTheScreenThePlayerIsOn) {
         EXPECT_FALSE(Controller().CurrentActiveLevel);
         EXPECT_EQ(Controller().LastCompletedLevelNumber, 0);
         EXPECT_EQ(Controller().Coins, coins);
-    }
-}
-
-// Until the popups they open exist, the dictionary, settings and found-words buttons stay out of sight on
-// every screen, and the extra-word button only counts: a tap on it opens nothing and logs no error.
-TEST_F(SelectionScreensTest, ControlsWhosePopupIsMissingAreHidden) {
-    Start();
-    engine::LogCapture log;
-    h->Tap(Parts().playButton->GetGameObject());
-    h->StepSeconds(0.6f);
-    ASSERT_EQ(Screens().CurrentScreenId(), "game");
-    for (const engine::Button* hidden :
-         {Parts().noteButton, Parts().settingsButton, game->Game().foundWordsButton}) {
-        EXPECT_FALSE(hidden->GetGameObject().ActiveInHierarchy()) << hidden->GetGameObject().Name();
-    }
-    engine::Button& extra = *game->Game().wheel.extraWordButton;
-    ASSERT_TRUE(extra.GetGameObject().ActiveInHierarchy());
-    h->Tap(extra.GetGameObject());
-    h->StepSeconds(0.6f);
-    EXPECT_TRUE(PopsManager::Instance()->activePopups.empty());
-    EXPECT_FALSE(log.Contains("does not exist"));
-}
-
-TEST_F(SelectionScreensTest, TargetedHintIndicatorFollowsTheFlag) {
-    Start();
-    for (bool armed : {true, false}) {
-        Controller().PlayerTargetHintFlag = armed;
-        UI().UpdatePlayerTargetHint();
-        EXPECT_EQ(UI().hintChooseIcon->Color(),
-                  armed ? UI().hintChooseIconActiveColor : UI().hintChooseIconNormalColor);
-        EXPECT_EQ(UI().hintChooseOverlay->ActiveSelf(), armed);
     }
 }
 
