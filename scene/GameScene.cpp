@@ -4,6 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeTextures.h"
+#include "game/Manager/GamePlayController.h"
+#include "game/Manager/InfoBanner.h"
 #include "game/Manager/LevelFinishPop.h"
 #include "game/Save/SaveDataManager.h"
 #include "game/UI/AdjustRectForSafeArea.h"
@@ -62,7 +64,7 @@ void GameScene::BuildManagers() {
     BuildSounds(*managers);
     Ferlo::InfoBanner& banner = BuildInfoBanner(*game.wheelArea);
     managers->AddComponent<StorageNotice>().banner = &banner;
-    BuildGamePlayController(*managers, game, &banner);
+    BuildGamePlayController(*managers, game, &banner).noticeBanner = &BuildNoticeBanner(*overlay);
     screensParts = BuildScreens({screens, topBar, popups, coinLayer, managers, backgroundImage}, game);
     Ferlo::RewardButton& rewardButton = BuildRewardButton(*game.wheelArea);
     rewardButton.Transform().SetAnchors({0.5f, 0}, {0.5f, 0});

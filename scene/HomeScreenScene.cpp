@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
+#include "scene/CounterStyle.h"
 #include "scene/SceneKit.h"
 
 namespace scene {
@@ -53,7 +54,7 @@ engine::Text& AddPoints(GameObject& screen) {
     GameObject& amount = Kit::Stretched(badge, "Amount");
     amount.Transform().SetOffsetMin({96, 0});
     amount.Transform().SetOffsetMax({-28, 0});
-    return Kit::Label(amount, "0", 52, Color::White(), true);
+    return CounterStyle::Apply(Kit::Label(amount, "0", 52, Color::White(), true));
 }
 
 }  // namespace

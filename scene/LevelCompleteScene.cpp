@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/Manager/LevelFinishPop.h"
+#include "scene/CounterStyle.h"
 #include "scene/PopupScene.h"
 #include "scene/SceneKit.h"
 
@@ -115,7 +116,7 @@ engine::Text& AddPoints(GameObject& panel) {
     GameObject& amount = Kit::Stretched(badge, "Amount");
     amount.Transform().SetOffsetMin({120, 0});
     amount.Transform().SetOffsetMax({-30, 0});
-    return Kit::Label(amount, "0", 76, Color::White(), true);
+    return CounterStyle::Apply(Kit::Label(amount, "0", 76, Color::White(), true));
 }
 
 engine::Slider& AddChapterBar(GameObject& panel, Ferlo::LevelFinishPop& pop) {
@@ -150,12 +151,15 @@ Ferlo::LevelFinishPop& BuildLevelCompletePopup(GameObject& popups) {
     pop.ChapterScheduleText = &Line(panel, "ChapterProgress", -620, {600, 70}, 44, Kit::Ink, true);
     pop.chapterScheduleSlider = &AddChapterBar(panel, pop);
 
-    GameObject& extraCoin = Kit::Placed(panel, "ExtraWordsCoin", Top, {-210, -840}, {84, 84});
-    Kit::Picture(extraCoin, popups.GetScene().Service<engine::ShapeTextures>().Coin(84), Color::White());
-    pop.extraWordsRewardCoinFlag = &extraCoin.Transform();
     pop.extraWordsText = &Line(panel, "ExtraWords", -840, {380, 80}, 46, Kit::Ink, true);
     pop.extraWordsText->Transform().SetAnchoredPosition({50, -840});
     pop.extraWordsText->SetAlignment(engine::TextAnchor::MiddleLeft);
+    // The coin belongs to its line: without extra words neither shows (as the chapter coin goes with the
+    // bar).
+    GameObject& extraCoin =
+        Kit::Placed(pop.extraWordsText->GetGameObject(), "ExtraWordsCoin", {0, 0.5f}, {-70, 0}, {84, 84});
+    Kit::Picture(extraCoin, popups.GetScene().Service<engine::ShapeTextures>().Coin(84), Color::White());
+    pop.extraWordsRewardCoinFlag = &extraCoin.Transform();
 
     engine::Button& next = Kit::TextButton(panel, "PlayNextButton", Bottom, {0, 290}, {720, 160}, Kit::Action,
                                            "PLAY LEVEL 2", Color::White(), 60);

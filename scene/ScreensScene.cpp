@@ -33,6 +33,8 @@ using engine::GameObject;
 using Kit = SceneKit;
 
 constexpr float BannerY = 835;  // from the bottom of the wheel area, just above the chosen-letters pill
+// Below the middle of the screen: on the home screen, between the logo wheel and the play button.
+constexpr float NoticeY = -195;
 constexpr float CoinSide = 90;
 engine::PrefabPtr FlyingCoinPrefab() {
     return engine::MakePrefab("FlyingCoin", [](GameObject& root) {
@@ -157,8 +159,12 @@ void BindButtons(Screens& built, const GameScreen& game, const Ferlo::PopsManage
 
 }  // namespace
 
-Ferlo::InfoBanner& BuildInfoBanner(GameObject& wheelArea) {
-    GameObject& banner = Kit::Placed(wheelArea, "InfoBanner", {0.5f, 0}, {0, BannerY}, {860, 92});
+namespace {
+
+// A dark strip with one bold line, built hidden.
+Ferlo::InfoBanner& BuildBanner(GameObject& parent, const char* name, engine::Vector2 anchor,
+                               engine::Vector2 position) {
+    GameObject& banner = Kit::Placed(parent, name, anchor, position, {860, 92});
     Kit::Panel(banner, Kit::DarkBadge, 46);
     GameObject& text = Kit::Stretched(banner, "Text");
     text.Transform().SetOffsetMin({30, 0});
@@ -170,6 +176,16 @@ Ferlo::InfoBanner& BuildInfoBanner(GameObject& wheelArea) {
     info.info = &label;
     banner.SetActive(false);
     return info;
+}
+
+}  // namespace
+
+Ferlo::InfoBanner& BuildInfoBanner(GameObject& wheelArea) {
+    return BuildBanner(wheelArea, "InfoBanner", {0.5f, 0}, {0, BannerY});
+}
+
+Ferlo::InfoBanner& BuildNoticeBanner(GameObject& overlay) {
+    return BuildBanner(overlay, "NoticeBanner", {0.5f, 0.5f}, {0, NoticeY});
 }
 
 Screens BuildScreens(const ScreensLayers& layers, const GameScreen& game) {

@@ -54,6 +54,9 @@ struct Screens {
 // The banner above the wheel ("Word Found", the guides' lines), built hidden into the puzzle screen's wheel
 // area. Build it before the gameplay controller, which is configured with it.
 Ferlo::InfoBanner& BuildInfoBanner(engine::GameObject& wheelArea);
+// The same strip for notices that concern no screen in particular (a level that cannot be opened), built
+// hidden into a layer above every screen.
+Ferlo::InfoBanner& BuildNoticeBanner(engine::GameObject& overlay);
 
 // Builds every screen of the screen table (the puzzle screen is already built), fills the top bar (back,
 // dictionary, titles, coin counter, settings), every popup of the popup table and the coin layer, and adds

@@ -5,6 +5,7 @@
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
 #include "game/UI/AdjustRectForSafeArea.h"
+#include "scene/CounterStyle.h"
 #include "scene/GameScreen.h"
 #include "scene/SceneKit.h"
 
@@ -68,9 +69,7 @@ TopBar BuildTopBar(GameObject& topBarLayer) {
     GameObject& amount = Kit::Stretched(counter, "Amount");
     amount.Transform().SetOffsetMin({88, 0});
     amount.Transform().SetOffsetMax({-20, 0});
-    bar.coinsAmount = &Kit::Label(amount, "0", 48, Color::White(), true);
-    bar.coinsAmount->SetResizeTextForBestFit(true);
-    bar.coinsAmount->SetResizeTextSizes(30, 48);
+    bar.coinsAmount = &CounterStyle::Apply(Kit::Label(amount, "0", 48, Color::White(), true));
     return bar;
 }
 

@@ -1,7 +1,9 @@
 #include "game/Manager/CoinManager.h"
 
+#include <algorithm>
 #include <string>
 
+#include "game/Manager/GamePlayController.h"
 #include "game/Sound/SoundIds.h"
 #include "game/Sound/SoundsManager.h"
 #include "game/UI/UIAnimation.h"
@@ -17,9 +19,28 @@ void CoinManager::Awake() {
 }
 
 void CoinManager::SetCoinsAmount(int coins) {
+    lastAmount = coins;
     if (engine::Text* text = coinsAmount.Get()) {
-        text->SetText(std::to_string(coins));
+        text->SetText(std::to_string(coins - CoinsOwed()));
     }
+}
+
+int CoinManager::Balance() const {
+    const GamePlayController* game =
+        GamePlayController::IsExists() ? GamePlayController::Instance() : nullptr;
+    return game ? game->Coins : lastAmount;
+}
+
+void CoinManager::ShowBalance() {
+    SetCoinsAmount(Balance());
+}
+
+void CoinManager::HoldCoins(int amount) {
+    heldCoins += amount;
+}
+
+void CoinManager::ReleaseHeldCoins(int amount) {
+    heldCoins -= std::clamp(amount, 0, heldCoins);
 }
 
 void CoinManager::DoAnimateCoin(int fromCoinAmount, int toCoinAmount,
@@ -28,22 +49,25 @@ void CoinManager::DoAnimateCoin(int fromCoinAmount, int toCoinAmount,
         sounds->PlaySoundById(SoundIds::CoinsAwarded);
     }
     const size_t count = fromRects.size();
+    int landed = fromCoinAmount;
     for (size_t i = 0; i < count; ++i) {
-        // The last coin lands on exactly the end amount.
+        // Where the counter stands once this coin has landed; the last one lands on exactly the end amount.
         const double step = double(toCoinAmount - fromCoinAmount) * double(i + 1) / double(count);
         const int value = int(double(fromCoinAmount) + step);
         if (fromRects[i]) {
-            AnimateCoin(*fromRects[i], delayBetweenCoins * float(i), value);
+            AnimateCoin(*fromRects[i], delayBetweenCoins * float(i), value - landed);
+            landed = value;
         }
     }
 }
 
-void CoinManager::AnimateCoin(engine::RectTransform& start, float startDelay, int setCoinAmountTextTo) {
+void CoinManager::AnimateCoin(engine::RectTransform& start, float startDelay, int coinsCarried) {
+    flyingCoins += coinsCarried;
     engine::RectTransform* content = coinAnimationContent.Get();
     engine::RectTransform* target = coinAnimatedToTarget.Get();
     engine::GameObject* coin = coinPool && content && target ? coinPool->GetObject() : nullptr;
     if (!coin) {
-        StartRoutine(SetCoinsAmountAfter(coinAnimationTime + startDelay, setCoinAmountTextTo));
+        StartRoutine(LandAfter(coinAnimationTime + startDelay, coinsCarried));
         return;
     }
     UIAnimation::DestroyAllAnimations(*coin);
@@ -85,12 +109,13 @@ void CoinManager::AnimateCoin(engine::RectTransform& start, float startDelay, in
         animation->OnAnimationFinished = land;
         animation->Play(false);
     }
-    StartRoutine(SetCoinsAmountAfter(coinAnimationTime + startDelay, setCoinAmountTextTo));
+    StartRoutine(LandAfter(coinAnimationTime + startDelay, coinsCarried));
 }
 
-engine::Routine CoinManager::SetCoinsAmountAfter(float seconds, int value) {
+engine::Routine CoinManager::LandAfter(float seconds, int coinsCarried) {
     co_await engine::Wait{seconds};
-    SetCoinsAmount(value);
+    flyingCoins -= coinsCarried;
+    ShowBalance();
 }
 
 }  // namespace Ferlo

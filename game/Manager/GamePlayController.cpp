@@ -56,6 +56,23 @@ void GamePlayController::Update() {
     CollectExtraWords();
 }
 
+void GamePlayController::OnApplicationPause(bool paused) {
+    if (paused) {
+        SaveWithLettersLanded();
+    }
+}
+
+void GamePlayController::OnApplicationQuit() {
+    SaveWithLettersLanded();
+}
+
+void GamePlayController::SaveWithLettersLanded() {
+    // The store, woken before the controller, has written already.
+    if (LandLetterFlights() && SaveDataManager::IsExists()) {
+        SaveDataManager::Instance()->SaveData();
+    }
+}
+
 void GamePlayController::LoadThemeColorAndImg() {
     if (std::optional<engine::Color> colour = ThemeCellColor()) {
         for (PackData& pack : packInfos) {
@@ -161,6 +178,7 @@ bool GamePlayController::BeginLevel(const CurrentLevel& level) {
     if (lettersWheel) {
         lettersWheel->SetupWheel(level);
     }
+    SetWheelTakesWords(true);
     NotifyLevelStarted();
     return true;
 }
@@ -168,10 +186,13 @@ bool GamePlayController::BeginLevel(const CurrentLevel& level) {
 void GamePlayController::ReportBrokenLevel(const LevelInfo& level) {
     engine::Log::Error("[GamePlayController] the level file \"" + level.FilePath() +
                        "\" cannot be played: " + level.ContentError());
-    ShowBanner("This level could not be opened");
-    // The screen that asked for the level switches to the game screen right after this call returns: the
-    // notice shows there on the level played before, and once it has gone the player is taken back to where
-    // they came from.
+    ShowNotice("This level could not be opened");
+    // The selection screens stay where they are when no level starts. Asked for from the game screen (the
+    // next level), the notice shows over the level played before, and once it has gone the player is taken
+    // back to where they came from.
+    if (!OnGameScreen()) {
+        return;
+    }
     engine::Handle<GamePlayController> self(this);
     Invoke(BrokenLevelNoticeSeconds, [self] {
         if (self) {
@@ -184,6 +205,12 @@ std::shared_ptr<SavedLevelData> GamePlayController::GetLevelSavedData(const std:
     return levelSaveDatas.Find(levelId);
 }
 
+void GamePlayController::SetWheelTakesWords(bool taken) const {
+    if (lettersWheel) {
+        lettersWheel->CG().SetBlocksRaycasts(taken);
+    }
+}
+
 WordsBoard* GamePlayController::BoardFor(const CurrentLevel& level) const {
     if (!level.levelData) {
         return nullptr;
@@ -194,21 +221,24 @@ WordsBoard* GamePlayController::BoardFor(const CurrentLevel& level) const {
     return wordBoardGrid.Get();
 }
 
-void GamePlayController::FinishLevelAnimations() {
+bool GamePlayController::LandLetterFlights() {
     for (engine::RoutineHandle& routine : flightRoutines) {
         StopRoutine(routine);
     }
     flightRoutines.clear();
+    const bool flying = !letterFlights.empty();
     for (const std::shared_ptr<LetterFlight>& flight : LetterFlights(letterFlights)) {
         flight->move.Kill();
         LandLetter(flight);
     }
+    return flying;
+}
+
+void GamePlayController::FinishLevelAnimations() {
+    LandLetterFlights();
     for (const std::shared_ptr<HintFlight>& flight : hintFlights) {
         flight->move.Kill();
-        if (engine::RectTransform* marker = Marker(flight->hpIndex)) {
-            marker->SetPosition(HPStartPos);
-            marker->GetGameObject().SetActive(false);
-        }
+        ParkMarker(flight->hpIndex);
     }
     if (!hintFlights.empty()) {
         SetButtonClicksSilenced(false);
@@ -217,6 +247,7 @@ void GamePlayController::FinishLevelAnimations() {
     if (completePopRoutine.Running()) {
         StopRoutine(completePopRoutine);
         // The popup would have counted the rewards into the counter.
+        ReleaseHeldCoins();
         ShowCoins();
     }
 }

@@ -65,6 +65,8 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     engine::Handle<SelectLetter> choosedLetters;
     engine::Handle<ExtraWordBtn> extraFoundWords;
     engine::Handle<InfoBanner> infoBanner;
+    // Above every screen, for notices about the game rather than the board; the board's banner without it.
+    engine::Handle<InfoBanner> noticeBanner;
     // Configured: values.
     // The controller's save id and the name of its legacy save file. The store's own file is "save", so
     // this must differ from it.
@@ -199,6 +201,9 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
   protected:
     void Awake() override;
     void Update() override;
+    // The save is written at these moments: the letters still flying land first.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
   private:
     struct LevelPlace {
@@ -230,10 +235,17 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     // The board that shows levels of this one's type, or null when it is not configured.
     WordsBoard* BoardFor(const CurrentLevel& level) const;
     void ReportBrokenLevel(const LevelInfo& level);
+    // Whether a finger on the wheel selects letters.
+    void SetWheelTakesWords(bool taken) const;
     // Stops what the level being left still has moving: letters in flight land at once (their coins are
     // paid), hints in flight are called off (they were not paid for), and a completion popup still waiting
     // does not open over the next level.
     void FinishLevelAnimations();
+    // Lands every letter still on its way (its coins are paid); whether there was any.
+    bool LandLetterFlights();
+    // A found word is saved at once, the coins on its cells only as its letters land: when the store has
+    // written while letters flew, they land now and the store writes again.
+    void SaveWithLettersLanded();
     void ShowStreakEffect(bool shown);
     void PlayStreakEffects();
     void BreakStreak();
@@ -242,12 +254,17 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     // Sends the letters off one after the other; each lands on its own.
     engine::Routine DoFlyAnimation(LetterFlights flights);
     void LandLetter(const std::shared_ptr<LetterFlight>& flight);
+    // The coins that letters still in the air will collect when they land: a save written meanwhile already
+    // holds their word, so it must hold their coins too.
+    int CoinsOfLettersInFlight() const;
     engine::Routine ShowLevelCompletePop(std::vector<std::any> data);
     // Hint flow shared by the buttons and the tutorial.
     void BeginSingleHint(engine::Vector3 from, bool guide);
     void BeginMultipleHint(engine::Vector3 from, bool guide);
     bool HintFlying() const;
     engine::RectTransform* Marker(int index) const;
+    // Back where markers start, out of sight.
+    void ParkMarker(int index) const;
     void LandHint(const std::shared_ptr<HintFlight>& flight);
     void ShowTargetedHintAt(const CurrentLevel& level, int row, int col);
     // Takes the finished word set over from the worker.
@@ -260,9 +277,15 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     void PlaySound(const std::string& soundId) const;
     void SetButtonClicksSilenced(bool silenced) const;
     void ShowCoins() const;
+    // The level-complete popup's rewards, credited at completion, reach the counter with its coin flights.
+    void HoldCoinsForPopup(int amount) const;
+    void ReleaseHeldCoins() const;
     void AnimateCoins(int from, int to, const std::vector<engine::RectTransform*>& rects) const;
     void ShowBanner(const std::string& text) const;
+    void ShowNotice(const std::string& text) const;
+    bool OnGameScreen() const;
     void ShowPopup(const std::string& id, std::vector<std::any> inData = {}) const;
+    bool PopupExists(const std::string& id) const;
     void ShowLevelCompletePopup(std::vector<std::any> data);
     void NotifyLevelStarted() const;
     void UpdateGameUI() const;

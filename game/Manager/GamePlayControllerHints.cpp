@@ -22,10 +22,29 @@ namespace {
 constexpr float HintFlightTime = 0.7f;
 constexpr const char* RevealClip = "GridCell";
 
+// Whether the word's letter `index` is still to be revealed: on a list, a letter of an unfound word that no
+// hint has revealed; on a grid, a letter whose square is not visible yet.
+bool LetterHidden(const LevelInfo& info, const SavedLevelData& state, const WordInfo& word, int index) {
+    if (info.LevelBoardType() == LevelInfo::Type::List) {
+        const std::vector<bool>* flags = HintPicker::HintFlags(state, word);
+        return !state.IsFound(word.Word) && flags && index >= 0 && size_t(index) < flags->size() &&
+               !(*flags)[size_t(index)];
+    }
+    return LevelProgressRules::IsHiddenCell(state, LevelProgressRules::RowOf(word, index),
+                                            LevelProgressRules::ColOf(word, index));
+}
+
 }  // namespace
 
 engine::RectTransform* GamePlayController::Marker(int index) const {
     return index >= 0 && size_t(index) < hintParticals.size() ? hintParticals[size_t(index)].Get() : nullptr;
+}
+
+void GamePlayController::ParkMarker(int index) const {
+    if (engine::RectTransform* marker = Marker(index)) {
+        marker->SetPosition(HPStartPos);
+        marker->GetGameObject().SetActive(false);
+    }
 }
 
 bool GamePlayController::HintFlying() const {
@@ -113,8 +132,12 @@ void GamePlayController::ShowMultipleHint(const CurrentLevel& level, int numberO
 void GamePlayController::ShowMultipleHintForGrid(const CurrentLevel& level, int numberOfHints, bool guide) {
     const std::vector<HintPicker::Target> targets = HintPicker::PickMultipleForGrid(
         *level.levelData, *level.levelSaveData, numberOfHints, GetScene().Service<engine::Random>());
+    // A letter costs a third of the button's price, less when more letters fly: one hint never costs more
+    // than its button says.
+    const int perLetter =
+        targets.empty() ? 0 : std::min(coinCostOfMultiHint / 3, coinCostOfMultiHint / int(targets.size()));
     for (size_t k = 0; k < targets.size(); ++k) {
-        HintLetter(level, *targets[k].word, targets[k].letterIndex, coinCostOfMultiHint / 3, guide, int(k));
+        HintLetter(level, *targets[k].word, targets[k].letterIndex, perLetter, guide, int(k));
     }
 }
 
@@ -156,6 +179,10 @@ void GamePlayController::EndPlayerTargetHint() {
 }
 
 void GamePlayController::ShowTargetedHintAt(const CurrentLevel& level, int row, int col) {
+    // A tap while another hint flies waits like the hint buttons do; the mode stays on.
+    if (HintFlying()) {
+        return;
+    }
     const LevelInfo& info = *level.levelData;
     const SavedLevelData& state = *level.levelSaveData;
     const WordInfo* word = nullptr;
@@ -165,9 +192,7 @@ void GamePlayController::ShowTargetedHintAt(const CurrentLevel& level, int row, 
             return;
         }
         word = &info.Words()[size_t(row)];
-        const std::vector<bool>* flags = HintPicker::HintFlags(state, *word);
-        if (state.IsFound(word->Word) || !flags || index < 0 || size_t(index) >= flags->size() ||
-            (*flags)[size_t(index)]) {
+        if (!LetterHidden(info, state, *word, index)) {
             return;
         }
     } else {
@@ -178,6 +203,12 @@ void GamePlayController::ShowTargetedHintAt(const CurrentLevel& level, int row, 
         if (!word) {
             return;
         }
+    }
+    // The tap buys the letter: the balance may have been spent since the mode went on.
+    if (Coins < coinCostOfTargetHint) {
+        EndPlayerTargetHint();
+        ShowPopup(PopupIds::NotEnoughCoins);
+        return;
     }
     ShowsLetterForTargetHint(*word, index);
 }
@@ -225,6 +256,13 @@ void GamePlayController::LandHint(const std::shared_ptr<HintFlight>& flight) {
     const WordInfo& word = *flight->word;
     const int index = flight->letterIndex;
     SavedLevelData& state = *level.levelSaveData;
+    if (!LetterHidden(*level.levelData, state, word, index)) {
+        // Found while the marker flew: nothing is left to reveal, so nothing is paid and the cell stays
+        // as it is.
+        ParkMarker(flight->hpIndex);
+        SetButtonClicksSilenced(false);
+        return;
+    }
     WordsBoard* board = BoardFor(level);
     if (GridBlock* cell = board ? board->GetWordCellByIndex(word, index) : nullptr) {
         if (cell->animator) {
@@ -256,12 +294,10 @@ void GamePlayController::LandHint(const std::shared_ptr<HintFlight>& flight) {
         board->ShowsLetterForHint(word, index);
     }
     CompleteIfBoardFinished(level);
-    if (engine::RectTransform* marker = Marker(flight->hpIndex)) {
-        marker->SetPosition(HPStartPos);
-        marker->GetGameObject().SetActive(false);
-    }
+    ParkMarker(flight->hpIndex);
     if (!flight->guide) {
-        Coins -= flight->coinsCost;
+        // Never more than is left, whatever was spent while the marker flew.
+        Coins -= std::min(flight->coinsCost, std::max(Coins, 0));
         SaveDataManager::SaveSoon();
         ShowCoins();
     }

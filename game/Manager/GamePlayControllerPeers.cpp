@@ -46,6 +46,18 @@ void GamePlayController::ShowCoins() const {
     }
 }
 
+void GamePlayController::HoldCoinsForPopup(int amount) const {
+    if (CoinManager* coins = CoinManager::Instance()) {
+        coins->HoldCoins(amount);
+    }
+}
+
+void GamePlayController::ReleaseHeldCoins() const {
+    if (CoinManager* coins = CoinManager::Instance()) {
+        coins->ReleaseAllHeldCoins();
+    }
+}
+
 void GamePlayController::AnimateCoins(int from, int to,
                                       const std::vector<engine::RectTransform*>& rects) const {
     if (CoinManager* coins = CoinManager::Instance()) {
@@ -59,10 +71,26 @@ void GamePlayController::ShowBanner(const std::string& text) const {
     }
 }
 
+void GamePlayController::ShowNotice(const std::string& text) const {
+    if (InfoBanner* banner = noticeBanner ? noticeBanner.Get() : infoBanner.Get()) {
+        banner->ShowBannerInfo(text);
+    }
+}
+
+bool GamePlayController::OnGameScreen() const {
+    const ScreensManager* screens = ScreensManager::Instance();
+    return screens && screens->CurrentScreenId() == ScreenIds::Game;
+}
+
 void GamePlayController::ShowPopup(const std::string& id, std::vector<std::any> inData) const {
     if (PopsManager* pops = PopsManager::Instance()) {
         pops->ShowPop(id, inData);
     }
+}
+
+bool GamePlayController::PopupExists(const std::string& id) const {
+    const PopsManager* pops = PopsManager::Instance();
+    return pops && pops->GetPopById(id);
 }
 
 void GamePlayController::ShowLevelCompletePopup(std::vector<std::any> data) {
@@ -103,9 +131,8 @@ void GamePlayController::GoHome() const {
 }
 
 void GamePlayController::GoBackFromBrokenLevel() const {
-    if (ScreensManager* screens = ScreensManager::Instance();
-        screens && screens->CurrentScreenId() == ScreenIds::Game) {
-        screens->GoBack();
+    if (OnGameScreen()) {
+        GoBack();
     }
 }
 

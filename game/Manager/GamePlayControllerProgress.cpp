@@ -3,6 +3,7 @@
 // level).
 #include <algorithm>
 #include <charconv>
+#include <set>
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Preferences.h"
@@ -98,6 +99,16 @@ void GamePlayController::LandLetter(const std::shared_ptr<LetterFlight>& flight)
     flight->flyingLetter = nullptr;
 }
 
+int GamePlayController::CoinsOfLettersInFlight() const {
+    std::set<const GridBlock*> paying;
+    for (const std::shared_ptr<LetterFlight>& flight : letterFlights) {
+        if (const GridBlock* cell = flight->cell.Get(); cell && cell->CoinToCollect()) {
+            paying.insert(cell);
+        }
+    }
+    return WordsBoard::CoinsPerCoinCell * int(paying.size());
+}
+
 void GamePlayController::RewardCoins(const std::vector<engine::RectTransform*>& coinRects) {
     const int from = Coins;
     Coins += WordsBoard::CoinsPerCoinCell * int(coinRects.size());
@@ -114,6 +125,9 @@ int GamePlayController::GetGamePointsAwardedForLevel(const CurrentLevel& level) 
 void GamePlayController::CompleteIfBoardFinished(const CurrentLevel& level) {
     if (completedSerial != levelSerial && IsBoardFinish(level)) {
         completedSerial = levelSerial;
+        // The finished board stays to look its words up, but the wheel forms no more words on it: an extra
+        // word found now would never be paid.
+        SetWheelTakesWords(false);
         CompleteGivenLevel(level);
     }
 }
@@ -145,6 +159,8 @@ void GamePlayController::CompleteGivenLevel(const CurrentLevel& level) {
             c4 = Coins;
         }
     }
+    // The popup flies these coins into the counter; until then the counter leaves them out.
+    HoldCoinsForPopup(c2 - c1 + c4 - c3);
     std::vector<std::any> data{level,
                                replay,
                                pointsBefore,
@@ -163,6 +179,11 @@ void GamePlayController::CompleteGivenLevel(const CurrentLevel& level) {
 engine::Routine GamePlayController::ShowLevelCompletePop(std::vector<std::any> data) {
     co_await engine::Wait{CompletePopDelay};
     PlaySound(SoundIds::Win);
+    if (!PopupExists(PopupIds::LevelComplete)) {
+        // Nothing will fly the rewards in.
+        ReleaseHeldCoins();
+        ShowCoins();
+    }
     ShowLevelCompletePopup(std::move(data));
     BreakStreak();
     const std::optional<int> id =

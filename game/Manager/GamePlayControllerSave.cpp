@@ -28,7 +28,7 @@ SaveValue::Dictionary GamePlayController::SaveData() {
     return {
         {"version", SaveVersion},
         {"levels", std::move(levels)},
-        {"coins", Coins},
+        {"coins", Coins + CoinsOfLettersInFlight()},
         {"game_points", GamePoints},
         {"num_levels_till_ad_shown", NumLevelsTillAdShows},
         {"last_completed_level_number", LastCompletedLevelNumber},

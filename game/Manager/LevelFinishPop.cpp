@@ -160,6 +160,8 @@ void LevelFinishPop::FlyCoins(int from, int to, int count, engine::RectTransform
         return;
     }
     if (CoinManager* coins = CoinManager::Instance()) {
+        // The opener credited these coins and had the counter hold them back for this flight.
+        coins->ReleaseHeldCoins(to - from);
         coins->DoAnimateCoin(from, to, std::vector<engine::RectTransform*>(size_t(count), icon));
     }
     // The coins have left it.
@@ -214,15 +216,25 @@ void LevelFinishPop::OnBackClicked() {
     Close(BackAction);
 }
 
-void LevelFinishPop::Close(const char* action) {
+void LevelFinishPop::SettleCounter() {
     StopProgress();
     // Flights already under way still step the counter as they land; those not started never will.
     const GamePlayController* controller = GamePlayController::Instance();
     CoinManager* coins = CoinManager::Instance();
     if (controller && coins) {
+        coins->ReleaseAllHeldCoins();
         coins->SetCoinsAmount(controller->Coins);
     }
+}
+
+void LevelFinishPop::Close(const char* action) {
+    SettleCounter();
     HideWithAction(action);
+}
+
+void LevelFinishPop::OnHiding() {
+    SettleCounter();
+    Popup::OnHiding();
 }
 
 }  // namespace Ferlo

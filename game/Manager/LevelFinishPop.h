@@ -59,6 +59,8 @@ class LevelFinishPop : public Popup {
     engine::RoutineHandle decorationSequence;
 
     void OnShowing(const std::vector<std::any>& inData) override;
+    // However the popup closes, the coins it has not flown yet show in the counter at once.
+    void OnHiding() override;
     void OnPlayNextBtnClicked();
     void OnBackClicked();
 
@@ -87,6 +89,7 @@ class LevelFinishPop : public Popup {
     float PhaseFraction(double startMs) const;
     double NowMs() const;
     void StopProgress();
+    void SettleCounter();
     void Close(const char* action);
     void FlyCoins(int from, int to, int count, engine::RectTransform* icon);
     void FlashBurst();

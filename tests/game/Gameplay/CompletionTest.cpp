@@ -1,9 +1,13 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "GameplayFixture.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/Entity/SavedLevelData.h"
 #include "game/Manager/Grid.h"
 #include "game/Manager/InfoBanner.h"
+#include "game/Save/SaveDataManager.h"
 #include "game/UI/ScreensManager.h"
 
 namespace Ferlo {
@@ -157,6 +161,35 @@ TEST_F(Completion, LetterFlightsCutShortByANewLevelStillPayTheirCoins) {
     StepSeconds(1);
     EXPECT_EQ(Controller().Coins, 520);
     EXPECT_TRUE(FlyingLetters().empty());
+}
+
+// The word is saved as found the moment it is accepted; the coins on its cells are paid as its letters land.
+// A save written while they fly must not keep the one without the other.
+// Whenever the save is written (at pause, at quit, or during play after a coin change), it holds the coins
+// that letters still in the air will collect: their word is in it already.
+TEST_F(Completion, CoinsOfLettersStillFlyingAreInEverySave) {
+    struct Case {
+        const char* name;
+        void (*write)(engine::Scene&);
+    };
+    for (const Case& c : {Case{"pause", [](engine::Scene& s) { s.SetApplicationPaused(true); }},
+                          Case{"quit", [](engine::Scene& s) { s.Shutdown(); }},
+                          Case{"during play", [](engine::Scene&) { SaveDataManager::SaveAtOnce(); }}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(DataDirectory() / "save.json");
+        StartSevenLevels();
+        Begin(1);
+        Swipe("SEAT");
+        ASSERT_FALSE(FlyingLetters().empty());
+        c.write(h().GetScene());
+        std::ifstream in(DataDirectory() / "save.json");
+        const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(saved.is_object());
+        EXPECT_EQ(saved["game"]["coins"], 520);
+        Restart();
+        EXPECT_EQ(Controller().Coins, 520);
+        h().GetScene().Shutdown();
+    }
 }
 
 TEST_F(Completion, PlayNextStartsTheNextLevelAndCancelGoesBack) {

@@ -3,6 +3,7 @@
 #include "GameplayFixture.h"
 #include "game/Entity/SavedLevelData.h"
 #include "game/Manager/Grid.h"
+#include "game/Manager/HintPicker.h"
 #include "game/Manager/WordBoardList.h"
 
 namespace Ferlo {
@@ -94,6 +95,50 @@ TEST_F(Hints, MultipleHintRevealsWhatIsLeftChargingPerLetterAndCompletesTheLevel
     EXPECT_EQ(Controller().LastCompletedLevelNumber, 1);
     StepSeconds(1.2f);
     EXPECT_EQ(Popup("level_complete").openings.size(), 1u);
+}
+
+// Five letters at a third of the price each would cost more than the button says; with any balance that
+// affords the button, the hint costs at most the button's price and leaves the balance at 0 or above.
+TEST_F(Hints, MultipleHintNeverCostsMoreThanItsButton) {
+    for (int coins : {50, 55, 66, 79}) {
+        SCOPED_TRACE(coins);
+        Begin(4);  // the cross level again, all nine cells hidden
+        ASSERT_EQ(HiddenCells(), 9);
+        Controller().Coins = coins;
+        TapHint(Kind::Multiple);
+        StepSeconds(0.8f);
+        ASSERT_EQ(HiddenCells(), 4) << "five letters, one per marker";
+        // The coin on ATE's last letter pays when a hint reveals it.
+        const int coinPaid = Cell(1, 2)->CurrentState == GridBlock::State::Blank ? 0 : 10;
+        EXPECT_EQ(coins + coinPaid - Controller().Coins, 50);
+        EXPECT_GE(Controller().Coins, 0);
+        Controller().levelSaveDatas.Remove("4");
+    }
+}
+
+TEST_F(Hints, TargetedTapThatCanNoLongerBePaidForIsRefused) {
+    Begin(1);
+    Controller().Coins = 60;
+    TapHint(Kind::Targeted);
+    ASSERT_TRUE(Controller().PlayerTargetHintFlag);
+    TapHint(Kind::Multiple);
+    TapCell(0, 0);  // while the multiple hint flies: ignored, the mode stays on
+    EXPECT_TRUE(Controller().PlayerTargetHintFlag);
+    StepSeconds(0.8f);
+    const int left = Controller().Coins;
+    ASSERT_LT(left, 25);
+    const int hidden = HiddenCells();
+    const auto& grid = State().characterGrid;
+    int first = 0;
+    while (grid[size_t(first / 3)][size_t(first % 3)] != SavedLevelData::HiddenCell) {
+        ++first;
+    }
+    TapCell(first / 3, first % 3);
+    StepSeconds(0.8f);
+    EXPECT_EQ(Popup("not_enough_coins").openings.size(), 1u);
+    EXPECT_FALSE(Controller().PlayerTargetHintFlag);
+    EXPECT_EQ(HiddenCells(), hidden);
+    EXPECT_EQ(Controller().Coins, left);
 }
 
 TEST_F(Hints, MultipleHintOnAListRevealsFiveLettersForNothing) {
@@ -199,6 +244,36 @@ TEST_F(Hints, HintLandingOnAFinishedBoardDoesNotCompleteItAgain) {
     StepSeconds(2.2f);
     EXPECT_EQ(Popup("level_complete").openings.size(), 1u);
     EXPECT_EQ(Controller().LastCompletedLevelNumber, 1);
+}
+
+// The word of the hinted letter, or a word crossing it, is found while the marker flies.
+TEST_F(Hints, MarkerLandingOnALetterFoundMeanwhileChargesNothingAndKeepsItFound) {
+    struct Case {
+        const char* name;
+        int level;
+        const char* found;
+    };
+    for (const Case& c : {Case{"grid, same word", 1, "ATE"}, Case{"grid, crossing word", 1, "SAT"},
+                          Case{"list", 2, nullptr}}) {
+        SCOPED_TRACE(c.name);
+        Begin(c.level);
+        // The single hint goes to the first letter of the level's first word.
+        const std::optional<HintPicker::Target> target =
+            HintPicker::PickSingle(*Controller().CurrentActiveLevel->levelData, State());
+        ASSERT_TRUE(target);
+        const std::string found = c.found ? c.found : target->word->Word;
+        TapHint(Kind::Single);
+        Swipe(found);
+        StepSeconds(0.8f);
+        GridBlock* cell =
+            c.level == 2 ? Controller().wordBoardList->MakeGridCells(*target->word)[0] : Cell(1, 0);
+        EXPECT_EQ(cell->CurrentState, GridBlock::State::Found);
+        EXPECT_EQ(Controller().Coins, 500 + (found == "ATE" ? 10 : 0)) << "only ATE's coin";
+        EXPECT_FALSE(MarkerFlying());
+        Controller().levelSaveDatas.Remove(std::to_string(c.level));
+        Controller().Coins = 500;
+        StepSeconds(1.5f);
+    }
 }
 
 TEST_F(Hints, GiveActualCoinsCreditsWithOrWithoutTheMultiplier) {

@@ -53,6 +53,8 @@ TEST_F(CoinFlightTest, CounterStepsAsEachCoinLands) {
     for (const Case& c : {Case{100, 150, 5, {"110", "120", "130", "140", "150"}},
                           Case{100, 103, 2, {"101", "103"}}, Case{100, 160, 1, {"160"}}}) {
         SCOPED_TRACE(c.to);
+        // Every caller credits the balance before the coins fly.
+        Controller().Coins = c.to;
         Coins().SetCoinsAmount(c.from);
         Coins().DoAnimateCoin(c.from, c.to, std::vector<engine::RectTransform*>(size_t(c.coins), &Start()));
         const auto readings = Watch(2.0f);

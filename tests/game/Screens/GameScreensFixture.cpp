@@ -1,9 +1,16 @@
 #include "GameScreensFixture.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/SdlOffscreen.h"
+#include "engine/ui/Text.h"
+#include "game/Entity/SavedLevelData.h"
+#include "game/Manager/LettersCircle.h"
+#include "game/UI/LetterBox.h"
+#include "scene/AutoplayPlan.h"
 
 namespace Ferlo {
 
@@ -16,14 +23,55 @@ GameScreensFixture::~GameScreensFixture() {
     }
 }
 
-void GameScreensFixture::Start() {
+std::filesystem::path GameScreensFixture::ShippedContent() {
     const char* content = std::getenv("LW_CONTENT_DIR");
-    game = scene::BuildGameScene(h->GetScene(), {content ? content : "content"});
+    return content ? content : "content";
+}
+
+void GameScreensFixture::Start(const std::filesystem::path& contentDir) {
+    game = scene::BuildGameScene(h->GetScene(), {contentDir.empty() ? ShippedContent() : contentDir});
     h->Step();
+}
+
+void GameScreensFixture::WaitForWordList() {
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         !Controller().AllWords();) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the word list did not load";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        h->Step();
+    }
 }
 
 void GameScreensFixture::CompleteLevelsUpTo(int levelNumber) {
     Controller().LastCompletedLevelNumber = levelNumber;
+}
+
+void GameScreensFixture::Form(const std::string& word) {
+    LettersCircle& wheel = *Controller().lettersWheel;
+    std::string letters;
+    for (const auto& box : wheel.letterUIs) {
+        letters += box->letterText->GetText();
+    }
+    std::vector<engine::Harness::Point> points;
+    for (int index : scene::AutoplayPlan::LetterPath(letters, word)) {
+        points.emplace_back(wheel.letterUIs[size_t(index)]->GetGameObject());
+    }
+    ASSERT_EQ(points.size(), word.size()) << word << " on " << letters;
+    h->DragThrough(points);
+}
+
+void GameScreensFixture::FormWords(size_t left) {
+    const CurrentLevel& level = *Controller().CurrentActiveLevel;
+    std::vector<std::string> hidden;
+    for (const WordInfo& word : level.levelData->Words()) {
+        if (!level.levelSaveData->IsFound(word.Word)) {
+            hidden.push_back(word.Word);
+        }
+    }
+    for (size_t i = 0; i + left < hidden.size(); ++i) {
+        Form(hidden[i]);
+        h->StepSeconds(0.1f);
+    }
 }
 
 void GameScreensFixture::Screenshot(const std::string& name) {

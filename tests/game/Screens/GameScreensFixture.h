@@ -19,12 +19,20 @@ class GameScreensFixture : public ::testing::Test {
     GameScreensFixture();
     ~GameScreensFixture() override;
 
-    // Builds the scene and runs its first frame.
-    void Start();
+    // Builds the scene and runs its first frame; the content is the shipped one unless another is given.
+    void Start(const std::filesystem::path& contentDir = {});
+    // The shipped content directory.
+    static std::filesystem::path ShippedContent();
+    // Runs frames until the valid-word list has loaded (words that are not targets count from then on).
+    void WaitForWordList();
     GamePlayController& Controller() const { return *GamePlayController::Instance(); }
     const scene::Screens& Parts() const { return game->ScreenParts(); }
     // Every level up to this one counts as completed.
     void CompleteLevelsUpTo(int levelNumber);
+    // Drags across the wheel letters of `word`, as a finger would.
+    void Form(const std::string& word);
+    // Forms the level's target words still hidden, leaving the last `left` of them.
+    void FormWords(size_t left = 0);
     // Renders the scene as it stands into `name`.png beside the test.
     void Screenshot(const std::string& name);
 

@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "GameScreensFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/Entity/CurrentLevel.h"
+#include "game/Entity/SavedLevelData.h"
 #include "game/Manager/CoinManager.h"
 #include "game/Manager/LevelFinishPop.h"
 #include "game/Popup/PopsManager.h"
+#include "game/UI/ScreensManager.h"
 #include "scene/ScreensScene.h"
 
 namespace Ferlo {
@@ -58,7 +61,8 @@ class LevelCompleteTest : public GameScreensFixture {
     LevelFinishPop& Pop() const { return *Parts().levelComplete; }
     std::string CounterText() const { return CoinManager::Instance()->coinsAmount->GetText(); }
 
-    // Opens the popup with coins from 100: the chapter coins first, then one per extra word.
+    // Opens the popup with coins from 100: the chapter coins first, then one per extra word (a replay pays
+    // nothing). Like the controller, it credits them first and has the counter hold them back for the popup.
     void Open(const Award& a) {
         CategoryData& chapter = Controller().PackInfos()[0].categoryDatas[0];
         CurrentLevel level;
@@ -66,8 +70,9 @@ class LevelCompleteTest : public GameScreensFixture {
         level.categoryInfo = &chapter;
         level.levelData = &chapter.LevelDatas[size_t(a.level - 1)];
         const int chapterTo = 100 + a.chapterCoins * 10;
-        Controller().Coins = chapterTo + a.extraWords;
-        CoinManager::Instance()->SetCoinsAmount(100);
+        Controller().Coins = a.replay ? 100 : chapterTo + a.extraWords;
+        CoinManager::Instance()->HoldCoins(Controller().Coins - 100);
+        CoinManager::Instance()->SetCoinsAmount(Controller().Coins);
         PopsManager::Instance()->ShowPop(
             "level_complete",
             {level, a.replay, a.points, a.awarded, a.chapterCoins, 100, chapterTo, a.extraWords, chapterTo,
@@ -79,6 +84,10 @@ class LevelCompleteTest : public GameScreensFixture {
     }
     float Bar() const { return Pop().chapterScheduleSlider->Value(); }
     bool Shown(const engine::Text* text) const { return text->GetGameObject().ActiveInHierarchy(); }
+    // The coin beside the extra-word line: shown with its line only.
+    bool ExtraWordsCoinShown() const {
+        return Pop().extraWordsRewardCoinFlag->GetGameObject().ActiveInHierarchy();
+    }
 
     std::optional<bool> closedCancelled;
     std::string closedAction;
@@ -92,6 +101,7 @@ TEST_F(LevelCompleteTest, FirstLevelOfTheChapterFillsTheBarByOneLevelAfterThePoi
     EXPECT_EQ(Pop().nextLevelBtnTxt->GetText(), "PLAY LEVEL 2");
     EXPECT_EQ(Pop().pointsTxt->GetText(), "40");
     EXPECT_FALSE(Shown(Pop().extraWordsText.Get()));
+    EXPECT_FALSE(ExtraWordsCoinShown());
     EXPECT_NEAR(Bar(), 0.095f, 1e-5f);
 
     // The show animation and a pause, then 0.5 s of points, then 0.5 s of bar.
@@ -117,6 +127,7 @@ TEST_F(LevelCompleteTest, CoinsFlyFromTheBarEndThenFromTheExtraWordLine) {
     Start();
     Open({.level = 5, .chapterCoins = 2, .extraWords = 3});
     EXPECT_TRUE(Shown(Pop().extraWordsText.Get()));
+    EXPECT_TRUE(ExtraWordsCoinShown());
     EXPECT_EQ(Pop().extraWordsText->GetText(), "+ 3 Extra Words");
     // Points and bar take 1.6 s; the chapter coins leave then, the extra-word coins half a second later.
     h->StepSeconds(1.7f);
@@ -139,6 +150,8 @@ TEST_F(LevelCompleteTest, ReplayShowsOnlyTitlesPointsAndButtons) {
     h->StepSeconds(2.5f);
     EXPECT_FALSE(Shown(Pop().ChapterScheduleText.Get()));
     EXPECT_FALSE(Shown(Pop().extraWordsText.Get()));
+    EXPECT_FALSE(ExtraWordsCoinShown());
+    EXPECT_FALSE(Pop().chapterRewardCoinIcon->GetGameObject().ActiveInHierarchy());
     EXPECT_FALSE(Pop().chapterScheduleSlider->GetGameObject().ActiveSelf());
     EXPECT_EQ(Pop().pointsTxt->GetText(), "40");
     EXPECT_EQ(CounterText(), "100");
@@ -175,6 +188,36 @@ TEST_F(LevelCompleteTest, ButtonsCloseWithTheirActionAndSettleTheCounter) {
         EXPECT_EQ(CounterText(), "123");
         EXPECT_FALSE(Pop().GetGameObject().ActiveSelf());
     }
+}
+
+// BACK only closes the popup: the player stays on the finished board, can still look its words up, but the
+// wheel forms no more words there (an extra word found now would never be paid).
+TEST_F(LevelCompleteTest, BackLeavesTheFinishedBoardWhoseWheelFormsNoMoreWords) {
+    Start();
+    WaitForWordList();
+    CompleteLevelsUpTo(4);
+    h->Tap(Parts().playButton->GetGameObject());
+    h->StepSeconds(1);
+    FormWords();
+    h->StepSeconds(1.2f);
+    ASSERT_TRUE(Pop().IsShowing());
+    h->Tap(*Pop().GetGameObject().Find("Panel/BackButton"));
+    h->StepSeconds(1);
+    EXPECT_FALSE(Pop().IsShowing());
+    ASSERT_EQ(Parts().screensManager->CurrentScreenId(), "game");
+    const CurrentLevel& finished = *Controller().CurrentActiveLevel;
+    Form("EST");
+    h->StepSeconds(1);
+    EXPECT_EQ(finished.levelSaveData->extraWordNum, 0);
+
+    // The next level's wheel takes words again.
+    h->Tap(Parts().backButton->GetGameObject());
+    h->StepSeconds(1);
+    h->Tap(Parts().playButton->GetGameObject());
+    h->StepSeconds(1);
+    ASSERT_EQ(Controller().CurrentActiveLevel->levelData->GameLevelNumber, 6);
+    FormWords(1);
+    EXPECT_FALSE(Controller().CurrentActiveLevel->levelSaveData->foundWords.empty());
 }
 
 TEST_F(LevelCompleteTest, BackKeyCancels) {

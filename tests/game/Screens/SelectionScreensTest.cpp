@@ -1,11 +1,17 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "GameScreensFixture.h"
+#include "engine/core/CanvasGroup.h"
 #include "engine/core/Log.h"
+#include "engine/testing/TempDirectory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "game/Manager/InfoBanner.h"
 #include "game/Popup/PopsManager.h"
 #include "game/UI/ChapterUI.h"
 #include "game/UI/GameUIController.h"
@@ -55,6 +61,17 @@ class SelectionScreensTest : public GameScreensFixture {
     }
     static bool Shown(const engine::Text* text) { return text->GetGameObject().ActiveSelf(); }
     static bool Shown(const engine::Button* button) { return button->GetGameObject().ActiveSelf(); }
+    // Whether a banner shows the text where the player can see it.
+    bool NoticeShown(const std::string& text) const {
+        for (const InfoBanner* banner : h->GetScene().FindObjectsOfType<InfoBanner>()) {
+            const engine::GameObject& object = banner->GetGameObject();
+            if (object.ActiveInHierarchy() && banner->info->GetText() == text &&
+                engine::CanvasGroup::Resolve(object).alpha > 0.9f) {
+                return true;
+            }
+        }
+        return false;
+    }
     bool TilePulsing(const LevelPrev& tile) const {
         for (UIAnimation* a : UIAnimation::GetAnimationsById(tile.GetGameObject(), tile.currLevelAnimateId)) {
             if (a->IsPlaying()) {
@@ -260,6 +277,42 @@ TEST_F(SelectionScreensTest, TargetedHintIndicatorFollowsTheFlag) {
         EXPECT_EQ(UI().hintChooseIcon->Color(),
                   armed ? UI().hintChooseIconActiveColor : UI().hintChooseIconNormalColor);
         EXPECT_EQ(UI().hintChooseOverlay->ActiveSelf(), armed);
+    }
+}
+
+// A level whose file cannot be read: whichever screen the player asked from, the notice shows there and the
+// player stays; nothing of the progress changes.
+TEST_F(SelectionScreensTest, ABrokenLevelIsAnnouncedOnTheScreenThePlayerIsOn) {
+    engine::TempDirectory content("lw-broken-content");
+    std::filesystem::copy(ShippedContent(), content.Path(), std::filesystem::copy_options::recursive);
+    const auto file = content.Path() / "LevelFiles_Grid" / "Sunrise" / "First Steps" / "level1.json";
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    std::ofstream(file) << "{\"id\": 1, \"letters\": ";
+    Start(content.Path());
+    const int coins = Controller().Coins;
+    struct Ask {
+        const char* screen;
+        std::function<void()> tap;
+    };
+    for (const Ask& ask : {Ask{"main", [&] { h->Tap(Parts().playButton->GetGameObject()); }},
+                           Ask{"level", [&] { h->Tap(LevelTiles()[0]->GetGameObject()); }}}) {
+        SCOPED_TRACE(ask.screen);
+        if (std::string(ask.screen) == "level") {
+            OpenPackList();
+            h->Tap(ChapterRows()[0]->GetGameObject());
+            h->StepSeconds(0.6f);
+        }
+        ASSERT_EQ(Screens().CurrentScreenId(), ask.screen);
+        ask.tap();
+        h->StepSeconds(0.5f);
+        EXPECT_TRUE(NoticeShown("This level could not be opened"));
+        EXPECT_TRUE(h->Logs().Contains(engine::LogLevel::Error, "First Steps/level1"));
+        h->StepSeconds(2);
+        EXPECT_EQ(Screens().CurrentScreenId(), ask.screen);
+        EXPECT_FALSE(NoticeShown("This level could not be opened"));
+        EXPECT_FALSE(Controller().CurrentActiveLevel);
+        EXPECT_EQ(Controller().LastCompletedLevelNumber, 0);
+        EXPECT_EQ(Controller().Coins, coins);
     }
 }
 
