@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "game/Manager/LevelFinishPop.h"
+#include "game/Popup/DictionaryPop.h"
 #include "game/Popup/PopsManager.h"
 #include "game/Popup/PopupIds.h"
 #include "game/UI/RewardAdGrantedPopup.h"
 #include "scene/AdsScene.h"
+#include "scene/DictionaryPopupScene.h"
 #include "scene/LevelCompleteScene.h"
 #include "scene/PopupScene.h"
 
@@ -25,6 +27,7 @@ constexpr PopupRow Rows[] = {
     {PopupIds::NotEnoughCoins, BuildNotEnoughCoinsPopup},
     {PopupIds::RewardAdGranted,
      [](engine::GameObject& p) -> Ferlo::Popup& { return BuildRewardAdGrantedPopup(p); }},
+    {PopupIds::Dictionary, [](engine::GameObject& p) -> Ferlo::Popup& { return BuildDictionaryPopup(p); }},
 };
 
 }  // namespace

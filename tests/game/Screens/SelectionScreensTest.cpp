@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameScreensFixture.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/Popup/PopsManager.h"
+#include "game/Popup/PopupIds.h"
 #include "game/UI/ChapterUI.h"
 #include "game/UI/GameUIController.h"
 #include "game/UI/LevelPrev.h"
@@ -236,17 +238,23 @@ TEST_F(SelectionScreensTest, TopBarShowsWhatEachScreenNeeds) {
     EXPECT_EQ(shown(), (Visible{false, false, false, false, false}));
 }
 
-// Until the popups they open exist, the dictionary, settings and found-words buttons stay out of sight on
-// every screen, and the extra-word button only counts: a tap on it opens nothing and logs no error.
+// The dictionary, settings and found-words buttons are in sight exactly when the popup they open exists, and
+// until the extra-word list exists the extra-word button only counts: a tap on it opens nothing and logs no
+// error.
 TEST_F(SelectionScreensTest, ControlsWhosePopupIsMissingAreHidden) {
     Start();
     engine::LogCapture log;
     h->Tap(Parts().playButton->GetGameObject());
     h->StepSeconds(0.6f);
     ASSERT_EQ(Screens().CurrentScreenId(), "game");
-    for (const engine::Button* hidden :
-         {Parts().noteButton, Parts().settingsButton, game->Game().foundWordsButton}) {
-        EXPECT_FALSE(hidden->GetGameObject().ActiveInHierarchy()) << hidden->GetGameObject().Name();
+    const std::pair<const engine::Button*, const char*> controls[] = {
+        {Parts().noteButton, PopupIds::Dictionary},
+        {Parts().settingsButton, PopupIds::Settings},
+        {game->Game().foundWordsButton, PopupIds::FoundWords}};
+    for (const auto& [button, popupId] : controls) {
+        EXPECT_EQ(button->GetGameObject().ActiveInHierarchy(),
+                  PopsManager::Instance()->GetPopById(popupId) != nullptr)
+            << button->GetGameObject().Name();
     }
     engine::Button& extra = *game->Game().wheel.extraWordButton;
     ASSERT_TRUE(extra.GetGameObject().ActiveInHierarchy());
