@@ -15,7 +15,9 @@ namespace levelgen {
 //           L = base SPACE form the word is that form of `base` ("v=see past form"), whose L senses follow
 //
 // A word's own senses come first, the words it is a form of after them. A base word that is not itself in
-// the list gets a line of its senses. Words WordNet knows nothing readable of have no line.
+// the list gets a line of its senses. A word WordNet lacks that is an adverb or a noun made of an adjective
+// it has ("sassily", "dourness") gets one sense saying so. Other words WordNet knows nothing readable of have
+// no line.
 class DefinitionsFile {
   public:
     // Senses kept per part of speech of one word.

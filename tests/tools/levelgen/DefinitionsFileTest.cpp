@@ -85,5 +85,16 @@ TEST(DefinitionsFileTest, OneSortedLinePerKnownWordAndEveryBaseHasItsLine) {
     EXPECT_TRUE(file.text.starts_with("cat\tn Feline mammal")) << file.text;
 }
 
+// Adverbs and nouns WordNet lacks, made regularly of adjectives it has, are defined as dictionaries define
+// them; a word only looking like one is not.
+TEST(DefinitionsFileTest, AdverbsAndQualitiesOfKnownAdjectivesAreDefined) {
+    const auto file =
+        DefinitionsFile::Build(Dictionary(), {"alphanumerically", "dourness", "qzxvly", "sassily"});
+    EXPECT_EQ(file.text,
+              "alphanumerically\tr In an alphanumerical manner.\n"
+              "dourness\tn The quality of being dour.\n"
+              "sassily\tr In a sassy manner.\n");
+}
+
 }  // namespace
 }  // namespace levelgen
