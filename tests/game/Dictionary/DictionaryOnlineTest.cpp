@@ -142,6 +142,8 @@ TEST_F(DictionaryOnlineTest, AFailedWordReplacesTheTextAndLaterRepliesAppendAfte
     ASSERT_TRUE(StepUntil([&] { return server.Requests().size() == 3; }));
     EXPECT_EQ(Sorted(RequestedWords()), (std::vector<std::string>{"now", "own", "won"}));
     EXPECT_TRUE(LoadingShown());
+    h->StepSeconds(0.5f);
+    Screenshot("dictionary_loading");
 
     server.Release("won");
     ASSERT_TRUE(StepUntil([&] { return !Text().empty(); }));
