@@ -47,8 +47,6 @@ void DictionaryPop::OnShowing(const std::vector<std::any>& inData) {
         engine::Log::Warning("[DictionaryPop] Opened without a word or a level.");
     } else if (const auto* word = std::any_cast<std::string>(&inData[0])) {
         StartRoutine(GetWordExplain(*word));
-    } else if (const auto* text = std::any_cast<const char*>(&inData[0]); text && *text) {
-        StartRoutine(GetWordExplain(*text));
     } else if (const auto* level = std::any_cast<CurrentLevel>(&inData[0])) {
         if (inData.size() > 1) {
             FetchFoundWords(inData);
