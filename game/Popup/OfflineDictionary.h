@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +18,6 @@ class OfflineDictionary {
     // The whole file; lines may come in any order.
     explicit OfflineDictionary(std::string text);
 
-    std::size_t Size() const { return lines.size(); }
     // The JSON array the service would send for `word` (lower case): its own senses first; for a word that is
     // a form of another, a line saying so ("Plural of cat.") and then the other word's senses of that part of
     // speech. An unknown word gives an empty array.
