@@ -14,6 +14,7 @@
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlOffscreen.h"
 #include "engine/sdl/SdlWindow.h"
+#include "game/Popup/DictionarySettings.h"
 
 namespace app {
 
@@ -45,6 +46,7 @@ int App::Run() {
     }
     scene.GetDisplay().SetSize(target->PixelWidth(), target->PixelHeight());
     scene.Service<engine::DataDirectory>().SetPath(context.dataDir);
+    UseDictionarySettings();
     // The one place the game's scene is built.
     game = scene::BuildGameScene(scene, {context.contentDir});
     if (options.autoplay) {
@@ -55,6 +57,19 @@ int App::Run() {
     // Saved at the orderly end, so what autoplay completed is on disk when the process ends.
     scene.Shutdown();
     return code;
+}
+
+// The settings file, then the command line over it.
+void App::UseDictionarySettings() {
+    auto settings =
+        std::make_unique<Ferlo::DictionarySettings>(Ferlo::DictionarySettings::Load(context.dataDir));
+    if (options.dictionaryUrl) {
+        settings->baseAddress = *options.dictionaryUrl;
+    }
+    if (options.dictionaryKey) {
+        settings->apiKey = *options.dictionaryKey;
+    }
+    scene.SetService(std::move(settings));
 }
 
 void App::StartAutoplay() {

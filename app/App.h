@@ -36,6 +36,7 @@ class App {
   private:
     bool OpenOutput();
     bool RunFrames();
+    void UseDictionarySettings();
     void StartAutoplay();
     // Autoplay: the screenshot of the level just completed, if one was asked for; false when it fails.
     bool WriteLevelScreenshot();

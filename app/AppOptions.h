@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace app {
 
@@ -16,6 +17,9 @@ struct AppOptions {
     std::optional<int> autoplay;
     // Autoplay: a screenshot after each completed level goes here.
     std::optional<std::filesystem::path> screenshotDir;
+    // The dictionary service (base address, API key), over what the settings file says.
+    std::optional<std::string> dictionaryUrl;
+    std::optional<std::string> dictionaryKey;
     int windowWidth = 540;
     int windowHeight = 960;
     bool help = false;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/Popup/DictionarySettings.h"
+
 namespace app {
 
 namespace {
@@ -116,6 +118,24 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, std
             } else if (auto wrong = ParseSize(*v, o.windowWidth, o.windowHeight)) {
                 return fail(*wrong);
             }
+        } else if (name == "--dictionary-url" || name == "--dictionary-key") {
+            auto v = value();
+            if (!v || v->empty()) {
+                return fail("option '" + std::string(name) + "' needs a value");
+            }
+            if (name == "--dictionary-url") {
+                o.dictionaryUrl = Ferlo::DictionarySettings::ServiceAddress(*v);
+                if (!o.dictionaryUrl) {
+                    return fail("option '--dictionary-url' needs an http:// or https:// address, not '" + *v +
+                                "'");
+                }
+            } else {
+                // The key is a secret: the message does not repeat it.
+                o.dictionaryKey = Ferlo::DictionarySettings::ApiKey(*v);
+                if (!o.dictionaryKey) {
+                    return fail("option '--dictionary-key' needs a key of letters and digits only");
+                }
+            }
         } else if (arg.starts_with("-")) {
             return fail("unknown option '" + std::string(name) + "'");
         } else {
@@ -147,6 +167,10 @@ std::string CommandLine::Usage() {
            "  --autoplay N        play N levels from the saved progress by dragging across the letters,\n"
            "                      printing one line per level; exit code 0 when all N were completed\n"
            "  --screenshot-dir DIR  with --autoplay: a screenshot after each level, written to DIR\n"
+           "  --dictionary-url URL  the online dictionary's address (http:// or https://); without one,\n"
+           "                      definitions come from the offline dictionary in the content\n"
+           "  --dictionary-key KEY  the online dictionary's API key (process lists show it: prefer\n"
+           "                      settings.json in the data directory)\n"
            "  --help              show this help\n"
            "\n"
            "Exit codes: 0 done, 1 something could not be started or written, 2 bad options,\n"

@@ -52,20 +52,21 @@ GameScene::GameScene(engine::Scene& scene, const GameSceneSettings& settings) : 
     BuildLayers();
     GameObject& gameScreen = Layer(*screens, "GameScreen");
     game = GameScreen::Build(gameScreen, *overlay);
-    BuildManagers();
+    BuildManagers(settings.popups);
 }
 
 // Components wake and start in the order they are added, so this order is the game's start-up order: the
 // save store first (everyone asks it for their section), the managers the controller calls while it starts,
 // the controller, the screens (they show the home screen with the controller's progress), and the ads last.
-void GameScene::BuildManagers() {
+void GameScene::BuildManagers(std::span<const PopupRow> popupRows) {
     scene.CreateObject("SaveDataManager", managers).AddComponent<Ferlo::SaveDataManager>();
     BuildThemes(*managers);
     BuildSounds(*managers);
     Ferlo::InfoBanner& banner = BuildInfoBanner(*game.wheelArea);
     managers->AddComponent<StorageNotice>().banner = &banner;
     BuildGamePlayController(*managers, game, &banner).noticeBanner = &BuildNoticeBanner(*overlay);
-    screensParts = BuildScreens({screens, topBar, popups, coinLayer, managers, backgroundImage}, game);
+    screensParts =
+        BuildScreens({screens, topBar, popups, coinLayer, managers, backgroundImage}, game, popupRows);
     Ferlo::RewardButton& rewardButton = BuildRewardButton(*game.wheelArea);
     rewardButton.Transform().SetAnchors({0.5f, 0}, {0.5f, 0});
     rewardButton.Transform().SetAnchoredPosition(GameScreen::RewardButtonPosition);

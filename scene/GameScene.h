@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/Utils/LoadedScene.h"
 #include "scene/Autoplay.h"
 #include "scene/GameScreen.h"
+#include "scene/PopupTable.h"
 #include "scene/ScreensScene.h"
 
 namespace engine {
@@ -19,6 +21,8 @@ namespace scene {
 struct GameSceneSettings {
     // Level files, the catalogue and the word list.
     std::filesystem::path contentDir;
+    // The popups the game has (tests leave some out to see the controls that would open them go).
+    std::span<const PopupRow> popups = PopupRows();
 };
 
 // The whole game as one scene: a canvas at the 1080 x 1920 reference holding, bottom to top, the background,
@@ -43,7 +47,7 @@ class GameScene {
 
   private:
     void BuildLayers();
-    void BuildManagers();
+    void BuildManagers(std::span<const PopupRow> popupRows);
     void FitAroundSafeArea();
 
     engine::Scene& scene;

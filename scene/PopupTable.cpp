@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "game/Manager/LevelFinishPop.h"
+#include "game/Popup/DictionaryPop.h"
 #include "game/Popup/PopsManager.h"
 #include "game/Popup/PopupIds.h"
 #include "game/UI/RewardAdGrantedPopup.h"
 #include "scene/AdsScene.h"
+#include "scene/DictionaryPopupScene.h"
 #include "scene/LevelCompleteScene.h"
 #include "scene/PopupScene.h"
 #include "scene/SettingsPopupScene.h"
@@ -32,6 +34,7 @@ constexpr PopupRow Rows[] = {
     {PopupIds::FoundWords, BuildFoundWordsPopup},
     {PopupIds::Settings,
      [](engine::GameObject& p) -> Ferlo::Popup& { return BuildSettingsPopup(p, PrivacyUrl); }},
+    {PopupIds::Dictionary, [](engine::GameObject& p) -> Ferlo::Popup& { return BuildDictionaryPopup(p); }},
 };
 
 }  // namespace

@@ -188,7 +188,8 @@ Ferlo::InfoBanner& BuildNoticeBanner(GameObject& overlay) {
     return BuildBanner(overlay, "NoticeBanner", {0.5f, 0.5f}, {0, NoticeY});
 }
 
-Screens BuildScreens(const ScreensLayers& layers, const GameScreen& game) {
+Screens BuildScreens(const ScreensLayers& layers, const GameScreen& game,
+                     std::span<const PopupRow> popupRows) {
     engine::Scene::LoadBatch batch(layers.screens->GetScene());
     Screens built;
     ScreenSite site;
@@ -208,7 +209,7 @@ Screens BuildScreens(const ScreensLayers& layers, const GameScreen& game) {
     built.settingsButton = bar.settings;
 
     built.coinManager = &AddCoinManager(layers, bar);
-    built.popsManager = &BuildPopups(*layers.popups, *layers.managers);
+    built.popsManager = &BuildPopups(*layers.popups, *layers.managers, popupRows);
     built.levelComplete =
         dynamic_cast<Ferlo::LevelFinishPop*>(built.popsManager->GetPopById(Ferlo::PopupIds::LevelComplete));
     // The selection UI keeps its row pools inside the canvas, where the rows are shown.

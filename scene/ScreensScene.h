@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/GameObject.h"
+#include "scene/PopupTable.h"
 
 namespace engine {
 class Button;
@@ -64,6 +67,7 @@ Ferlo::InfoBanner& BuildNoticeBanner(engine::GameObject& overlay);
 // controls that open a popup are wired here, and hidden while their popup does not exist. Call inside the
 // scene's load batch, after the gameplay controller: the screens show the home screen with the controller's
 // progress when they start.
-Screens BuildScreens(const ScreensLayers& layers, const GameScreen& game);
+Screens BuildScreens(const ScreensLayers& layers, const GameScreen& game,
+                     std::span<const PopupRow> popupRows = PopupRows());
 
 }  // namespace scene

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "tools/levelgen/CataloguePlan.h"
+#include "tools/levelgen/DefinitionsFile.h"
 #include "tools/levelgen/LevelMaker.h"
 
 namespace levelgen {
@@ -113,8 +114,10 @@ int Generator::Run(std::ostream& report) const {
     for (const auto& w : source.ValidWords()) {
         words += w + "\n";
     }
+    const auto definitions = DefinitionsFile::Build(source.Dictionary(), source.ValidWords());
     if (!WriteText(options.outDir / "catalogue.json", CataloguePlan::ToJson(packs).dump(2) + "\n") ||
-        !WriteText(options.outDir / "words.txt", words)) {
+        !WriteText(options.outDir / "words.txt", words) ||
+        !WriteText(options.outDir / "definitions.txt", definitions.text)) {
         report << "levelgen: cannot write to " << options.outDir << "\n";
         return 1;
     }
@@ -122,6 +125,8 @@ int Generator::Run(std::ostream& report) const {
     report << "wrote " << number << " levels in " << packs.size() << " packs to " << options.outDir.string()
            << " in " << seconds << " s\n";
     stats.Print(report, number);
+    report << "valid words in the offline dictionary " << definitions.definedWords << " of "
+           << source.ValidWords().size() << " (" << definitions.text.size() / 1024 << " KiB)\n";
     return 0;
 }
 

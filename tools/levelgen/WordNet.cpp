@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::size_t MaxExplain = 110;
 constexpr std::size_t MaxExample = 120;
+// The dictionary shows more of a gloss than a level file keeps.
+constexpr std::size_t MaxGloss = 120;
 
 // Usage domains whose members a player should not be shown.
 const std::vector<std::string> BlockedDomainNames = {
@@ -93,6 +95,53 @@ std::string Shorten(const std::string& text, std::size_t limit) {
     return text.substr(0, space == std::string::npos ? limit - 3 : space) + "...";
 }
 
+// "large in size" -> "Large in size."
+std::string Sentence(std::string text) {
+    if (text.empty()) {
+        return text;
+    }
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    if (text.back() != '.' && text.back() != '?' && text.back() != '!') {
+        text += '.';
+    }
+    return text;
+}
+
+// Which form of its base a word reached through a detachment rule is, by the ending the rule takes off.
+std::string RegularForm(std::size_t part, std::string_view ending) {
+    switch (part) {
+        case 0:
+            return "plural";
+        case 1:
+            return ending == "ing"  ? "present participle"
+                   : ending == "ed" ? "past form"
+                                    : "third-person singular";
+        default:
+            return ending == "est" ? "superlative" : "comparative";
+    }
+}
+
+// The same for an irregular form, which only its spelling tells apart; the verb "be" is irregular enough to
+// be named form by form.
+std::string IrregularForm(std::size_t part, std::string_view word) {
+    static const std::unordered_map<std::string_view, std::string_view> Be = {
+        {"am", "present form"}, {"are", "present form"}, {"is", "third-person singular"},
+        {"was", "past form"},   {"were", "past form"},   {"been", "past participle"}};
+    switch (part) {
+        case 0:
+            return "plural";
+        case 1:
+            if (auto be = Be.find(word); be != Be.end()) {
+                return std::string(be->second);
+            }
+            return word.ends_with("ing") ? "present participle"
+                   : word.ends_with("s") ? "third-person singular"
+                                         : "past form";
+        default:
+            return word.ends_with("st") ? "superlative" : "comparative";
+    }
+}
+
 std::vector<std::string> Split(std::string_view line) {
     std::vector<std::string> tokens;
     std::istringstream in{std::string(line)};
@@ -105,12 +154,18 @@ std::vector<std::string> Split(std::string_view line) {
 }  // namespace
 
 WordNet::WordNet(const std::filesystem::path& dir) {
-    const std::array<std::pair<const char*, const char*>, 4> names = {
-        {{"noun", "noun"}, {"verb", "verb"}, {"adj", "adjective"}, {"adv", "adverb"}}};
+    struct Names {
+        const char* file;
+        const char* speech;
+        char letter;
+    };
+    const std::array<Names, 4> names = {
+        {{"noun", "noun", 'n'}, {"verb", "verb", 'v'}, {"adj", "adjective", 'a'}, {"adv", "adverb", 'r'}}};
     for (std::size_t p = 0; p < parts.size(); ++p) {
         PartOfSpeech& pos = parts[p];
-        pos.name = names[p].first;
-        pos.speech = names[p].second;
+        pos.name = names[p].file;
+        pos.speech = names[p].speech;
+        pos.letter = names[p].letter;
         pos.data = ReadFile(dir / ("data." + pos.name));
         std::istringstream index(ReadFile(dir / ("index." + pos.name)));
         for (std::string line; std::getline(index, line);) {
@@ -200,47 +255,57 @@ std::vector<WordNet::Candidate> WordNet::Candidates(const std::string& word) con
     return candidates;
 }
 
+std::optional<std::string> WordNet::ReadableGloss(const PartOfSpeech& pos, std::uint32_t offset,
+                                                  const std::string& lemma) const {
+    const std::string& data = pos.data;
+    if (offset >= data.size()) {
+        return std::nullopt;
+    }
+    const auto end = data.find('\n', offset);
+    const std::string_view line = std::string_view(data).substr(offset, end - offset);
+    const auto bar = line.find(" | ");
+    if (bar == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto t = Split(line.substr(0, bar));
+    if (t.size() < 4) {
+        return std::nullopt;
+    }
+    const std::size_t words = std::stoul(t[3], nullptr, 16);
+    for (std::size_t i = 0; i < words && 4 + 2 * i < t.size(); ++i) {
+        std::string member = t[4 + 2 * i].substr(0, t[4 + 2 * i].find('('));
+        if (Lower(member) == lemma && member != lemma) {
+            return std::nullopt;  // only capitalised here: a name, not the common word
+        }
+    }
+    const std::size_t pointerAt = 4 + 2 * words;
+    if (pointerAt >= t.size()) {
+        return std::nullopt;
+    }
+    const std::size_t pointers = std::stoul(t[pointerAt]);
+    for (std::size_t i = 0; i < pointers && pointerAt + 4 * i + 3 < t.size(); ++i) {
+        const std::size_t at = pointerAt + 1 + 4 * i;
+        if (t[at] == ";u" && t[at + 2] == "n" && blockedDomains.contains(std::stoul(t[at + 1]))) {
+            return std::nullopt;
+        }
+    }
+    std::string gloss(line.substr(bar + 3));
+    const std::string lowerGloss = Lower(gloss);
+    for (const auto& marker : BlockedGlossWords) {
+        if (ContainsWord(lowerGloss, marker)) {
+            return std::nullopt;
+        }
+    }
+    return gloss;
+}
+
 std::optional<Definition> WordNet::ReadableSense(const Candidate& candidate, const std::string& word) const {
-    const std::string& data = candidate.pos->data;
     for (std::uint32_t offset : candidate.entry->offsets) {
-        if (offset >= data.size()) {
+        const auto readable = ReadableGloss(*candidate.pos, offset, candidate.lemma);
+        if (!readable) {
             continue;
         }
-        const auto end = data.find('\n', offset);
-        const std::string_view line = std::string_view(data).substr(offset, end - offset);
-        const auto bar = line.find(" | ");
-        if (bar == std::string_view::npos) {
-            continue;
-        }
-        const auto t = Split(line.substr(0, bar));
-        if (t.size() < 4) {
-            continue;
-        }
-        const std::size_t words = std::stoul(t[3], nullptr, 16);
-        bool proper = false;
-        for (std::size_t i = 0; i < words && 4 + 2 * i < t.size(); ++i) {
-            std::string member = t[4 + 2 * i].substr(0, t[4 + 2 * i].find('('));
-            if (Lower(member) == candidate.lemma && member != candidate.lemma) {
-                proper = true;  // only capitalised here: a name, not the common word
-            }
-        }
-        const std::size_t pointerAt = 4 + 2 * words;
-        bool blocked = proper || pointerAt >= t.size();
-        const std::size_t pointers = blocked ? 0 : std::stoul(t[pointerAt]);
-        for (std::size_t i = 0; i < pointers && pointerAt + 4 * i + 3 < t.size(); ++i) {
-            const std::size_t at = pointerAt + 1 + 4 * i;
-            if (t[at] == ";u" && t[at + 2] == "n" && blockedDomains.contains(std::stoul(t[at + 1]))) {
-                blocked = true;
-            }
-        }
-        const std::string gloss(line.substr(bar + 3));
-        const std::string lowerGloss = Lower(gloss);
-        for (const auto& marker : BlockedGlossWords) {
-            blocked = blocked || ContainsWord(lowerGloss, marker);
-        }
-        if (blocked) {
-            continue;
-        }
+        const std::string& gloss = *readable;
         Definition definition;
         definition.speech = candidate.pos->speech;
         const auto quote = gloss.find('"');
@@ -274,6 +339,109 @@ std::optional<Definition> WordNet::ReadableSense(const Candidate& candidate, con
         return definition;
     }
     return std::nullopt;
+}
+
+std::vector<Sense> WordNet::OwnSenses(const std::string& word, std::size_t perSpeech) const {
+    std::vector<std::pair<const PartOfSpeech*, const IndexEntry*>> entries;
+    for (const PartOfSpeech& pos : parts) {
+        if (auto it = pos.index.find(word); it != pos.index.end()) {
+            entries.emplace_back(&pos, &it->second);
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a.second->taggedSenses > b.second->taggedSenses;
+    });
+    std::vector<Sense> senses;
+    for (const auto& [pos, entry] : entries) {
+        std::size_t taken = 0;
+        for (std::uint32_t offset : entry->offsets) {
+            if (taken == perSpeech) {
+                break;
+            }
+            const auto gloss = ReadableGloss(*pos, offset, word);
+            std::string text =
+                gloss ? Sentence(Shorten(Trim(gloss->substr(0, gloss->find('"'))), MaxGloss)) : "";
+            if (!text.empty()) {
+                senses.push_back({pos->letter, std::move(text)});
+                ++taken;
+            }
+        }
+    }
+    return senses;
+}
+
+std::vector<BaseForm> WordNet::BaseForms(const std::string& word, bool hasOwnSenses) const {
+    struct Reading {
+        BaseForm form;
+        int tagged;
+        bool irregular;
+    };
+    std::vector<Reading> readings;
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        const PartOfSpeech& pos = parts[p];
+        auto add = [&](const std::string& base, std::string form, bool irregular) {
+            auto it = pos.index.find(base);
+            if (base == word || it == pos.index.end()) {
+                return;
+            }
+            for (const auto& r : readings) {
+                if (r.form.speech == pos.letter && r.form.base == base) {
+                    return;
+                }
+            }
+            const auto& offsets = it->second.offsets;
+            if (std::none_of(offsets.begin(), offsets.end(), [&](std::uint32_t offset) {
+                    return ReadableGloss(pos, offset, base).has_value();
+                })) {
+                return;
+            }
+            readings.push_back({{pos.letter, std::move(form), base}, it->second.taggedSenses, irregular});
+        };
+        if (auto exc = pos.exceptions.find(word); exc != pos.exceptions.end()) {
+            for (const auto& base : exc->second) {
+                add(base, IrregularForm(p, word), true);
+            }
+        }
+        for (const auto& rule : Detachments[p]) {
+            const std::string_view from = rule.from;
+            if (word.size() > from.size() + 1 && word.ends_with(from)) {
+                add(word.substr(0, word.size() - from.size()) + rule.to, RegularForm(p, from), false);
+            }
+        }
+    }
+    // A detachment rule also takes endings off words that only look inflected ("hunger" is no comparative of
+    // "hung"): such a reading stays only when its base is used at least as much as the word's own entries, or
+    // when nothing better is known of the word.
+    int ownTagged = 0;
+    for (const PartOfSpeech& pos : parts) {
+        if (auto it = pos.index.find(word); it != pos.index.end()) {
+            ownTagged = std::max(ownTagged, it->second.taggedSenses);
+        }
+    }
+    const bool better = hasOwnSenses || std::any_of(readings.begin(), readings.end(), [](const Reading& r) {
+                            return r.irregular || r.tagged > 0;
+                        });
+    std::erase_if(readings, [&](const Reading& r) {
+        if (r.irregular) {
+            return false;
+        }
+        return hasOwnSenses ? r.tagged == 0 || r.tagged < ownTagged : better && r.tagged == 0;
+    });
+    std::stable_sort(readings.begin(), readings.end(),
+                     [](const Reading& a, const Reading& b) { return a.tagged > b.tagged; });
+    std::vector<BaseForm> forms;
+    for (auto& r : readings) {
+        forms.push_back(std::move(r.form));
+    }
+    return forms;
+}
+
+Entry WordNet::Lookup(std::string_view word, std::size_t perSpeech) const {
+    const std::string lower = Lower(word);
+    Entry entry;
+    entry.senses = OwnSenses(lower, perSpeech);
+    entry.bases = BaseForms(lower, !entry.senses.empty());
+    return entry;
 }
 
 std::optional<Definition> WordNet::Define(std::string_view word) const {

@@ -19,6 +19,25 @@ struct Definition {
     std::string example;  // an example sentence, or empty
 };
 
+// One readable sense of a word, as the game's offline dictionary lists it.
+struct Sense {
+    char speech;        // WordNet's letter: 'n' noun, 'v' verb, 'a' adjective, 'r' adverb
+    std::string gloss;  // the gloss without its examples, as a sentence
+};
+
+// The word is an inflected form of `base` in one part of speech; `form` says which form.
+struct BaseForm {
+    char speech;
+    std::string form;  // "plural", "past form", "comparative", ...
+    std::string base;
+};
+
+// Everything the offline dictionary says about a word: its own senses, then the words it is a form of.
+struct Entry {
+    std::vector<Sense> senses;
+    std::vector<BaseForm> bases;
+};
+
 // Reads the WordNet 3.0 database files (index.*, data.*, *.exc). Senses marked slang, vulgar, offensive,
 // archaic or as trade names, and proper-noun senses, are never offered.
 class WordNet {
@@ -30,6 +49,9 @@ class WordNet {
     std::optional<Definition> Define(std::string_view word) const;
     // The word is itself a WordNet lemma of some part of speech (not only an inflection).
     bool IsLemma(std::string_view word) const;
+    // The readable senses of the word's own entries (at most `perSpeech` per part of speech, the most used
+    // part of speech first, each in WordNet's order of use), and the words it is an inflected form of.
+    Entry Lookup(std::string_view word, std::size_t perSpeech) const;
 
   private:
     struct IndexEntry {
@@ -39,6 +61,7 @@ class WordNet {
     struct PartOfSpeech {
         std::string name;  // index.<name>, data.<name>, <file>.exc
         std::string speech;
+        char letter;
         std::unordered_map<std::string, IndexEntry> index;
         std::unordered_map<std::string, std::vector<std::string>> exceptions;
         std::string data;
@@ -52,6 +75,11 @@ class WordNet {
 
     std::vector<Candidate> Candidates(const std::string& word) const;
     std::optional<Definition> ReadableSense(const Candidate& candidate, const std::string& word) const;
+    // The gloss of one synset (with its examples), unless the synset must not be shown for `lemma`.
+    std::optional<std::string> ReadableGloss(const PartOfSpeech& pos, std::uint32_t offset,
+                                             const std::string& lemma) const;
+    std::vector<Sense> OwnSenses(const std::string& word, std::size_t perSpeech) const;
+    std::vector<BaseForm> BaseForms(const std::string& word, bool hasOwnSenses) const;
     void LoadBlockedDomains();
 
     std::array<PartOfSpeech, 4> parts;

@@ -29,7 +29,11 @@ std::filesystem::path GameScreensFixture::ShippedContent() {
 }
 
 void GameScreensFixture::Start(const std::filesystem::path& contentDir) {
-    game = scene::BuildGameScene(h->GetScene(), {contentDir.empty() ? ShippedContent() : contentDir});
+    Start(scene::GameSceneSettings{contentDir.empty() ? ShippedContent() : contentDir});
+}
+
+void GameScreensFixture::Start(const scene::GameSceneSettings& settings) {
+    game = scene::BuildGameScene(h->GetScene(), settings);
     h->Step();
 }
 

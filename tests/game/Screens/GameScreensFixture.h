@@ -21,6 +21,7 @@ class GameScreensFixture : public ::testing::Test {
 
     // Builds the scene and runs its first frame; the content is the shipped one unless another is given.
     void Start(const std::filesystem::path& contentDir = {});
+    void Start(const scene::GameSceneSettings& settings);
     // The shipped content directory.
     static std::filesystem::path ShippedContent();
     // Runs frames until the valid-word list has loaded (words that are not targets count from then on).

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameScreensFixture.h"
@@ -13,11 +14,13 @@
 #include "engine/ui/Text.h"
 #include "game/Manager/InfoBanner.h"
 #include "game/Popup/PopsManager.h"
+#include "game/Popup/PopupIds.h"
 #include "game/UI/ChapterUI.h"
 #include "game/UI/GameUIController.h"
 #include "game/UI/LevelPrev.h"
 #include "game/UI/ScreensManager.h"
 #include "game/UI/UIAnimation.h"
+#include "scene/PopupTable.h"
 #include "scene/ScreensScene.h"
 
 namespace Ferlo {
@@ -253,19 +256,49 @@ TEST_F(SelectionScreensTest, TopBarShowsWhatEachScreenNeeds) {
     EXPECT_EQ(shown(), (Visible{false, false, false, false, false}));
 }
 
-// Until the popups they open exist, buttons that would open them stay out of sight on every screen; those
-// whose popup exists are shown and take taps.
-TEST_F(SelectionScreensTest, ControlsWhosePopupIsMissingAreHidden) {
-    Start();
-    h->Tap(Parts().playButton->GetGameObject());
-    h->StepSeconds(0.6f);
-    ASSERT_EQ(Screens().CurrentScreenId(), "game");
-    // The dictionary does not exist yet.
-    EXPECT_FALSE(Parts().noteButton->GetGameObject().ActiveInHierarchy());
-    for (const engine::Button* shown :
-         {Parts().settingsButton, game->Game().foundWordsButton, game->Game().wheel.extraWordButton}) {
-        EXPECT_TRUE(shown->GetGameObject().ActiveInHierarchy()) << shown->GetGameObject().Name();
-        EXPECT_TRUE(shown->Enabled()) << shown->GetGameObject().Name();
+// The dictionary, settings and found-words buttons are in sight exactly when the popup they open exists, and
+// the extra-word button takes taps only then (it stays, counting). Played once with every popup of the game
+// and once with only those that no control opens.
+TEST_F(SelectionScreensTest, ControlsAreShownExactlyWhenTheirPopupExists) {
+    std::vector<scene::PopupRow> withoutLists;
+    for (const scene::PopupRow& row : scene::PopupRows()) {
+        const std::string id = row.id;
+        if (id != PopupIds::Dictionary && id != PopupIds::Settings && id != PopupIds::FoundWords &&
+            id != PopupIds::ExtraWords) {
+            withoutLists.push_back(row);
+        }
+    }
+    for (const bool all : {true, false}) {
+        SCOPED_TRACE(all ? "every popup" : "no list, dictionary or settings");
+        if (!h) {
+            h = std::make_unique<engine::Harness>();
+        }
+        scene::GameSceneSettings settings{ShippedContent()};
+        if (!all) {
+            settings.popups = withoutLists;
+        }
+        Start(settings);
+        engine::LogCapture log;
+        h->Tap(Parts().playButton->GetGameObject());
+        h->StepSeconds(0.6f);
+        ASSERT_EQ(Screens().CurrentScreenId(), "game");
+        const std::pair<const engine::Button*, const char*> controls[] = {
+            {Parts().noteButton, PopupIds::Dictionary},
+            {Parts().settingsButton, PopupIds::Settings},
+            {game->Game().foundWordsButton, PopupIds::FoundWords}};
+        for (const auto& [button, popupId] : controls) {
+            EXPECT_EQ(button->GetGameObject().ActiveInHierarchy(), all) << button->GetGameObject().Name();
+            EXPECT_EQ(PopsManager::Instance()->GetPopById(popupId) != nullptr, all) << popupId;
+        }
+        engine::Button& extra = *game->Game().wheel.extraWordButton;
+        EXPECT_TRUE(extra.GetGameObject().ActiveInHierarchy());
+        h->Tap(extra.GetGameObject());
+        h->StepSeconds(0.6f);
+        EXPECT_EQ(PopsManager::Instance()->activePopups.empty(), !all);
+        EXPECT_FALSE(log.Contains("does not exist"));
+        h->GetScene().Shutdown();
+        game.reset();
+        h.reset();
     }
 }
 

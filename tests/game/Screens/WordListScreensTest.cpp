@@ -71,11 +71,12 @@ TEST_F(WordListScreensTest, TheExtraWordButtonListsTheLevelsExtraWords) {
     EXPECT_FALSE(Extra().noExtraWordsText->ActiveSelf());
     Screenshot("extra_words_three");
 
-    // A tapped word closes the list on its way to the dictionary (not there yet: only logged).
-    engine::LogCapture log;
+    // A tapped word closes the list and opens the dictionary on it.
     h->Tap(*Extra().extraWordsContent->GetGameObject().Children()[0]);
     EXPECT_FALSE(Extra().IsShowing());
-    EXPECT_TRUE(log.Contains("[PopupController] Popup with id dictionary does not exist"));
+    ASSERT_TRUE(PopsManager::Instance()->GetPopById(PopupIds::Dictionary)->IsShowing());
+    h->StepSeconds(0.6f);
+    h->PressBack();
     h->StepSeconds(0.6f);
 
     State().extraFoundWords.clear();

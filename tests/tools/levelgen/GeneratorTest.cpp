@@ -50,7 +50,7 @@ TEST_F(GeneratorTest, SameSeedSameBytesOtherSeedOtherLevels) {
     const auto first = Generate("a", 5);
     const auto again = Generate("b", 5);
     const auto other = Generate("c", 6);
-    EXPECT_EQ(first.size(), 40u + 2u);  // the levels, catalogue.json, words.txt
+    EXPECT_EQ(first.size(), 40u + 3u);  // the levels, catalogue.json, words.txt, definitions.txt
     EXPECT_EQ(first, again);
     EXPECT_NE(first, other);
     EXPECT_EQ(first.at("catalogue.json"), other.at("catalogue.json"));

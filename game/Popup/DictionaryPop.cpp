@@ -1,0 +1,124 @@
+#include "game/Popup/DictionaryPop.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Log.h"
+#include "game/Entity/CurrentLevel.h"
+#include "game/Entity/LevelInfo.h"
+#include "game/Entity/SavedLevelData.h"
+#include "game/Popup/DefinitionSource.h"
+#include "game/Popup/DictionaryReply.h"
+
+namespace Ferlo {
+
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+// Input item `index` as a word, if it is one (a null or absent word is none).
+const WordInfo* WordAt(const std::vector<std::any>& inData, std::size_t index) {
+    if (index >= inData.size()) {
+        return nullptr;
+    }
+    const auto* word = std::any_cast<const WordInfo*>(&inData[index]);
+    return word ? *word : nullptr;
+}
+
+}  // namespace
+
+void DictionaryPop::Initialize() {
+    // The source is a scene service: made now, not by the first tap, because a service made while the frame's
+    // systems run joins their list under the one running.
+    DefinitionSource::Of(GetScene());
+}
+
+void DictionaryPop::OnShowing(const std::vector<std::any>& inData) {
+    SetLoadingShown(true);
+    if (definition) {
+        definition->SetText("");
+    }
+    if (inData.empty()) {
+        engine::Log::Warning("[DictionaryPop] Opened without a word or a level.");
+    } else if (const auto* word = std::any_cast<std::string>(&inData[0])) {
+        StartRoutine(GetWordExplain(*word));
+    } else if (const auto* level = std::any_cast<CurrentLevel>(&inData[0])) {
+        if (inData.size() > 1) {
+            FetchFoundWords(inData);
+        } else if (level->levelData) {
+            for (const WordInfo& target : level->levelData->Words()) {
+                StartRoutine(GetWordExplain(target.Word));
+            }
+        }
+    } else {
+        engine::Log::Warning("[DictionaryPop] Opened with something that is neither a word nor a level.");
+    }
+    if (titleName) {
+        titleName->SetText(Title);
+    }
+    if (wordText) {
+        wordText->StopMovement();
+        if (engine::RectTransform* content = wordText->Content()) {
+            content->SetAnchoredPosition({0, 0});
+        }
+    }
+}
+
+// A board cell: the words through it that the player has found, the vertical one first.
+void DictionaryPop::FetchFoundWords(const std::vector<std::any>& inData) {
+    const auto& level = std::any_cast<const CurrentLevel&>(inData[0]);
+    for (std::size_t index : {1, 2}) {
+        const WordInfo* word = WordAt(inData, index);
+        if (word && level.levelSaveData && level.levelSaveData->IsFound(word->Word)) {
+            StartRoutine(GetWordExplain(word->Word));
+        }
+    }
+}
+
+engine::Routine DictionaryPop::GetWordExplain(std::string word) {
+    const std::string lower = Lower(word);
+    engine::HttpRequest request = DefinitionSource::Of(GetScene()).Request(lower);
+    co_await engine::Until{[&request] { return request.IsDone(); }};
+    const engine::HttpResponse& reply = request.Response();
+    SetLoadingShown(false);
+    if (!definition) {
+        co_return;
+    }
+    if (!reply.Succeeded()) {
+        // Neither the address nor the error text: both may name the key.
+        engine::Log::Warning("[DictionaryPop] No definitions for \"" + lower + "\": " +
+                             (reply.IsNetworkError() ? std::string("network error")
+                                                     : "HTTP status " + std::to_string(reply.status)));
+        definition->SetText(NetErrorText);
+        co_return;
+    }
+    definition->SetText(definition->GetText() + WordHeader(lower) + ParseExplainResult(reply.body));
+}
+
+std::string DictionaryPop::WordHeader(std::string_view word) {
+    return "<b><size=64><color='#242424'>" + Lower(word) + "</color></size></b>\r\n\r\n";
+}
+
+std::string DictionaryPop::ParseExplainResult(std::string_view json) {
+    std::string out = "<color='#242424'>";
+    int number = 0;
+    for (const DictionaryReply::Entry& entry : DictionaryReply::Parse(json)) {
+        out += "<size=46>  " + std::to_string(++number) + ". </size>";
+        out += "<size=46>(" + entry.partOfSpeech + ")</size>";
+        out += "<size=46> " + entry.definition + "\r\n\r\n</size>";
+    }
+    return out + "</color>";
+}
+
+void DictionaryPop::SetLoadingShown(bool shown) {
+    if (loading) {
+        loading->GetGameObject().SetActive(shown);
+    }
+}
+
+}  // namespace Ferlo

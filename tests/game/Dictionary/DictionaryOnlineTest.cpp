@@ -1,0 +1,187 @@
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DictionaryFixture.h"
+#include "DictionaryServer.h"
+#include "engine/core/Log.h"
+#include "game/Entity/LevelInfo.h"
+#include "game/Popup/DictionarySettings.h"
+
+namespace Ferlo {
+namespace {
+
+constexpr const char* Key = "k9dictionarytestkey0secret7";
+
+const std::string TwoEntries = R"([
+    {"text": "A small <xref>feline</xref> kept as a pet.", "partOfSpeech": "noun", "sourceDictionary": "wiktionary"},
+    {"text": "", "partOfSpeech": "noun", "sourceDictionary": "wiktionary"},
+    {"partOfSpeech": "verb", "sourceDictionary": "wiktionary"},
+    {"text": "No part of speech.", "sourceDictionary": "wiktionary"},
+    {"text": "To hoist an anchor to the <xref>cathead</xref>.", "partOfSpeech": "verb",
+     "sourceDictionary": "wiktionary"}
+])";
+const std::string OneEntry =
+    R"([{"text": "At this time.", "partOfSpeech": "adverb", "sourceDictionary": "x"}])";
+
+std::vector<std::string> Sorted(std::vector<std::string> words) {
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
+// The popup in the game scene against a dictionary service on this machine.
+class DictionaryOnlineTest : public DictionaryFixture {
+  protected:
+    void StartWith(const std::string& baseAddress) {
+        auto& settings = h->GetScene().Service<DictionarySettings>();
+        settings.baseAddress = baseAddress;
+        settings.apiKey = Key;
+        Start();
+    }
+    // How many word blocks the text holds.
+    int Headers() const {
+        const std::string text = Text();
+        int count = 0;
+        for (auto at = text.find("<b>"); at != std::string::npos; at = text.find("<b>", at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+    std::vector<std::string> RequestedWords() const {
+        std::vector<std::string> words;
+        for (const auto& r : server.Requests()) {
+            words.push_back(r.word);
+        }
+        return words;
+    }
+    // The key goes to the service and nowhere else: no log line ever holds it.
+    void TearDown() override {
+        for (const auto& r : server.Requests()) {
+            EXPECT_EQ(r.apiKey, Key) << r.word;
+        }
+        for (const auto& m : h->Logs().Messages()) {
+            EXPECT_EQ(m.text.find(Key), std::string::npos) << m.text;
+        }
+        if (!h->GetScene().IsShutDown()) {
+            EXPECT_EQ(Text().find(Key), std::string::npos);
+        }
+    }
+
+    DictionaryServer server;
+};
+
+TEST_F(DictionaryOnlineTest, EachReplyBecomesTheWordsBlockOrTheErrorText) {
+    struct Case {
+        const char* word;  // as opened
+        const char* asked;
+        DictionaryServer::Reply reply;
+        std::string shown;
+    };
+    const std::string empty = "<color='#242424'></color>";
+    const Case cases[] = {
+        {"Cat", "cat", {200, TwoEntries}, Block("cat", TwoEntries)},
+        {"html",
+         "html",
+         {200, "<html><body>Service unavailable</body></html>"},
+         DictionaryPop::WordHeader("html") + empty},
+        {"object",
+         "object",
+         {200, R"({"text": "Not a list.", "partOfSpeech": "noun"})"},
+         DictionaryPop::WordHeader("object") + empty},
+        {"missing", "missing", {404, "{}"}, DictionaryPop::NetErrorText},
+        {"broken", "broken", {500, ""}, DictionaryPop::NetErrorText},
+    };
+    StartWith(server.BaseAddress());
+    for (const Case& c : cases) {
+        server.Set(c.asked, c.reply);
+    }
+    for (const Case& c : cases) {
+        Open({std::string(c.word)});
+        EXPECT_TRUE(LoadingShown()) << c.word;
+        EXPECT_EQ(Text(), "") << c.word;
+        ASSERT_TRUE(StepUntil([&] { return !LoadingShown(); })) << c.word;
+        EXPECT_EQ(Text(), c.shown) << c.word;
+        EXPECT_EQ(Pop().titleName->GetText(), "Definition");
+        Close();
+    }
+    std::vector<std::string> asked;
+    for (const Case& c : cases) {
+        asked.push_back(c.asked);
+    }
+    EXPECT_EQ(RequestedWords(), asked);
+}
+
+TEST_F(DictionaryOnlineTest, ARefusedConnectionShowsTheErrorText) {
+    const RefusingPort refusing;
+    StartWith(refusing.BaseAddress());
+    Open({std::string("cat")});
+    ASSERT_TRUE(StepUntil([&] { return !LoadingShown(); }));
+    EXPECT_EQ(Text(), DictionaryPop::NetErrorText);
+    EXPECT_TRUE(h->Logs().Contains(engine::LogLevel::Warning, "No definitions for \"cat\": network error"));
+}
+
+// Level 1 (WON, OWN, NOW) from its dictionary button: the words go out in lower case, the first block
+// appears, the failed word replaces everything with the error text, and the last reply appends after it.
+TEST_F(DictionaryOnlineTest, AFailedWordReplacesTheTextAndLaterRepliesAppendAfterIt) {
+    StartWith(server.BaseAddress());
+    const CurrentLevel level = Play(1);
+    std::vector<std::string> words;
+    for (const WordInfo& w : level.levelData->Words()) {
+        words.push_back(w.Word);
+    }
+    ASSERT_EQ(Sorted(words), (std::vector<std::string>{"NOW", "OWN", "WON"}));
+    for (const char* word : {"won", "own", "now"}) {
+        server.Hold(word);
+    }
+    server.Set("won", {200, TwoEntries});
+    server.Set("own", {500, "oops"});
+    server.Set("now", {200, OneEntry});
+    TapDictionaryButton();
+    ASSERT_TRUE(StepUntil([&] { return server.Requests().size() == 3; }));
+    EXPECT_EQ(Sorted(RequestedWords()), (std::vector<std::string>{"now", "own", "won"}));
+    EXPECT_TRUE(LoadingShown());
+    h->StepSeconds(0.5f);
+    Screenshot("dictionary_loading");
+
+    server.Release("won");
+    ASSERT_TRUE(StepUntil([&] { return !Text().empty(); }));
+    EXPECT_EQ(Text(), Block("won", TwoEntries));
+    EXPECT_FALSE(LoadingShown());
+    server.Release("own");
+    ASSERT_TRUE(StepUntil([&] { return Text() == DictionaryPop::NetErrorText; })) << Text();
+    server.Release("now");
+    ASSERT_TRUE(StepUntil([&] { return Text() != DictionaryPop::NetErrorText; }));
+    EXPECT_EQ(Text(), DictionaryPop::NetErrorText + Block("now", OneEntry));
+    EXPECT_FALSE(LoadingShown());
+}
+
+// Five target words, five requests, five blocks; and nothing of the key reaches the save file.
+TEST_F(DictionaryOnlineTest, TheDictionaryButtonAsksForEveryWordOfTheLevel) {
+    StartWith(server.BaseAddress());
+    const CurrentLevel level = Play(LevelWithWords(5));
+    std::vector<std::string> words;
+    for (const WordInfo& w : level.levelData->Words()) {
+        std::string lower = w.Word;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        server.Set(lower, {200, OneEntry});
+        words.push_back(lower);
+    }
+    TapDictionaryButton();
+    ASSERT_TRUE(StepUntil([&] { return Headers() == 5; })) << Text();
+    EXPECT_EQ(Sorted(RequestedWords()), Sorted(words));
+    for (const std::string& word : words) {
+        EXPECT_NE(Text().find(Block(word, OneEntry)), std::string::npos) << word;
+    }
+    h->GetScene().Shutdown();
+    std::ifstream save(h->DataDirectory() / "save.json", std::ios::binary);
+    ASSERT_TRUE(save);
+    std::ostringstream saved;
+    saved << save.rdbuf();
+    EXPECT_EQ(saved.str().find(Key), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Ferlo
