@@ -1,0 +1,121 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+
+#include "engine/core/DrawData.h"
+#include "engine/core/GameObject.h"
+#include "engine/sdl/PngWriter.h"
+#include "engine/sdl/RgbaImage.h"
+#include "engine/sdl/SdlOffscreen.h"
+
+namespace testsupport {
+
+// One frame drawn by the software renderer the way the game draws it, and what a player's eye would tell
+// about it. Places are screen points (pixels, origin bottom left, y up, as the harness uses them) or
+// objects, whose rectangle comes from their rect transform, so the checks follow the layout.
+class ScreenPicture {
+  public:
+    struct Rgb {
+        int r = 0, g = 0, b = 0;
+
+        static Rgb Of(engine::Color c) {
+            auto channel = [](float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+            return {channel(c.r), channel(c.g), channel(c.b)};
+        }
+        int Brightness() const { return (r + g + b) / 3; }
+        bool operator==(const Rgb&) const = default;
+    };
+
+    explicit ScreenPicture(const engine::DrawData& frame) {
+        auto target = engine::SdlOffscreen::Create(frame.displayWidth, frame.displayHeight);
+        if (!target) {
+            ADD_FAILURE() << "no software renderer for a " << frame.displayWidth << " x "
+                          << frame.displayHeight << " picture";
+            return;
+        }
+        target->Renderer().Draw(frame);
+        image = target->Renderer().ReadPixels();
+    }
+
+    // Kept as a PNG for a person to look at.
+    bool Save(const std::filesystem::path& path) const { return engine::PngWriter::Write(path, image); }
+    const engine::RgbaImage& Image() const { return image; }
+
+    Rgb At(engine::Vector2 screen) const {
+        const int x = int(std::floor(screen.x));
+        const int y = image.height - 1 - int(std::floor(screen.y));
+        if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
+            ADD_FAILURE() << "(" << screen.x << ", " << screen.y << ") is off the picture";
+            return {};
+        }
+        const uint8_t* p = image.At(x, y);
+        return {p[0], p[1], p[2]};
+    }
+    // The point at (fx, fy) of the object's rectangle: (0, 0) its bottom left corner, (1, 1) its top right.
+    static engine::Vector2 PointIn(const engine::GameObject& object, float fx, float fy) {
+        const engine::RectTransform& t = object.Transform();
+        const engine::Rect& r = t.GetRect();
+        return t.TransformPoint({r.x + r.width * fx, r.y + r.height * fy});
+    }
+    Rgb At(const engine::GameObject& object, float fx = 0.5f, float fy = 0.5f) const {
+        return At(PointIn(object, fx, fy));
+    }
+
+    // The share (0 to 1) of the pixels inside the object's rectangle on screen that `pick` holds for; 0 for
+    // a rectangle that is off the picture or has no size.
+    float Share(const engine::GameObject& object, const std::function<bool(Rgb)>& pick) const {
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+        for (engine::Vector2 corner : object.Transform().GetWorldCorners()) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+            bottom = std::min(bottom, corner.y);
+            top = std::max(top, corner.y);
+        }
+        const int x0 = std::max(0, int(std::ceil(left)));
+        const int x1 = std::min(image.width, int(std::floor(right)));
+        const int y0 = std::max(0, image.height - int(std::floor(top)));
+        const int y1 = std::min(image.height, image.height - int(std::ceil(bottom)));
+        int inside = 0;
+        int picked = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const uint8_t* p = image.At(x, y);
+                ++inside;
+                picked += pick({p[0], p[1], p[2]}) ? 1 : 0;
+            }
+        }
+        return inside > 0 ? float(picked) / float(inside) : 0.0f;
+    }
+
+    static bool Near(Rgb a, Rgb b, int tolerance) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+               std::abs(a.b - b.b) <= tolerance;
+    }
+    // `c` shows `colour`, perhaps lightened by a translucent white glow or darkened by a dimming layer
+    // over it: the same strongest channel, and at least half of the colour's saturation left. A grey or
+    // white face under a missing coloured thing fails it.
+    static bool LooksLike(Rgb c, Rgb colour) {
+        auto strongest = [](Rgb v) { return v.r >= v.g && v.r >= v.b ? 0 : v.g >= v.b ? 1 : 2; };
+        auto saturation = [](Rgb v) { return std::max({v.r, v.g, v.b}) - std::min({v.r, v.g, v.b}); };
+        return strongest(c) == strongest(colour) && 2 * saturation(c) >= saturation(colour);
+    }
+    // The white of letters on filled cells, buttons and pills.
+    static bool White(Rgb c) { return std::min({c.r, c.g, c.b}) > 225; }
+    // The dark ink of letters and icons on light discs and panels.
+    static bool Dark(Rgb c) { return std::max({c.r, c.g, c.b}) < 110; }
+
+  private:
+    engine::RgbaImage image;
+};
+
+inline std::ostream& operator<<(std::ostream& out, ScreenPicture::Rgb c) {
+    return out << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+}  // namespace testsupport
