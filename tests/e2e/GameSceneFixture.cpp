@@ -35,8 +35,8 @@ void GameSceneFixture::Quit() {
     }
 }
 
-testsupport::ScreenPicture GameSceneFixture::Screenshot(const std::string& name) {
-    testsupport::ScreenPicture picture(h->Render());
+testsupport::GamePicture GameSceneFixture::Screenshot(const std::string& name) {
+    testsupport::GamePicture picture(h->Render());
     const auto path = std::filesystem::path(LW_SCREENSHOT_DIR) / (name + ".png");
     EXPECT_TRUE(picture.Save(path)) << path;
     return picture;

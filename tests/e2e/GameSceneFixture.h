@@ -8,7 +8,7 @@
 
 #include "engine/testing/Harness.h"
 #include "scene/GameScene.h"
-#include "tests/support/ScreenPicture.h"
+#include "tests/support/GamePicture.h"
 
 namespace e2e {
 
@@ -26,7 +26,7 @@ class GameSceneFixture : public ::testing::Test {
     void Quit();
     // The scene as it stands, drawn as the player sees it; also kept as `name`.png under the test's output
     // directory for a person to look at.
-    testsupport::ScreenPicture Screenshot(const std::string& name);
+    testsupport::GamePicture Screenshot(const std::string& name);
 
     std::unique_ptr<engine::Harness> h;
     std::unique_ptr<scene::GameScene> game;

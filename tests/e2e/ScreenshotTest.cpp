@@ -32,6 +32,7 @@
 namespace e2e {
 namespace {
 
+using testsupport::GamePicture;
 using testsupport::ScreenPicture;
 using Rgb = ScreenPicture::Rgb;
 
@@ -78,84 +79,6 @@ class ScreenshotTest : public GameSceneFixture {
         return Controller().wordBoardGrid->MakeGridCells(word);
     }
 
-    // A revealed cell: filled with its colour, its letter in white on it.
-    static void ExpectRevealed(const ScreenPicture& picture, const Ferlo::GridBlock& cell) {
-        // Below the letter, inside the rounded square.
-        const Rgb face = picture.At(cell.bgImg->GetGameObject(), 0.5f, 0.1f);
-        EXPECT_TRUE(ScreenPicture::Near(face, Rgb::Of(cell.bgImg->Color()), 12))
-            << "cell " << cell.Row << "," << cell.Col << " shows " << face;
-        EXPECT_GT(picture.Share(cell.text->GetGameObject(), ScreenPicture::White), 0.05f)
-            << "cell " << cell.Row << "," << cell.Col << " shows no letter";
-    }
-    // A blank cell: no fill, no letter.
-    static void ExpectBlank(const ScreenPicture& picture, const Ferlo::GridBlock& cell) {
-        const Rgb face = picture.At(cell.GetGameObject(), 0.5f, 0.1f);
-        EXPECT_FALSE(ScreenPicture::Near(face, Rgb::Of(cell.bgImg->Color()), 40))
-            << "cell " << cell.Row << "," << cell.Col << " is filled: " << face;
-        EXPECT_LT(picture.Share(cell.text->GetGameObject(), ScreenPicture::White), 0.01f)
-            << "cell " << cell.Row << "," << cell.Col << " shows a letter";
-    }
-    // A letter on the wheel: dark on the light disc when idle, white on a disc of its own colour when
-    // selected.
-    static void ExpectLetter(const ScreenPicture& picture, const Ferlo::LetterBox& letter, bool selected) {
-        const engine::GameObject& glyph = letter.letterText->GetGameObject();
-        const std::string name = letter.letterText->GetText();
-        const Rgb selection = Rgb::Of(letter.SelectBg->Color());
-        const float coloured = picture.Share(letter.SelectBg->GetGameObject(), [selection](Rgb c) {
-            return ScreenPicture::Near(c, selection, 12);
-        });
-        if (selected) {
-            EXPECT_GT(picture.Share(glyph, ScreenPicture::White), 0.05f) << name;
-            EXPECT_GT(coloured, 0.3f) << name << " has no disc in " << selection;
-        } else {
-            EXPECT_GT(picture.Share(glyph, ScreenPicture::Dark), 0.005f) << name;
-            EXPECT_LT(coloured, 0.05f) << name << " looks selected";
-        }
-    }
-    // A line in `colour` from a to b (a spark drifting over a point or two of it is no fault).
-    static void ExpectLine(const ScreenPicture& picture, engine::Vector2 a, engine::Vector2 b, Rgb colour) {
-        int on = 0;
-        for (int k = 1; k <= 9; ++k) {
-            on += ScreenPicture::LooksLike(picture.At(engine::Vector2::Lerp(a, b, float(k) / 10)), colour)
-                      ? 1
-                      : 0;
-        }
-        EXPECT_GE(on, 4) << "a line in " << colour << " from (" << a.x << ", " << a.y << ") to (" << b.x
-                         << ", " << b.y << ")";
-    }
-    // Where a line from the letter's centre towards `to` comes out from under its disc.
-    static engine::Vector2 EdgeOf(const Ferlo::LetterBox& letter, engine::Vector2 to) {
-        const engine::Vector2 centre = engine::Harness::CenterOf(letter.GetGameObject());
-        const engine::Vector2 edge = ScreenPicture::PointIn(letter.SelectBg->GetGameObject(), 1, 0.5f);
-        return centre + (to - centre).Normalized() * engine::Vector2::Distance(centre, edge) * 1.1f;
-    }
-    // A button: its face in its own colour below the label, and the label's ink on it.
-    static void ExpectButton(const ScreenPicture& picture, const engine::GameObject& button,
-                             const engine::GameObject& label, bool (*ink)(Rgb)) {
-        const auto* control = button.GetComponent<engine::Button>();
-        const engine::Graphic* graphic =
-            control ? control->TargetGraphic() : button.GetComponent<engine::Graphic>();
-        ASSERT_NE(graphic, nullptr) << button.Name();
-        const Rgb face = picture.At(button, 0.5f, 0.1f);
-        EXPECT_TRUE(ScreenPicture::Near(face, Rgb::Of(graphic->Color()), 12))
-            << button.Name() << ": " << face;
-        EXPECT_GT(picture.Share(label, ink), 0.01f) << button.Name() << " shows no label";
-    }
-    // A popup drawn over the game: its panel's face on top, and the game around it dimmed at each of the
-    // `outside` points.
-    static void ExpectPopupOver(const ScreenPicture& before, const ScreenPicture& after,
-                                const engine::GameObject& panel,
-                                std::initializer_list<engine::Vector2> outside) {
-        const engine::Vector2 face = ScreenPicture::PointIn(panel, 0.04f, 0.5f);
-        EXPECT_GT(after.At(face).Brightness(), 220) << "the panel's face: " << after.At(face);
-        EXPECT_FALSE(ScreenPicture::Near(after.At(face), before.At(face), 8)) << "the panel is not drawn";
-        for (engine::Vector2 point : outside) {
-            const Rgb was = before.At(point);
-            const Rgb now = after.At(point);
-            EXPECT_LT(now.Brightness(), was.Brightness() * 3 / 4)
-                << "at (" << point.x << ", " << point.y << "): " << was << " -> " << now;
-        }
-    }
     // The light face of the top bar's settings button, above its icon.
     engine::Vector2 SettingsButtonFace() const {
         return ScreenPicture::PointIn(game->ScreenParts().settingsButton->GetGameObject(), 0.5f, 0.9f);
@@ -165,26 +88,26 @@ class ScreenshotTest : public GameSceneFixture {
 TEST_F(ScreenshotTest, HomeThenLevelOne) {
     Start();
     h->StepSeconds(1.0f);
-    const ScreenPicture home = Screenshot("home");
+    const GamePicture home = Screenshot("home");
     auto& ui = *Ferlo::GameUIController::Instance();
-    ExpectButton(home, game->ScreenParts().playButton->GetGameObject(), ui.playBtnText->GetGameObject(),
-                 ScreenPicture::White);
+    home.ExpectButton(game->ScreenParts().playButton->GetGameObject(), ui.playBtnText->GetGameObject(),
+                      ScreenPicture::White);
 
     h->Tap(game->ScreenParts().playButton->GetGameObject());
     h->StepSeconds(1.0f);
-    const ScreenPicture level = Screenshot("level1");
+    const GamePicture level = Screenshot("level1");
     // The wheel: a light disc with the level's letters, dark, on it.
     const Ferlo::LettersCircle& wheel = *Controller().lettersWheel;
     EXPECT_GT(level.At(engine::Harness::CenterOf(wheel.GetGameObject())).Brightness(), 200);
     ASSERT_EQ(wheel.letterUIs.size(), 3u);
     for (const auto& letter : wheel.letterUIs) {
-        ExpectLetter(level, *letter, false);
+        level.ExpectLetter(*letter, false);
     }
     // A fresh board: every cell blank, a gold coin on each coin cell.
     int coins = 0;
     for (const Ferlo::WordInfo& word : Controller().CurrentActiveLevel->levelData->Words()) {
         for (Ferlo::GridBlock* cell : Cells(word)) {
-            ExpectBlank(level, *cell);
+            level.ExpectBlank(*cell);
             if (cell->HasCoin) {
                 ++coins;
                 const Rgb gold = level.At(*cell->coinObj);
@@ -204,7 +127,7 @@ TEST_F(ScreenshotTest, SelectionScreensAndLevelComplete) {
     h->StepSeconds(1.0f);
     h->Tap(game->ScreenParts().playButton->GetGameObject());
     h->StepSeconds(1.0f);
-    std::optional<ScreenPicture> beforeThePopup;
+    std::optional<GamePicture> beforeThePopup;
     for (int level = 1; level <= 5; ++level) {
         if (level == 5) {
             beforeThePopup.emplace(h->Render());
@@ -218,12 +141,12 @@ TEST_F(ScreenshotTest, SelectionScreensAndLevelComplete) {
         }
         h->StepSeconds(level == 5 ? 1.6f : 3.0f);
         if (level == 5) {
-            const ScreenPicture popup = Screenshot("level_complete");
+            const GamePicture popup = Screenshot("level_complete");
             const Ferlo::LevelFinishPop& pop = *game->ScreenParts().levelComplete;
-            ExpectPopupOver(*beforeThePopup, popup, *pop.GetGameObject().Find("Panel"),
-                            {SettingsButtonFace()});
-            ExpectButton(popup, *game->PlayNextButton(), pop.nextLevelBtnTxt->GetGameObject(),
-                         ScreenPicture::White);
+            popup.ExpectPopupOver(*beforeThePopup, *pop.GetGameObject().Find("Panel"),
+                                  {SettingsButtonFace()});
+            popup.ExpectButton(*game->PlayNextButton(), pop.nextLevelBtnTxt->GetGameObject(),
+                               ScreenPicture::White);
             // The chapter bar has filled part of the way: its fill in its colour over the track.
             const engine::Slider& bar = *pop.chapterScheduleSlider;
             const Rgb fill = popup.At(bar.FillRect()->GetGameObject(), 0.5f, 0.5f);
@@ -237,7 +160,7 @@ TEST_F(ScreenshotTest, SelectionScreensAndLevelComplete) {
     h->StepSeconds(1.0f);
     h->Tap(game->ScreenParts().levelsButton->GetGameObject());
     h->StepSeconds(1.0f);
-    const ScreenPicture packs = Screenshot("pack_list");
+    const GamePicture packs = Screenshot("pack_list");
     // The first chapter done, the second next, the third locked: each row says so with its icon.
     std::vector<Ferlo::ChapterUI*> rows;
     for (Ferlo::ChapterUI* row : h->GetScene().FindObjectsOfType<Ferlo::ChapterUI>()) {
@@ -258,7 +181,7 @@ TEST_F(ScreenshotTest, SelectionScreensAndLevelComplete) {
     // The second chapter: its first level next to play, the others locked.
     h->Tap(rows[1]->GetGameObject());
     h->StepSeconds(1.0f);
-    const ScreenPicture levels = Screenshot("level_list");
+    const GamePicture levels = Screenshot("level_list");
     std::vector<Ferlo::LevelPrev*> tiles;
     for (const auto& object : Ferlo::GameUIController::Instance()->levelItemUIPool->InstantiatedObjects()) {
         if (object && object->ActiveSelf()) {
@@ -276,16 +199,16 @@ TEST_F(ScreenshotTest, SelectionScreensAndLevelComplete) {
 TEST_F(ScreenshotTest, NotEnoughCoinsOverTheGame) {
     auto& controller = Begin(91);
     controller.Coins = 5;
-    const ScreenPicture before(h->Render());
+    const GamePicture before(h->Render());
     h->Tap(h->Find("MultiHintButton"));
     h->StepSeconds(1.0f);
-    const ScreenPicture popup = Screenshot("not_enough_coins");
+    const GamePicture popup = Screenshot("not_enough_coins");
     const engine::GameObject& panel = *game->ScreenParts().notEnoughCoins->GetGameObject().Find("Panel");
-    ExpectPopupOver(
-        before, popup, panel,
+    popup.ExpectPopupOver(
+        before, panel,
         {SettingsButtonFace(), engine::Harness::CenterOf(controller.lettersWheel->GetGameObject())});
     const engine::GameObject& ok = *panel.Find("OkButton");
-    ExpectButton(popup, ok, ok, ScreenPicture::White);
+    popup.ExpectButton(ok, ok, ScreenPicture::White);
 }
 
 TEST_F(ScreenshotTest, SixLetterGridMidDrag) {
@@ -306,36 +229,36 @@ TEST_F(ScreenshotTest, SixLetterGridMidDrag) {
     const engine::Vector2 finger = engine::Vector2::Lerp(
         before, engine::Harness::CenterOf(controller.lettersWheel->GetGameObject()), 0.6f);
     h->Drag(finger);
-    const ScreenPicture picture = Screenshot("grid6_mid_drag");
+    const GamePicture picture = Screenshot("grid6_mid_drag");
     h->Release();
 
     // The words found are on the board; a word not found shows none of its own letters.
     std::vector<Ferlo::GridBlock*> revealed;
     for (const Ferlo::WordInfo* word : {&words[0], &words[2]}) {
         for (Ferlo::GridBlock* cell : Cells(*word)) {
-            ExpectRevealed(picture, *cell);
+            picture.ExpectRevealed(*cell);
             revealed.push_back(cell);
         }
     }
     for (Ferlo::GridBlock* cell : Cells(words[1])) {
         if (std::find(revealed.begin(), revealed.end(), cell) == revealed.end()) {
-            ExpectBlank(picture, *cell);
+            picture.ExpectBlank(*cell);
         }
     }
     // The letters crossed are selected, the last one is not yet; the line joins them and trails to the
     // finger.
     const std::vector<Ferlo::LetterBox*> letters = Letters(words.back().Word);
     for (size_t i = 0; i < letters.size(); ++i) {
-        ExpectLetter(picture, *letters[i], i + 1 < letters.size());
+        picture.ExpectLetter(*letters[i], i + 1 < letters.size());
     }
     const Rgb line = Rgb::Of(controller.lettersWheel->line->Color());
-    ExpectLine(picture, EdgeOf(*letters[0], path[1].Screen()), EdgeOf(*letters[1], path[0].Screen()), line);
-    ExpectLine(picture, EdgeOf(*letters[letters.size() - 2], finger), finger, line);
+    picture.ExpectLine(GamePicture::EdgeOf(*letters[0], path[1].Screen()),
+                       GamePicture::EdgeOf(*letters[1], path[0].Screen()), line);
+    picture.ExpectLine(GamePicture::EdgeOf(*letters[letters.size() - 2], finger), finger, line);
     // The chosen letters so far, white in their pill.
     const Ferlo::SelectLetter& chosen = *controller.choosedLetters;
     EXPECT_EQ(chosen.selectTxt->GetText(), words.back().Word.substr(0, words.back().Word.size() - 1));
-    ExpectButton(picture, chosen.bg->GetGameObject(), chosen.selectTxt->GetGameObject(),
-                 ScreenPicture::White);
+    picture.ExpectButton(chosen.bg->GetGameObject(), chosen.selectTxt->GetGameObject(), ScreenPicture::White);
 }
 
 TEST_F(ScreenshotTest, ListLevel) {
@@ -344,13 +267,13 @@ TEST_F(ScreenshotTest, ListLevel) {
     const auto& words = controller.CurrentActiveLevel->levelData->Words();
     h->DragThrough(Path(words[1].Word));
     h->StepSeconds(1.5f);
-    const ScreenPicture picture = Screenshot("list_level30");
+    const GamePicture picture = Screenshot("list_level30");
     for (size_t w = 0; w < words.size(); ++w) {
         for (Ferlo::GridBlock* cell : Cells(words[w])) {
             if (w == 1) {
-                ExpectRevealed(picture, *cell);
+                picture.ExpectRevealed(*cell);
             } else {
-                ExpectBlank(picture, *cell);
+                picture.ExpectBlank(*cell);
             }
         }
     }
@@ -362,13 +285,13 @@ TEST_F(ScreenshotTest, TargetedHintCellTap) {
     Ferlo::GridBlock* cell = controller.wordBoardGrid->GetWordCellByIndex(words[1], 1);
     ASSERT_NE(cell, nullptr);
     auto& ui = *Ferlo::GameUIController::Instance();
-    const ScreenPicture idle(h->Render());
-    ExpectBlank(idle, *cell);
+    const GamePicture idle(h->Render());
+    idle.ExpectBlank(*cell);
 
     h->Tap(h->Find("TargetHintButton"));
     h->Step();
     // Armed: the button's icon lights up and the banner asks for a cell.
-    const ScreenPicture armed = Screenshot("target_hint_armed");
+    const GamePicture armed = Screenshot("target_hint_armed");
     const engine::GameObject& icon = ui.hintChooseIcon->GetGameObject();
     EXPECT_FALSE(ScreenPicture::Near(armed.At(icon), idle.At(icon), 30))
         << idle.At(icon) << " -> " << armed.At(icon);
@@ -378,18 +301,18 @@ TEST_F(ScreenshotTest, TargetedHintCellTap) {
     h->Tap(cell->GetGameObject());
     h->StepSeconds(0.4f);
     // A bright star flies to the cell, which is still blank.
-    const ScreenPicture flying = Screenshot("target_hint_flying");
+    const GamePicture flying = Screenshot("target_hint_flying");
     ASSERT_FALSE(controller.hintParticals.empty());
     const engine::Vector3 star = controller.hintParticals[0]->Position();
     EXPECT_GT(flying.At(engine::Vector2{star.x, star.y}).Brightness(), 200) << flying.At({star.x, star.y});
     EXPECT_GT(engine::Vector2::Distance({star.x, star.y}, engine::Harness::CenterOf(cell->GetGameObject())),
               cell->RectT().Width() / 2)
         << "still on its way";
-    ExpectBlank(flying, *cell);
+    flying.ExpectBlank(*cell);
 
     h->StepSeconds(0.5f);
-    const ScreenPicture landed = Screenshot("target_hint_landed");
-    ExpectRevealed(landed, *cell);
+    const GamePicture landed = Screenshot("target_hint_landed");
+    landed.ExpectRevealed(*cell);
 }
 
 }  // namespace

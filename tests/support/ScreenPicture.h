@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 
 #include "engine/core/DrawData.h"
@@ -13,6 +14,8 @@
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/RgbaImage.h"
 #include "engine/sdl/SdlOffscreen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 
 namespace testsupport {
 
@@ -91,6 +94,42 @@ class ScreenPicture {
             }
         }
         return inside > 0 ? float(picked) / float(inside) : 0.0f;
+    }
+
+    // A button: its face in its own colour below the label (a graphic of its own, or the one it tints), and
+    // the label's `ink` on it.
+    void ExpectButton(const engine::GameObject& button, const engine::GameObject& label,
+                      bool (*ink)(Rgb)) const {
+        const auto* control = button.GetComponent<engine::Button>();
+        const engine::Graphic* graphic =
+            control ? control->TargetGraphic() : button.GetComponent<engine::Graphic>();
+        ASSERT_NE(graphic, nullptr) << button.Name();
+        const Rgb face = At(button, 0.5f, 0.1f);
+        EXPECT_TRUE(Near(face, Rgb::Of(graphic->Color()), 12)) << button.Name() << ": " << face;
+        EXPECT_GT(Share(label, ink), 0.01f) << button.Name() << " shows no label";
+    }
+    // A line in `colour` from a to b; a spark or a glow drifting over some of it is no fault.
+    void ExpectLine(engine::Vector2 a, engine::Vector2 b, Rgb colour) const {
+        int on = 0;
+        for (int k = 1; k <= 9; ++k) {
+            on += LooksLike(At(engine::Vector2::Lerp(a, b, float(k) / 10)), colour) ? 1 : 0;
+        }
+        EXPECT_GE(on, 4) << "a line in " << colour << " from (" << a.x << ", " << a.y << ") to (" << b.x
+                         << ", " << b.y << ")";
+    }
+    // A popup drawn over what `before` showed: its panel's face on top, and everything at the `outside`
+    // points dimmed.
+    void ExpectPopupOver(const ScreenPicture& before, const engine::GameObject& panel,
+                         std::initializer_list<engine::Vector2> outside) const {
+        const engine::Vector2 face = PointIn(panel, 0.04f, 0.5f);
+        EXPECT_GT(At(face).Brightness(), 220) << "the panel's face: " << At(face);
+        EXPECT_FALSE(Near(At(face), before.At(face), 8)) << "no panel over " << before.At(face);
+        for (engine::Vector2 point : outside) {
+            const Rgb was = before.At(point);
+            const Rgb now = At(point);
+            EXPECT_LT(now.Brightness(), was.Brightness() * 3 / 4)
+                << "not dimmed at (" << point.x << ", " << point.y << "): " << was << " -> " << now;
+        }
     }
 
     static bool Near(Rgb a, Rgb b, int tolerance) {
