@@ -169,14 +169,9 @@ TEST_F(ScreenshotTest, SelectionScreensAndLevelComplete) {
         }
     }
     ASSERT_GT(rows.size(), 2u);
-    for (Ferlo::ChapterUI* row : {rows[0], rows[1], rows[2]}) {
-        EXPECT_GT(packs.Share(row->chapterTitle->GetGameObject(), ScreenPicture::Dark), 0.02f)
-            << row->chapterTitle->GetText();
-    }
-    EXPECT_GT(packs.Share(*rows[0]->completeIc, ScreenPicture::White), 0.05f) << "the tick of a done chapter";
-    EXPECT_GT(packs.Share(*rows[1]->startIc, ScreenPicture::White), 0.05f) << "the play mark of the next one";
-    EXPECT_GT(packs.Share(*rows[2]->lockIc, ScreenPicture::Dark), 0.05f) << "the lock of a locked one";
-    EXPECT_LT(packs.Share(*rows[2]->lockIc, ScreenPicture::White), 0.01f);
+    packs.ExpectChapterRow(*rows[0], GamePicture::Chapter::Completed);
+    packs.ExpectChapterRow(*rows[1], GamePicture::Chapter::Next);
+    packs.ExpectChapterRow(*rows[2], GamePicture::Chapter::Locked);
 
     // The second chapter: its first level next to play, the others locked.
     h->Tap(rows[1]->GetGameObject());
@@ -189,11 +184,8 @@ TEST_F(ScreenshotTest, SelectionScreensAndLevelComplete) {
         }
     }
     ASSERT_GT(tiles.size(), 1u);
-    EXPECT_GT(levels.Share(tiles[0]->levelPrevText->GetGameObject(), ScreenPicture::Dark), 0.05f)
-        << "the next level shows its letters";
-    EXPECT_GT(levels.Share(*tiles[1]->lockFlag, ScreenPicture::Dark), 0.02f) << "the one after is locked";
-    EXPECT_GT(levels.Share(tiles[1]->titleText->GetGameObject(), ScreenPicture::White), 0.05f)
-        << tiles[1]->titleText->GetText();
+    levels.ExpectLevelTile(*tiles[0], true);
+    levels.ExpectLevelTile(*tiles[1], false);
 }
 
 TEST_F(ScreenshotTest, NotEnoughCoinsOverTheGame) {

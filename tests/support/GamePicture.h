@@ -4,7 +4,9 @@
 
 #include "engine/testing/Harness.h"
 #include "game/Manager/GridBlock.h"
+#include "game/UI/ChapterUI.h"
 #include "game/UI/LetterBox.h"
+#include "game/UI/LevelPrev.h"
 #include "tests/support/ScreenPicture.h"
 
 namespace testsupport {
@@ -13,6 +15,8 @@ namespace testsupport {
 class GamePicture : public ScreenPicture {
   public:
     using ScreenPicture::ScreenPicture;
+
+    enum class Chapter { Completed, Next, Locked };
 
     // A revealed cell: filled with its colour, its letter in white on it.
     void ExpectRevealed(const Ferlo::GridBlock& cell) const {
@@ -46,6 +50,30 @@ class GamePicture : public ScreenPicture {
             EXPECT_GT(Share(glyph, Dark), 0.005f) << name;
             EXPECT_LT(coloured, 0.05f) << name << " looks selected";
         }
+    }
+    // A chapter row of the pack list: its title and its levels in dark ink, and the mark of its state: a
+    // white tick or play mark on a coloured disc, or a dark lock on a grey one.
+    void ExpectChapterRow(const Ferlo::ChapterUI& row, Chapter state) const {
+        SCOPED_TRACE(row.chapterTitle->GetText());
+        EXPECT_GT(Share(row.chapterTitle->GetGameObject(), Dark), 0.02f);
+        EXPECT_GT(Share(row.levelsId->GetGameObject(), Dark), 0.01f);
+        if (state == Chapter::Locked) {
+            EXPECT_GT(Share(*row.lockIc, Dark), 0.05f) << "no lock";
+            EXPECT_LT(Share(*row.lockIc, Coloured), 0.05f) << "a coloured mark over the lock";
+            return;
+        }
+        const engine::GameObject& mark = state == Chapter::Completed ? *row.completeIc : *row.startIc;
+        EXPECT_GT(Share(mark, Coloured), 0.3f) << "no disc";
+        EXPECT_GT(Share(mark, White), 0.05f) << "no mark on the disc";
+    }
+    // A tile of the level list: its title white on its band, and below it the level's letters on a white
+    // face when the level is open, a lock on a grey face when it is not.
+    void ExpectLevelTile(const Ferlo::LevelPrev& tile, bool open) const {
+        SCOPED_TRACE(tile.titleText->GetText());
+        EXPECT_GT(Share(tile.titleText->GetGameObject(), White), 0.05f);
+        const Rgb face = At(*tile.lockFlag, 0.5f, 0.15f);
+        EXPECT_EQ(face.Brightness() > 235, open) << face;
+        EXPECT_GT(Share(*tile.lockFlag, Dark), 0.02f) << "neither letters nor a lock";
     }
     // Where a line from the letter's centre towards `to` comes out from under its disc.
     static engine::Vector2 EdgeOf(const Ferlo::LetterBox& letter, engine::Vector2 to) {

@@ -57,8 +57,7 @@ class ScreenPicture {
             ADD_FAILURE() << "(" << screen.x << ", " << screen.y << ") is off the picture";
             return {};
         }
-        const uint8_t* p = image.At(x, y);
-        return {p[0], p[1], p[2]};
+        return Pixel(x, y);
     }
     // The point at (fx, fy) of the object's rectangle: (0, 0) its bottom left corner, (1, 1) its top right.
     static engine::Vector2 PointIn(const engine::GameObject& object, float fx, float fy) {
@@ -73,27 +72,31 @@ class ScreenPicture {
     // The share (0 to 1) of the pixels inside the object's rectangle on screen that `pick` holds for; 0 for
     // a rectangle that is off the picture or has no size.
     float Share(const engine::GameObject& object, const std::function<bool(Rgb)>& pick) const {
-        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
-        for (engine::Vector2 corner : object.Transform().GetWorldCorners()) {
-            left = std::min(left, corner.x);
-            right = std::max(right, corner.x);
-            bottom = std::min(bottom, corner.y);
-            top = std::max(top, corner.y);
-        }
-        const int x0 = std::max(0, int(std::ceil(left)));
-        const int x1 = std::min(image.width, int(std::floor(right)));
-        const int y0 = std::max(0, image.height - int(std::floor(top)));
-        const int y1 = std::min(image.height, image.height - int(std::ceil(bottom)));
-        int inside = 0;
+        const Area area = AreaOf(object);
         int picked = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                const uint8_t* p = image.At(x, y);
-                ++inside;
-                picked += pick({p[0], p[1], p[2]}) ? 1 : 0;
+        for (int y = area.y0; y < area.y1; ++y) {
+            for (int x = area.x0; x < area.x1; ++x) {
+                picked += pick(Pixel(x, y)) ? 1 : 0;
             }
         }
-        return inside > 0 ? float(picked) / float(inside) : 0.0f;
+        return area.Size() > 0 ? float(picked) / float(area.Size()) : 0.0f;
+    }
+    // The share of places where `pick` holds in one of the two objects' rectangles and not in the other,
+    // the rectangles laid over each other by their top left corners: how much two marks differ in shape.
+    float Unlike(const engine::GameObject& a, const engine::GameObject& b,
+                 const std::function<bool(Rgb)>& pick) const {
+        const Area one = AreaOf(a);
+        const Area other = AreaOf(b);
+        const int width = std::min(one.x1 - one.x0, other.x1 - other.x0);
+        const int height = std::min(one.y1 - one.y0, other.y1 - other.y0);
+        int differing = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                differing +=
+                    pick(Pixel(one.x0 + x, one.y0 + y)) != pick(Pixel(other.x0 + x, other.y0 + y)) ? 1 : 0;
+            }
+        }
+        return width > 0 && height > 0 ? float(differing) / float(width * height) : 0.0f;
     }
 
     // A button: its face in its own colour below the label (a graphic of its own, or the one it tints), and
@@ -146,10 +149,34 @@ class ScreenPicture {
     }
     // The white of letters on filled cells, buttons and pills.
     static bool White(Rgb c) { return std::min({c.r, c.g, c.b}) > 225; }
+    // The colour of filled discs, bars and buttons, unlike the white, grey and dark of faces and ink.
+    static bool Coloured(Rgb c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 80; }
     // The dark ink of letters and icons on light discs and panels.
     static bool Dark(Rgb c) { return std::max({c.r, c.g, c.b}) < 110; }
 
   private:
+    // Image pixels, rows from the top, half open.
+    struct Area {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        int Size() const { return std::max(0, x1 - x0) * std::max(0, y1 - y0); }
+    };
+    Area AreaOf(const engine::GameObject& object) const {
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+        for (engine::Vector2 corner : object.Transform().GetWorldCorners()) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+            bottom = std::min(bottom, corner.y);
+            top = std::max(top, corner.y);
+        }
+        return {std::max(0, int(std::ceil(left))), std::max(0, image.height - int(std::floor(top))),
+                std::min(image.width, int(std::floor(right))),
+                std::min(image.height, image.height - int(std::ceil(bottom)))};
+    }
+    Rgb Pixel(int x, int y) const {
+        const uint8_t* p = image.At(x, y);
+        return {p[0], p[1], p[2]};
+    }
+
     engine::RgbaImage image;
 };
 

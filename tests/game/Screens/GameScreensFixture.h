@@ -5,10 +5,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/testing/Harness.h"
 #include "game/Manager/GamePlayController.h"
+#include "game/UI/ChapterUI.h"
+#include "game/UI/LevelPrev.h"
 #include "scene/GameScene.h"
+#include "tests/support/GamePicture.h"
 
 namespace Ferlo {
 
@@ -25,8 +29,12 @@ class GameScreensFixture : public ::testing::Test {
     const scene::Screens& Parts() const { return game->ScreenParts(); }
     // Every level up to this one counts as completed.
     void CompleteLevelsUpTo(int levelNumber);
-    // Renders the scene as it stands into `name`.png beside the test.
-    void Screenshot(const std::string& name);
+    // The pack list's chapter rows and the level list's tiles in use, in list order.
+    std::vector<ChapterUI*> ChapterRows() const;
+    std::vector<LevelPrev*> LevelTiles() const;
+    // The scene as it stands, drawn as the player sees it; also kept as `name`.png beside the test for a
+    // person to look at.
+    testsupport::GamePicture Screenshot(const std::string& name);
 
     std::unique_ptr<engine::Harness> h;
     std::unique_ptr<scene::GameScene> game;

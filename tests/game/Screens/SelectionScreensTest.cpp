@@ -26,25 +26,6 @@ class SelectionScreensTest : public GameScreensFixture {
         h->StepSeconds(0.6f);
         ASSERT_EQ(Screens().CurrentScreenId(), "pack");
     }
-    // The chapter rows in use, in list order.
-    std::vector<ChapterUI*> ChapterRows() const {
-        std::vector<ChapterUI*> rows;
-        for (const auto& object : UI().categoryItemUIPool->InstantiatedObjects()) {
-            if (object && object->ActiveSelf()) {
-                rows.push_back(object->GetComponent<ChapterUI>());
-            }
-        }
-        return rows;
-    }
-    std::vector<LevelPrev*> LevelTiles() const {
-        std::vector<LevelPrev*> tiles;
-        for (const auto& object : UI().levelItemUIPool->InstantiatedObjects()) {
-            if (object && object->ActiveSelf()) {
-                tiles.push_back(object->GetComponent<LevelPrev>());
-            }
-        }
-        return tiles;
-    }
     static std::string Mark(const ChapterUI& row) {
         if (row.lockIc->ActiveSelf()) {
             return "locked";
