@@ -99,16 +99,18 @@ class ScreenPicture {
         return width > 0 && height > 0 ? float(differing) / float(width * height) : 0.0f;
     }
 
-    // A button: its face in its own colour below the label (a graphic of its own, or the one it tints), and
-    // the label's `ink` on it.
+    // A button: its face in its own colour below the label (the graphic it tints, or its own), and the
+    // label's `ink` on it.
     void ExpectButton(const engine::GameObject& button, const engine::GameObject& label,
                       bool (*ink)(Rgb)) const {
         const auto* control = button.GetComponent<engine::Button>();
         const engine::Graphic* graphic =
             control ? control->TargetGraphic() : button.GetComponent<engine::Graphic>();
         ASSERT_NE(graphic, nullptr) << button.Name();
+        // A translucent face lets some of what is under it through.
         const Rgb face = At(button, 0.5f, 0.1f);
-        EXPECT_TRUE(Near(face, Rgb::Of(graphic->Color()), 12)) << button.Name() << ": " << face;
+        const int seeThrough = int((1 - graphic->Color().a) * 255);
+        EXPECT_TRUE(Near(face, Rgb::Of(graphic->Color()), 12 + seeThrough)) << button.Name() << ": " << face;
         EXPECT_GT(Share(label, ink), 0.01f) << button.Name() << " shows no label";
     }
     // A line in `colour` from a to b; a spark or a glow drifting over some of it is no fault.
