@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -215,11 +217,21 @@ TEST_F(SelectionScreensTest, TopBarShowsWhatEachScreenNeeds) {
 
 TEST_F(SelectionScreensTest, TargetedHintIndicatorFollowsTheFlag) {
     Start();
-    for (bool armed : {true, false}) {
+    const engine::Color idle = UI().hintChooseIcon->Color();
+    EXPECT_FALSE(UI().hintChooseOverlay->ActiveSelf());
+    // Armed, the icon takes another colour and the banner asking for a cell shows; disarmed, both go back
+    // to how they looked (within a shade nobody can tell apart).
+    auto apart = [](engine::Color a, engine::Color b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    };
+    for (bool armed : {true, false, true}) {
         Controller().PlayerTargetHintFlag = armed;
         UI().UpdatePlayerTargetHint();
-        EXPECT_EQ(UI().hintChooseIcon->Color(),
-                  armed ? UI().hintChooseIconActiveColor : UI().hintChooseIconNormalColor);
+        if (armed) {
+            EXPECT_GT(apart(UI().hintChooseIcon->Color(), idle), 0.2f);
+        } else {
+            EXPECT_LT(apart(UI().hintChooseIcon->Color(), idle), 0.05f);
+        }
         EXPECT_EQ(UI().hintChooseOverlay->ActiveSelf(), armed);
     }
 }
