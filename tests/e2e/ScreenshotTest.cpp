@@ -297,8 +297,9 @@ TEST_F(ScreenshotTest, TargetedHintCellTap) {
     ASSERT_FALSE(controller.hintParticals.empty());
     const engine::Vector3 star = controller.hintParticals[0]->Position();
     EXPECT_GT(flying.At(engine::Vector2{star.x, star.y}).Brightness(), 200) << flying.At({star.x, star.y});
-    EXPECT_GT(engine::Vector2::Distance({star.x, star.y}, engine::Harness::CenterOf(cell->GetGameObject())),
-              cell->RectT().Width() / 2)
+    const engine::Vector2 centre = engine::Harness::CenterOf(cell->GetGameObject());
+    EXPECT_GT(engine::Vector2::Distance({star.x, star.y}, centre),
+              engine::Vector2::Distance(centre, ScreenPicture::PointIn(cell->GetGameObject(), 1, 0.5f)))
         << "still on its way";
     flying.ExpectBlank(*cell);
 

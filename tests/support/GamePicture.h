@@ -11,7 +11,7 @@
 
 namespace testsupport {
 
-// A picture of the game, with what a player checks on the board and the wheel.
+// A picture of the game, with what a player looks for on the board, the wheel and the selection lists.
 class GamePicture : public ScreenPicture {
   public:
     using ScreenPicture::ScreenPicture;

@@ -32,7 +32,6 @@ class ScreenPicture {
             return {channel(c.r), channel(c.g), channel(c.b)};
         }
         int Brightness() const { return (r + g + b) / 3; }
-        bool operator==(const Rgb&) const = default;
     };
 
     explicit ScreenPicture(const engine::DrawData& frame) {
