@@ -19,6 +19,7 @@
 #include "game/UI/ScreenIds.h"
 #include "game/UI/ScreensManager.h"
 #include "scene/GameScreen.h"
+#include "scene/Palette.h"
 #include "scene/PopupTable.h"
 #include "scene/SceneKit.h"
 #include "scene/ScreenTable.h"
@@ -75,7 +76,7 @@ Ferlo::GameUIController& AddGameUI(GameObject& owner, const ScreenSite& site, co
     ui.coinsSingleHintText = game.hints[GameScreen::Single].price;
     ui.coinsMultiHintText = game.hints[GameScreen::Multiple].price;
     ui.coinsTargetHintText = game.hints[GameScreen::Targeted].price;
-    ui.hintChooseIconNormalColor = Kit::Ink;
+    ui.hintChooseIconNormalColor = Palette::Ink;
     ui.hintChooseIconActiveColor = Kit::Action;
     ui.hintChooseIcon = game.targetHintIcon;
     ui.hintChooseOverlay = game.targetHintOverlay;

@@ -8,10 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include "StbImage.h"
 
 extern char** environ;
 
@@ -52,14 +56,41 @@ GameRun RunGame(std::vector<std::string> args, const fs::path& outFile) {
     return run;
 }
 
+// Whether the PNG is a `width` x `height` picture of the level-complete popup over the dimmed game: a large
+// light panel (a fifth of the picture at least) amid dark surroundings (a fifth at least), not an empty or
+// undrawn frame.
+::testing::AssertionResult ShowsThePopupOverTheGame(const fs::path& file, int width, int height) {
+    int w = 0, h = 0, channels = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(file.c_str(), &w, &h, &channels, 3),
+                                                     stbi_image_free);
+    if (!pixels) {
+        return ::testing::AssertionFailure() << file << " is not a PNG";
+    }
+    if (w != width || h != height) {
+        return ::testing::AssertionFailure() << file << " is " << w << " x " << h;
+    }
+    int light = 0, dark = 0;
+    for (int i = 0; i < w * h; ++i) {
+        const stbi_uc* p = pixels.get() + i * 3;
+        const int brightness = (p[0] + p[1] + p[2]) / 3;
+        light += brightness > 220 ? 1 : 0;
+        dark += brightness < 70 ? 1 : 0;
+    }
+    if (light * 5 < w * h || dark * 5 < w * h) {
+        return ::testing::AssertionFailure()
+               << file << ": " << light << " light and " << dark << " dark pixels of " << w * h;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 nlohmann::json ReadJson(const fs::path& file) {
     std::ifstream in(file);
     return nlohmann::json::parse(in, nullptr, false);
 }
 
 // A new player's first 20 shipped levels, played by the app's autoplayer through pointer input: each level
-// completes exactly once and in order, the run ends by itself with exit code 0, and the save file written
-// at the orderly end holds the progress.
+// completes exactly once and in order with its screenshot showing the level-complete popup, the run ends by
+// itself with exit code 0, and the save file written at the orderly end holds the progress.
 TEST(AutoplayRunTest, FirstTwentyLevelsCompleteOnceEach) {
     const fs::path dir = fs::path(LW_E2E_OUT_DIR) / "autoplay20";
     fs::remove_all(dir);
@@ -87,9 +118,9 @@ TEST(AutoplayRunTest, FirstTwentyLevelsCompleteOnceEach) {
     for (int level = 1; level <= 20; ++level) {
         expected.push_back(level);
         EXPECT_EQ(completions[level], 1) << "level " << level;
-        EXPECT_TRUE(fs::exists(
-            shots / ("level-" + std::string(level < 10 ? "000" : "00") + std::to_string(level) + ".png")))
-            << level;
+        EXPECT_TRUE(ShowsThePopupOverTheGame(
+            shots / ("level-" + std::string(level < 10 ? "000" : "00") + std::to_string(level) + ".png"), 540,
+            960));
     }
     EXPECT_EQ(order, expected) << run.output;
 

@@ -1,11 +1,9 @@
 #include "GameSceneFixture.h"
 
-#include <algorithm>
 #include <cstdlib>
 
+#include "engine/fx/Random.h"
 #include "engine/platform/DataDirectory.h"
-#include "engine/sdl/PngWriter.h"
-#include "engine/sdl/SdlOffscreen.h"
 
 namespace e2e {
 
@@ -24,6 +22,8 @@ void GameSceneFixture::Start(const std::filesystem::path& dataDir) {
     if (!dataDir.empty()) {
         h->GetScene().Service<engine::DataDirectory>().SetPath(dataDir);
     }
+    // Shuffles, sparks and glows draw on the scene's random numbers: one seed shows the same game every run.
+    h->GetScene().Service<engine::Random>().Seed(1);
     game = scene::BuildGameScene(h->GetScene(), {ContentDir()});
     h->Step();
 }
@@ -35,25 +35,11 @@ void GameSceneFixture::Quit() {
     }
 }
 
-void GameSceneFixture::Screenshot(const std::string& name) {
-    Screenshot(name, 0, 0, h->GetScene().GetDisplay().Width(), h->GetScene().GetDisplay().Height());
-}
-
-void GameSceneFixture::Screenshot(const std::string& name, int left, int top, int width, int height) {
-    auto target =
-        engine::SdlOffscreen::Create(h->GetScene().GetDisplay().Width(), h->GetScene().GetDisplay().Height());
-    ASSERT_TRUE(target);
-    target->Renderer().Draw(h->Render());
-    const engine::RgbaImage full = target->Renderer().ReadPixels();
-    engine::RgbaImage part;
-    part.width = std::min(width, full.width - left);
-    part.height = std::min(height, full.height - top);
-    for (int y = 0; y < part.height; ++y) {
-        const uint8_t* row = full.At(left, top + y);
-        part.pixels.insert(part.pixels.end(), row, row + size_t(part.width) * 4);
-    }
+testsupport::GamePicture GameSceneFixture::Screenshot(const std::string& name) {
+    testsupport::GamePicture picture(h->Render());
     const auto path = std::filesystem::path(LW_SCREENSHOT_DIR) / (name + ".png");
-    ASSERT_TRUE(engine::PngWriter::Write(path, part)) << path;
+    EXPECT_TRUE(picture.Save(path)) << path;
+    return picture;
 }
 
 }  // namespace e2e

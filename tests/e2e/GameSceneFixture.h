@@ -8,6 +8,7 @@
 
 #include "engine/testing/Harness.h"
 #include "scene/GameScene.h"
+#include "tests/support/GamePicture.h"
 
 namespace e2e {
 
@@ -23,10 +24,9 @@ class GameSceneFixture : public ::testing::Test {
     void Start(const std::filesystem::path& dataDir = {});
     // Ends the scene in order, as quitting the app does (the save file is written).
     void Quit();
-    // Renders the scene as it stands into `name`.png under the test's output directory.
-    void Screenshot(const std::string& name);
-    // Only the part of the screen from (left, top), window pixels, of the given size: a close look.
-    void Screenshot(const std::string& name, int left, int top, int width, int height);
+    // The scene as it stands, drawn as the player sees it; also kept as `name`.png under the test's output
+    // directory for a person to look at.
+    testsupport::GamePicture Screenshot(const std::string& name);
 
     std::unique_ptr<engine::Harness> h;
     std::unique_ptr<scene::GameScene> game;

@@ -60,7 +60,9 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<XvfbDisplay> display;
 };
 
-TEST_F(WindowTest, XdotoolDragReachesThePointerThroughTheWindow) {
+// SDL's video stays open for the rest of the process (see below), so one test has the window: a real X
+// pointer drag reaches the handlers through it, and what the scene draws is what it shows.
+TEST_F(WindowTest, XdotoolDragReachesThePointerAndTheWindowShowsTheScene) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // One extra reference that is never released keeps SDL's X11 and GL libraries loaded until the process
     // ends, so the leak checker can name them (and skip their leaks) instead of reporting unknown code.
@@ -78,8 +80,17 @@ TEST_F(WindowTest, XdotoolDragReachesThePointerThroughTheWindow) {
     canvas.AddComponent<engine::Canvas>();
     GameObject& picture = scene.CreateObject("Picture", &canvas);
     picture.Transform().Stretch();
-    picture.AddComponent<engine::Image>();
+    picture.AddComponent<engine::Image>().SetColor({1, 0.5f, 0});
     auto& recorder = picture.AddComponent<DragTarget>();
+    // A badge in the top right corner, away from the drag, that takes no presses.
+    GameObject& badge = scene.CreateObject("Badge", &picture);
+    badge.Transform().SetAnchors({1, 1}, {1, 1});
+    badge.Transform().SetPivot({1, 1});
+    badge.Transform().SetAnchoredPosition({-60, -60});
+    badge.Transform().SetSizeDelta({300, 300});
+    auto& badgeImage = badge.AddComponent<engine::Image>();
+    badgeImage.SetColor({0, 0.5f, 1});
+    badgeImage.SetRaycastTarget(false);
 
     // A real X pointer drag, window-relative, with pauses so the moves land in different frames.
     auto drag = std::async(std::launch::async, [] {
@@ -105,6 +116,26 @@ TEST_F(WindowTest, XdotoolDragReachesThePointerThroughTheWindow) {
     EXPECT_TRUE(recorder.dragBegun);
     EXPECT_GE(recorder.drags, 2);
     EXPECT_TRUE(recorder.dragEnded);
+
+    engine::DrawData frame;
+    scene.Frame(1.0f / 60, &frame);
+    window->Renderer().Draw(frame);
+    const engine::RgbaImage shown = window->Renderer().ReadPixels();
+    window->Present();
+    ASSERT_EQ(shown.width, window->PixelWidth());
+    ASSERT_EQ(shown.height, window->PixelHeight());
+    auto expectAt = [&shown](const GameObject& object, float fx, float fy, int r, int g, int b) {
+        const engine::RectTransform& t = object.Transform();
+        const engine::Rect& rect = t.GetRect();
+        const engine::Vector2 at = t.TransformPoint({rect.x + rect.width * fx, rect.y + rect.height * fy});
+        const uint8_t* p = shown.At(int(at.x), shown.height - 1 - int(at.y));
+        EXPECT_NEAR(p[0], r, 4) << object.Name() << " at (" << at.x << ", " << at.y << ")";
+        EXPECT_NEAR(p[1], g, 4) << object.Name() << " at (" << at.x << ", " << at.y << ")";
+        EXPECT_NEAR(p[2], b, 4) << object.Name() << " at (" << at.x << ", " << at.y << ")";
+    };
+    expectAt(badge, 0.5f, 0.5f, 0, 128, 255);
+    expectAt(picture, 0.25f, 0.25f, 255, 128, 0);
+    expectAt(picture, 0.98f, 0.02f, 255, 128, 0);
 }
 
 TEST_F(WindowTest, GameOpensItsWindowAndEndsCleanly) {

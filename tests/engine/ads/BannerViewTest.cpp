@@ -38,7 +38,6 @@ class BannerViewTest : public AdFixture {
 
 TEST_F(BannerViewTest, ABannerAppearsAtTheBottomOnceLoadedUnlessHidden) {
     auto banner = MakeBanner();
-    EXPECT_FLOAT_EQ(banner->GetHeightInPixels(), 162);
     banner->LoadAd({});
     h.Step();
     EXPECT_FALSE(banner->IsVisible());
@@ -46,9 +45,11 @@ TEST_F(BannerViewTest, ABannerAppearsAtTheBottomOnceLoadedUnlessHidden) {
     h.StepSeconds(0.5f);
     EXPECT_TRUE(banner->IsLoaded());
     EXPECT_TRUE(Banner()->ActiveSelf());
-    const auto corners = h.Find("AdBanner/Strip").Transform().GetRect();
-    EXPECT_FLOAT_EQ(corners.height * 1.0f, 162);  // a 1080-wide display: one unit per pixel
-    EXPECT_FLOAT_EQ(h.Find("AdBanner/Strip").Transform().Position().y, 0);
+    // As tall on screen as the height it reports, from the bottom edge up.
+    const auto corners = h.Find("AdBanner/Strip").Transform().GetWorldCorners();
+    EXPECT_FLOAT_EQ(corners[0].y, 0);
+    EXPECT_FLOAT_EQ(corners[1].y, 162);
+    EXPECT_FLOAT_EQ(banner->GetHeightInPixels(), corners[1].y - corners[0].y);
 
     banner->Hide();
     EXPECT_FALSE(Banner()->ActiveSelf());

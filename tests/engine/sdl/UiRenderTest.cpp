@@ -233,15 +233,26 @@ TEST_F(UiRenderTest, GlyphFromTheIconFont) {
     icon.SetText("\xEF\x80\x84");  // U+F004, the heart
     RgbaImage frame = Render("icon_glyph");
     ASSERT_EQ(icon.Mesh().Vertices().size(), 6u);
+    // Red ink, counted over the whole frame and inside the icon's rectangle on screen.
+    const auto corners = icon.Transform().GetWorldCorners();  // screen pixels, from the bottom left
     int ink = 0;
+    int inside = 0;
     for (int y = 0; y < Height; ++y) {
         for (int x = 0; x < Width; ++x) {
             const uint8_t* p = frame.At(x, y);
-            ink += p[0] > 200 && p[1] < 100 && p[2] < 120;
+            const bool red = p[0] > 200 && p[1] < 100 && p[2] < 120;
+            const int up = Height - 1 - y;
+            ink += red ? 1 : 0;
+            inside += red && float(x) >= corners[0].x && float(x) < corners[2].x &&
+                              float(up) >= corners[0].y && float(up) < corners[2].y
+                          ? 1
+                          : 0;
         }
     }
-    // A filled heart 75 pixels across covers well over a thousand of them; a missing glyph draws nothing.
+    // A filled heart 75 pixels across covers well over a thousand of them, all in its place; a missing glyph
+    // draws nothing.
     EXPECT_GT(ink, 1500);
+    EXPECT_EQ(inside, ink);
 }
 
 }  // namespace

@@ -1,74 +1,92 @@
 #include <filesystem>
+#include <string>
 
 #include "GameAdsFixture.h"
-#include "engine/sdl/PngWriter.h"
-#include "engine/sdl/SdlOffscreen.h"
+#include "engine/ui/Image.h"
+#include "scene/ScreensScene.h"
+#include "tests/support/ScreenPicture.h"
 
 namespace {
 
 using namespace ads_test;
+using testsupport::ScreenPicture;
+using Rgb = ScreenPicture::Rgb;
 
-// Renders the game as it stands, keeps the picture in the build directory (for people to look at), and
-// answers questions about its pixels.
+// The game with its ads, drawn as the player sees it and checked for what the ads must show; the pictures
+// are also kept in the build directory for people to look at.
 class AdScreenshotTest : public GameAdsFixture {
   protected:
-    const engine::RgbaImage& Shoot(const std::string& name) {
-        auto target = engine::SdlOffscreen::Create(h.GetScene().GetDisplay().Width(),
-                                                   h.GetScene().GetDisplay().Height());
-        EXPECT_TRUE(target);
-        target->Renderer().Draw(h.Render());
-        image = target->Renderer().ReadPixels();
-        std::filesystem::create_directories(LW_SCREENSHOT_DIR);
-        EXPECT_TRUE(
-            engine::PngWriter::Write(std::filesystem::path(LW_SCREENSHOT_DIR) / (name + ".png"), image));
-        return image;
+    ScreenPicture Shoot(const std::string& name) {
+        ScreenPicture picture(h.Render());
+        EXPECT_TRUE(picture.Save(std::filesystem::path(LW_SCREENSHOT_DIR) / (name + ".png")));
+        return picture;
     }
-    // Whether the pixel at (x, y), window pixels from the top left, is close to `color`.
-    bool Near(int x, int y, engine::Color color) const {
-        const uint8_t* p = image.At(x, y);
-        auto close = [](uint8_t got, float want) {
-            return std::abs(int(got) - int(want * 255 + 0.5f)) <= 12;
-        };
-        return close(p[0], color.r) && close(p[1], color.g) && close(p[2], color.b);
+    // The light face of the top bar's settings button, above its icon.
+    engine::Vector2 SettingsButtonFace() const {
+        return ScreenPicture::PointIn(game->ScreenParts().settingsButton->GetGameObject(), 0.5f, 0.9f);
     }
-
-    engine::RgbaImage image;
 };
 
 TEST_F(AdScreenshotTest, TheBannerSitsAlongTheBottomOfTheScreen) {
     h.StepSeconds(1);
-    Shoot("ads_banner");
-    const int height = int(ads->GetBannerAdHeight());
-    const engine::Color strip{0.12f, 0.14f, 0.2f, 1};
-    EXPECT_TRUE(Near(20, 1919, strip));
-    EXPECT_TRUE(Near(1060, 1920 - height + 2, strip));
-    EXPECT_FALSE(Near(20, 1920 - height - 4, strip));
+    const ScreenPicture picture = Shoot("ads_banner");
+    const engine::GameObject& strip = h.Find("AdBanner/Strip");
+    const auto corners = strip.Transform().GetWorldCorners();
+    // The whole width of the screen, the banner's height tall, from the bottom edge up.
+    EXPECT_NEAR(corners[0].x, 0, 0.5f);
+    EXPECT_NEAR(corners[2].x, float(picture.Image().width), 0.5f);
+    EXPECT_NEAR(corners[0].y, 0, 0.5f);
+    EXPECT_NEAR(corners[2].y - corners[0].y, ads->GetBannerAdHeight(), 0.5f);
+    const Rgb colour = Rgb::Of(strip.GetComponent<engine::Image>()->Color());
+    for (engine::Vector2 inside :
+         {ScreenPicture::PointIn(strip, 0.02f, 0.02f), ScreenPicture::PointIn(strip, 0.98f, 0.95f)}) {
+        EXPECT_TRUE(ScreenPicture::Near(picture.At(inside), colour, 12)) << picture.At(inside);
+    }
+    // The game above it, and the banner's word on it.
+    const engine::Vector2 above = ScreenPicture::PointIn(strip, 0.02f, 1) + engine::Vector2{0, 4};
+    EXPECT_FALSE(ScreenPicture::Near(picture.At(above), colour, 12)) << picture.At(above);
+    EXPECT_GT(picture.Share(h.Find("AdBanner/Strip/Label"),
+                            [colour](Rgb c) { return c.Brightness() > colour.Brightness() + 100; }),
+              0.01f);
 }
 
 TEST_F(AdScreenshotTest, AnOpenAdCoversTheWholeGame) {
     h.StepSeconds(1);
+    const ScreenPicture game(h.Render());
     ASSERT_TRUE(ads->ShowInstersAd());
     h.Step(2);
-    Shoot("ads_interstitial");
-    // The dimmed backdrop everywhere outside the panel, the banner included.
-    for (auto [x, y] : {std::pair{10, 10}, std::pair{1070, 1000}, std::pair{20, 1915}}) {
-        const uint8_t* p = image.At(x, y);
-        EXPECT_LT(p[0] + p[1] + p[2], 3 * 40) << x << "," << y;
+    const ScreenPicture picture = Shoot("ads_interstitial");
+    // Everything outside the ad's panel is dimmed to less than half its brightness, the banner included.
+    const engine::Vector2 banner = ScreenPicture::PointIn(h.Find("AdBanner/Strip"), 0.02f, 0.5f);
+    for (engine::Vector2 point : {SettingsButtonFace(), banner}) {
+        EXPECT_LT(picture.At(point).Brightness(), game.At(point).Brightness() / 2)
+            << game.At(point) << " -> " << picture.At(point);
     }
+    // On top, the panel with its title and the way out.
+    EXPECT_GT(picture.Share(h.Find("AdOverlay/Panel/Title"), ScreenPicture::White), 0.05f);
+    const engine::GameObject& close = h.Find("AdOverlay/Close");
+    picture.ExpectButton(close, close, ScreenPicture::Dark);
 }
 
 TEST_F(AdScreenshotTest, TheRewardPopupShowsTheCoinsEarned) {
     ads->LoadRewardAd();
     h.StepSeconds(1);
+    const ScreenPicture game(h.Render());
     ads->ShowRewardAd();
     h.StepSeconds(5.5f);
     Shoot("ads_rewarded");
     h.Tap(h.Find("AdOverlay/Close"));
     h.StepSeconds(1);
-    Shoot("ads_reward_granted");
-    EXPECT_TRUE(GrantedPopup()->IsShowing());
-    // The panel's white face at its centre line, left of the coin.
-    EXPECT_TRUE(Near(200, 920, engine::Color{1, 1, 1, 1}));
+    const ScreenPicture picture = Shoot("ads_reward_granted");
+    ASSERT_TRUE(GrantedPopup()->IsShowing());
+    // The panel over the dimmed game, the amount in dark ink on it, and the button that takes the coins.
+    picture.ExpectPopupOver(game, GrantedPart("Panel"), {SettingsButtonFace()});
+    EXPECT_EQ(GrantedText(), "+ 50");
+    EXPECT_GT(picture.Share(GrantedPart("Panel/Amount"), ScreenPicture::Dark), 0.02f);
+    const Rgb gold = picture.At(GrantedPart("Panel/Coin"));
+    EXPECT_TRUE(gold.r > 200 && gold.r - gold.b > 80) << gold;
+    picture.ExpectButton(GrantedPart("Panel/ClaimButton"), GrantedPart("Panel/ClaimButton"),
+                         ScreenPicture::White);
 }
 
 }  // namespace

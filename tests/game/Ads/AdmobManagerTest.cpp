@@ -1,5 +1,4 @@
 #include "AdsFixture.h"
-#include "engine/ads/AdSize.h"
 
 namespace {
 
@@ -13,8 +12,8 @@ TEST_F(AdmobManagerTest, StartingRequestsTheBannerAndAnInterstitialButNoRewarded
     Start();
     EXPECT_EQ(ads->bannerState, AdmobManager::AdState::Showing);
     EXPECT_TRUE(ads->BannerAdIsLoaded());
-    EXPECT_FLOAT_EQ(ads->GetBannerAdHeight(),
-                    engine::AdSize::PortraitAnchoredAdaptive(1080, 2.625f).heightPixels);
+    // The adaptive banner of a 1080-pixel-wide phone at 2.625 pixels per unit: 62 of its 411 units.
+    EXPECT_FLOAT_EQ(ads->GetBannerAdHeight(), 163);
     EXPECT_EQ(ads->interstitialAd, nullptr);
     WaitForLoad();
     ASSERT_NE(ads->interstitialAd, nullptr);

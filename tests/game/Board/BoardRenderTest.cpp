@@ -1,26 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BoardFixture.h"
 #include "engine/platform/Resources.h"
-#include "engine/sdl/PngWriter.h"
-#include "engine/sdl/SdlOffscreen.h"
 #include "engine/ui/Image.h"
+#include "tests/support/GamePicture.h"
 
 namespace Ferlo {
 namespace {
 
-// Shipped levels drawn mid-play through the real renderer, written as PNGs (the board area and a margin) for
-// a person to look at; the checks only make sure something of each kind was drawn where it should be.
+using testsupport::GamePicture;
+
+// Shipped levels drawn mid-play through the real renderer and checked cell by cell for what the player must
+// see: found and hinted cells filled with their letters, the others blank. The pictures are also kept as
+// PNGs for a person to look at.
 class BoardRenderTest : public BoardFixture {
   protected:
     void SetUp() override {
-        target = engine::SdlOffscreen::Create(1080, 1920);
-        ASSERT_TRUE(target);
         // The game screen's background behind the board; drawn first.
         engine::GameObject& bg = h.GetScene().CreateObject("Background", &h.Find("Canvas"));
         bg.Transform().Stretch();
@@ -39,25 +41,33 @@ class BoardRenderTest : public BoardFixture {
         return &Keep(std::move(info), number);
     }
 
-    engine::RgbaImage Shoot(const std::string& name, float afterSeconds = 1.0f) {
+    GamePicture Shoot(const std::string& name, float afterSeconds = 1.0f) {
         h.StepSeconds(afterSeconds);
-        target->Renderer().Draw(h.Render());
-        engine::RgbaImage full = target->Renderer().ReadPixels();
-        // Board area centre is 400 above the screen centre: rows 960 - 400 - 340 .. + 680.
-        engine::RgbaImage crop;
-        crop.width = 1040;
-        crop.height = 680;
-        const int left = 20;
-        const int top = 960 - 400 - 340;
-        for (int y = 0; y < crop.height; ++y) {
-            const uint8_t* row = full.At(left, top + y);
-            crop.pixels.insert(crop.pixels.end(), row, row + crop.width * 4);
-        }
-        engine::PngWriter::Write(std::filesystem::path(LW_RENDER_OUT_DIR) / (name + ".png"), crop);
-        return full;
+        GamePicture picture(h.Render());
+        EXPECT_TRUE(picture.Save(std::filesystem::path(LW_RENDER_OUT_DIR) / (name + ".png")));
+        return picture;
     }
 
-    std::unique_ptr<engine::SdlOffscreen> target;
+    // Every cell of the level but `changing`: revealed where `revealed` says so, blank elsewhere.
+    static void ExpectBoard(const GamePicture& picture, WordsBoard& board, const CurrentLevel& level,
+                            const std::vector<GridBlock*>& revealed, const GridBlock* changing = nullptr) {
+        auto among = [](const std::vector<GridBlock*>& cells, const GridBlock* cell) {
+            return std::find(cells.begin(), cells.end(), cell) != cells.end();
+        };
+        for (const WordInfo& word : level.levelData->Words()) {
+            for (GridBlock* cell : board.MakeGridCells(word)) {
+                if (cell == changing) {
+                    continue;
+                }
+                if (among(revealed, cell)) {
+                    picture.ExpectRevealed(*cell);
+                } else {
+                    picture.ExpectBlank(*cell);
+                }
+            }
+        }
+    }
+
     std::unique_ptr<engine::Resources> resources;
 };
 
@@ -75,11 +85,16 @@ TEST_F(BoardRenderTest, GridLevelMidPlay) {
     GridBlock* landing = grid->GetWordCellByIndex(words[6], 1);
     ASSERT_NE(landing, nullptr);
     grid->ShowLetterAfterFly(*landing, GridBlock::State::Found, false, 0);
-    engine::RgbaImage frame = Shoot("board_grid_level98", 0.1f);
-    const engine::Vector2 found =
-        engine::Harness::CenterOf(grid->MakeGridCells(words[0])[0]->GetGameObject());
-    const uint8_t* p = frame.At(int(found.x), 1919 - int(found.y + grid->gridCellSize * 0.4f));
-    EXPECT_GT(p[0], 150) << "a found cell is filled with the pack colour";
+    const GamePicture picture = Shoot("board_grid_level98", 0.1f);
+
+    std::vector<GridBlock*> revealed = grid->MakeGridCells(words[0]);
+    for (GridBlock* cell : grid->MakeGridCells(words[3])) {
+        revealed.push_back(cell);
+    }
+    revealed.push_back(grid->GetWordCellByIndex(words[5], 0));
+    ExpectBoard(picture, *grid, *level, revealed, landing);
+    // The landing letter shows at once, while its cell's colour is still fading in.
+    EXPECT_GT(picture.Share(landing->text->GetGameObject(), GamePicture::White), 0.05f);
 }
 
 TEST_F(BoardRenderTest, FirstLevelFreshBoard) {
@@ -89,9 +104,23 @@ TEST_F(BoardRenderTest, FirstLevelFreshBoard) {
     }
     grid->SetupGrid(*level);
     h.Step();
-    grid->ShowLetterAfterFly(*grid->GetWordCellByIndex(level->levelData->Words()[0], 0),
-                             GridBlock::State::Found, false, 0);
-    Shoot("board_grid_level1");
+    GridBlock* first = grid->GetWordCellByIndex(level->levelData->Words()[0], 0);
+    grid->ShowLetterAfterFly(*first, GridBlock::State::Found, false, 0);
+    const GamePicture picture = Shoot("board_grid_level1");
+    ExpectBoard(picture, *grid, *level, {first});
+    // The coins of a level not yet completed, gold on their blank cells.
+    int coins = 0;
+    for (const auto& row : grid->wordBoardCells) {
+        for (GridBlock* cell : row) {
+            if (cell && cell->HasCoin) {
+                ++coins;
+                const GamePicture::Rgb gold = picture.At(*cell->coinObj);
+                EXPECT_TRUE(gold.r > 200 && gold.r - gold.b > 80)
+                    << cell->Row << "," << cell->Col << ": " << gold;
+            }
+        }
+    }
+    EXPECT_GT(coins, 0);
 }
 
 TEST_F(BoardRenderTest, ListLevelMidPlay) {
@@ -103,8 +132,28 @@ TEST_F(BoardRenderTest, ListLevelMidPlay) {
     level->levelSaveData->foundWords = {words[0].Word, words[4].Word, words[8].Word};
     (*level->levelSaveData->HintIndicesOf(words[2].Word))[0] = true;
     list->SetupGrid(*level);
-    Shoot("board_list_level398");
+    const GamePicture picture = Shoot("board_list_level398");
+    std::vector<GridBlock*> revealed;
+    for (size_t w : {0u, 4u, 8u}) {
+        for (GridBlock* cell : list->MakeGridCells(words[w])) {
+            revealed.push_back(cell);
+        }
+    }
+    revealed.push_back(list->MakeGridCells(words[2])[0]);
+    ExpectBoard(picture, *list, *level, revealed);
+    // Too many words for the board area at full size: the list is shrunk until all of it is inside.
     EXPECT_LT(list->boardContainer->LocalScale().x, 1.0f);
+    const auto area = boardArea->Transform().GetWorldCorners();
+    for (const WordInfo& word : words) {
+        for (GridBlock* cell : list->MakeGridCells(word)) {
+            for (engine::Vector2 corner : cell->RectT().GetWorldCorners()) {
+                EXPECT_GE(corner.x, area[0].x - 0.5f);
+                EXPECT_LE(corner.x, area[2].x + 0.5f);
+                EXPECT_GE(corner.y, area[0].y - 0.5f);
+                EXPECT_LE(corner.y, area[2].y + 0.5f);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -121,16 +121,16 @@ TEST_F(CellDisplayTest, ALandedLetterFadesInABlankBackgroundPlaysTheRevealAndSpa
     EXPECT_EQ(cell.CurrentState, State::Found);
     EXPECT_TRUE(cell.bgImg->GetGameObject().ActiveSelf());
     EXPECT_EQ(cell.text->Color(), engine::Color::White());
-    UIAnimation* fade = UIAnimation::GetAnimation(cell.bgImg->GetGameObject(), UIAnimation::Type::Color);
-    ASSERT_NE(fade, nullptr);
-    EXPECT_EQ(fade->style, UIAnimation::Style::Custom);
-    EXPECT_FLOAT_EQ(fade->duration, grid->animateDuration);
-    EXPECT_TRUE(fade->startOnFirstFrame);
     EXPECT_FLOAT_EQ(cell.bgImg->Color().a, 0) << "the fade shows its start at once";
     EXPECT_TRUE(cell.ps->IsPlaying());
     h.Step();
     EXPECT_EQ(cell.animator->CurrentState(), "GridCell");
-    h.StepSeconds(0.6f);
+    // A fade the eye can follow, not a jump: partly there a fifth of a second in, whole after the board's
+    // animation time.
+    h.StepSeconds(0.2f);
+    EXPECT_GT(cell.bgImg->Color().a, 0.05f);
+    EXPECT_LT(cell.bgImg->Color().a, 0.95f);
+    h.StepSeconds(0.4f);
     EXPECT_FLOAT_EQ(cell.bgImg->Color().a, 1);
     EXPECT_EQ(cell.animator->CurrentState(), "Idle");
     EXPECT_NEAR(cell.animator->GetGameObject().Transform().LocalScale().x, 1, 1e-4f) << "the pop settles";

@@ -47,13 +47,14 @@ TEST_F(CatalogueNumbering, EmptyChapterTakesNoNumbers) {
     EXPECT_EQ(chapters[2].LevelDatas[0].CategoryIndex, 2);
 }
 
-TEST_F(CatalogueNumbering, PositionNumbersNeverReadTheFileButTheIdDoes) {
+// The numbers above come without reading any file; the first question about the level's content reads it.
+TEST_F(CatalogueNumbering, TheFirstQuestionAboutALevelsContentReadsItsFile) {
     Ferlo::GamePlayController& c = BuildExample();
     const Ferlo::LevelInfo& level = c.PackInfos()[1].categoryDatas[0].LevelDatas[2];
-    EXPECT_EQ(level.GameLevelNumber + level.PackLevelNumber + level.CategoryLevelNumber, 8 + 3 + 3);
     EXPECT_FALSE(AnyLevelFileRead());
     EXPECT_EQ(level.Id(), "") << "the file is missing here";
     EXPECT_TRUE(h.Logs().Contains("LevelFiles_Grid/B/B1/level3"));
+    EXPECT_FALSE(h.Logs().Contains("LevelFiles_Grid/B/B1/level2")) << "only that level's file";
 }
 
 }  // namespace

@@ -9,7 +9,9 @@ namespace {
 
 TEST(LevelCipher, DefaultKeyRoundTripsWordsAndKeepsEmptyEmpty) {
     const LevelCipher cipher;
-    EXPECT_EQ(cipher.key, "quorvex");
+    // "WON" as the shipped first level holds it: the level files written so far stay readable.
+    EXPECT_EQ(cipher.Decipher("I5Bdfoo6mNE="), "WON");
+    EXPECT_EQ(cipher.Encipher("WON"), "I5Bdfoo6mNE=");
     for (std::string word : {"W", "WON", "TEAM", "LETTERS", "ABCDEFGHIJ"}) {
         const std::string text = cipher.Encipher(word);
         EXPECT_NE(text, word);

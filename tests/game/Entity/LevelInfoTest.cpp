@@ -166,18 +166,10 @@ TEST_F(LevelInfoTest, FileIsReadOnFirstParsedValueOnlyAndOnce) {
             .dump();
     };
     const std::string path = WriteLevel("level5", file("first"));
-    LevelInfo level(path, &resources, cipher);
-    level.PackIndex = 1;
-    level.CategoryIndex = 2;
-    level.LevelIndex = 4;
-    level.GameLevelNumber = 25;
-    level.PackLevelNumber = 15;
-    level.CategoryLevelNumber = 5;
-    EXPECT_EQ(level.PackIndex + level.CategoryIndex + level.LevelIndex, 7);
-    EXPECT_EQ(level.GameLevelNumber + level.PackLevelNumber + level.CategoryLevelNumber, 45);
-    EXPECT_TRUE(level.FileContents().empty());
+    const LevelInfo level(path, &resources, cipher);
+    EXPECT_TRUE(level.FileContents().empty()) << "made, not read";
 
-    WriteLevel("level5", file("second"));  // position reads did not load it: the new text is what counts
+    WriteLevel("level5", file("second"));  // not read yet: the new text is what counts
     EXPECT_EQ(level.Id(), "second");
     WriteLevel("level5", file("third"));
     EXPECT_EQ(level.Id(), "second");

@@ -27,20 +27,29 @@ class CoinFlightTest : public GameScreensFixture {
         }
         return out;
     }
-    // The counter's readings as they change, with the seconds since the flights began.
-    std::vector<std::pair<std::string, float>> Watch(float seconds) {
+    // What a player watching for `seconds` sees: the counter's readings as they change and the moments coins
+    // land (leave the flying layer), in seconds since the flights began.
+    struct Watched {
         std::vector<std::pair<std::string, float>> readings;
+        std::vector<float> landings;
+    };
+    Watched Watch(float seconds) {
+        Watched seen;
         float elapsed = 0;
         std::string last = Counter();
+        size_t flying = Flying().size();
         while (elapsed < seconds) {
             h->Step();
             elapsed += engine::Harness::FrameTime;
             if (Counter() != last) {
                 last = Counter();
-                readings.emplace_back(last, elapsed);
+                seen.readings.emplace_back(last, elapsed);
+            }
+            for (const size_t now = Flying().size(); flying > now; --flying) {
+                seen.landings.push_back(elapsed);
             }
         }
-        return readings;
+        return seen;
     }
 };
 
@@ -57,13 +66,19 @@ TEST_F(CoinFlightTest, CounterStepsAsEachCoinLands) {
         Controller().Coins = c.to;
         Coins().SetCoinsAmount(c.from);
         Coins().DoAnimateCoin(c.from, c.to, std::vector<engine::RectTransform*>(size_t(c.coins), &Start()));
-        const auto readings = Watch(2.0f);
-        ASSERT_EQ(readings.size(), c.readings.size());
-        for (size_t i = 0; i < readings.size(); ++i) {
-            EXPECT_EQ(readings[i].first, c.readings[i]);
-            const float expected = Coins().coinAnimationTime + Coins().delayBetweenCoins * float(i);
-            EXPECT_NEAR(readings[i].second, expected, 2.5f * engine::Harness::FrameTime) << i;
+        const Watched seen = Watch(2.0f);
+        ASSERT_EQ(seen.readings.size(), c.readings.size());
+        ASSERT_EQ(seen.landings.size(), c.readings.size());
+        for (size_t i = 0; i < seen.readings.size(); ++i) {
+            EXPECT_EQ(seen.readings[i].first, c.readings[i]);
+            // The counter moves when a coin arrives: not before it, and not long after.
+            EXPECT_NEAR(seen.readings[i].second, seen.landings[i], 1.5f * engine::Harness::FrameTime) << i;
+            if (i > 0) {
+                EXPECT_GT(seen.landings[i], seen.landings[i - 1] + engine::Harness::FrameTime)
+                    << "coins arrive one after another";
+            }
         }
+        EXPECT_GT(seen.landings.front(), 0.3f) << "a flight the eye can follow";
         EXPECT_TRUE(Flying().empty());
     }
 }

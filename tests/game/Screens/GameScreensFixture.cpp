@@ -4,11 +4,10 @@
 #include <cstdlib>
 #include <thread>
 
-#include "engine/sdl/PngWriter.h"
-#include "engine/sdl/SdlOffscreen.h"
 #include "engine/ui/Text.h"
 #include "game/Entity/SavedLevelData.h"
 #include "game/Manager/LettersCircle.h"
+#include "game/UI/GameUIController.h"
 #include "game/UI/LetterBox.h"
 #include "scene/AutoplayPlan.h"
 
@@ -78,13 +77,34 @@ void GameScreensFixture::FormWords(size_t left) {
     }
 }
 
-void GameScreensFixture::Screenshot(const std::string& name) {
-    const engine::Display& display = h->GetScene().GetDisplay();
-    auto target = engine::SdlOffscreen::Create(display.Width(), display.Height());
-    ASSERT_TRUE(target);
-    target->Renderer().Draw(h->Render());
+namespace {
+
+template <class T>
+std::vector<T*> InUse(const ObjectPool& pool) {
+    std::vector<T*> items;
+    for (const auto& object : pool.InstantiatedObjects()) {
+        if (object && object->ActiveSelf()) {
+            items.push_back(object->GetComponent<T>());
+        }
+    }
+    return items;
+}
+
+}  // namespace
+
+std::vector<ChapterUI*> GameScreensFixture::ChapterRows() const {
+    return InUse<ChapterUI>(*GameUIController::Instance()->categoryItemUIPool);
+}
+
+std::vector<LevelPrev*> GameScreensFixture::LevelTiles() const {
+    return InUse<LevelPrev>(*GameUIController::Instance()->levelItemUIPool);
+}
+
+testsupport::GamePicture GameScreensFixture::Screenshot(const std::string& name) {
+    testsupport::GamePicture picture(h->Render());
     const auto path = std::filesystem::path(LW_SCREENSHOT_DIR) / (name + ".png");
-    ASSERT_TRUE(engine::PngWriter::Write(path, target->Renderer().ReadPixels())) << path;
+    EXPECT_TRUE(picture.Save(path)) << path;
+    return picture;
 }
 
 }  // namespace Ferlo

@@ -5,10 +5,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/testing/Harness.h"
 #include "game/Manager/GamePlayController.h"
+#include "game/UI/ChapterUI.h"
+#include "game/UI/LevelPrev.h"
 #include "scene/GameScene.h"
+#include "tests/support/GamePicture.h"
 
 namespace Ferlo {
 
@@ -34,8 +38,12 @@ class GameScreensFixture : public ::testing::Test {
     void Form(const std::string& word);
     // Forms the level's target words still hidden, leaving the last `left` of them.
     void FormWords(size_t left = 0);
-    // Renders the scene as it stands into `name`.png beside the test.
-    void Screenshot(const std::string& name);
+    // The pack list's chapter rows and the level list's tiles in use, in list order.
+    std::vector<ChapterUI*> ChapterRows() const;
+    std::vector<LevelPrev*> LevelTiles() const;
+    // The scene as it stands, drawn as the player sees it; also kept as `name`.png beside the test for a
+    // person to look at.
+    testsupport::GamePicture Screenshot(const std::string& name);
 
     std::unique_ptr<engine::Harness> h;
     std::unique_ptr<scene::GameScene> game;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -36,25 +38,6 @@ class SelectionScreensTest : public GameScreensFixture {
         h->Tap(Parts().levelsButton->GetGameObject());
         h->StepSeconds(0.6f);
         ASSERT_EQ(Screens().CurrentScreenId(), "pack");
-    }
-    // The chapter rows in use, in list order.
-    std::vector<ChapterUI*> ChapterRows() const {
-        std::vector<ChapterUI*> rows;
-        for (const auto& object : UI().categoryItemUIPool->InstantiatedObjects()) {
-            if (object && object->ActiveSelf()) {
-                rows.push_back(object->GetComponent<ChapterUI>());
-            }
-        }
-        return rows;
-    }
-    std::vector<LevelPrev*> LevelTiles() const {
-        std::vector<LevelPrev*> tiles;
-        for (const auto& object : UI().levelItemUIPool->InstantiatedObjects()) {
-            if (object && object->ActiveSelf()) {
-                tiles.push_back(object->GetComponent<LevelPrev>());
-            }
-        }
-        return tiles;
     }
     static std::string Mark(const ChapterUI& row) {
         if (row.lockIc->ActiveSelf()) {
@@ -304,11 +287,21 @@ TEST_F(SelectionScreensTest, ControlsAreShownExactlyWhenTheirPopupExists) {
 
 TEST_F(SelectionScreensTest, TargetedHintIndicatorFollowsTheFlag) {
     Start();
-    for (bool armed : {true, false}) {
+    const engine::Color idle = UI().hintChooseIcon->Color();
+    EXPECT_FALSE(UI().hintChooseOverlay->ActiveSelf());
+    // Armed, the icon takes another colour and the banner asking for a cell shows; disarmed, both go back
+    // to exactly how they looked.
+    auto apart = [](engine::Color a, engine::Color b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    };
+    for (bool armed : {true, false, true}) {
         Controller().PlayerTargetHintFlag = armed;
         UI().UpdatePlayerTargetHint();
-        EXPECT_EQ(UI().hintChooseIcon->Color(),
-                  armed ? UI().hintChooseIconActiveColor : UI().hintChooseIconNormalColor);
+        if (armed) {
+            EXPECT_GT(apart(UI().hintChooseIcon->Color(), idle), 0.2f);
+        } else {
+            EXPECT_EQ(UI().hintChooseIcon->Color(), idle);
+        }
         EXPECT_EQ(UI().hintChooseOverlay->ActiveSelf(), armed);
     }
 }

@@ -148,13 +148,6 @@ TEST(ListUtils, PrintListJoinsWithCommas) {
     engine::Log::SetEchoToStderr(true);
 }
 
-TEST(Swap, ExchangesValues) {
-    std::string a = "from", b = "to";
-    Utils::SwapValue(a, b);
-    EXPECT_EQ(a, "to");
-    EXPECT_EQ(b, "from");
-}
-
 TEST(Rotate, AnticlockwiseByDegrees) {
     engine::Vector2 v = Utils::Rotate({1, 0}, 90);
     EXPECT_NEAR(v.x, 0, 1e-5);

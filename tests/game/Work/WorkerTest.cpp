@@ -23,7 +23,7 @@ bool WaitFor(const std::function<bool()>& condition) {
     return condition();
 }
 
-// Counts its units of work and never stops by itself.
+// Counts its units of work, reports the count as its progress, and never stops by itself.
 class EndlessWorker : public Ferlo::Worker {
   public:
     ~EndlessWorker() override { Join(); }
@@ -37,20 +37,22 @@ class EndlessWorker : public Ferlo::Worker {
         }
     }
     void DoWork() override {
-        ++units;
+        SetProgress(float(++units));
         std::this_thread::sleep_for(100us);
     }
 };
 
-TEST(Worker, RunsUnitsUntilAnotherThreadStopsIt) {
+TEST(Worker, RunsUnitsReportingProgressUntilAnotherThreadStopsIt) {
     EndlessWorker worker;
     std::atomic<bool> stoppedOnWorkerThread{false};
     std::thread::id mainThread = std::this_thread::get_id();
     worker.OnStopped = [&] {
         stoppedOnWorkerThread = std::this_thread::get_id() != mainThread && worker.Stopped();
     };
+    EXPECT_EQ(worker.Progress(), 0);
     worker.StartWorker();
-    ASSERT_TRUE(WaitFor([&] { return worker.units > 3; }));
+    // The main thread sees the progress the worker's thread reports.
+    ASSERT_TRUE(WaitFor([&] { return worker.Progress() > 3; }));
     EXPECT_FALSE(worker.Stopped());
     EXPECT_FALSE(worker.Stopping());
     worker.Stop();
@@ -59,6 +61,7 @@ TEST(Worker, RunsUnitsUntilAnotherThreadStopsIt) {
     int units = worker.units;
     std::this_thread::sleep_for(5ms);
     EXPECT_EQ(worker.units, units) << "no work after the stop";
+    EXPECT_EQ(worker.Progress(), float(units)) << "the last progress reported stays";
     EXPECT_TRUE(stoppedOnWorkerThread) << "OnStopped runs on the worker's thread, after the flag is set";
 }
 
@@ -83,13 +86,6 @@ TEST(Worker, DestroyingARunningWorkerStopsAndJoinsIt) {
     ASSERT_TRUE(WaitFor([&] { return worker->units > 0; }));
     worker.reset();  // would hang or crash if the thread were left running
     SUCCEED();
-}
-
-TEST(Worker, ProgressIsAPlainSharedValue) {
-    EndlessWorker worker;
-    EXPECT_EQ(worker.Progress(), 0);
-    worker.SetProgress(0.75f);
-    EXPECT_EQ(worker.Progress(), 0.75f);
 }
 
 }  // namespace
