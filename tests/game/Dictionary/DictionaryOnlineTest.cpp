@@ -7,6 +7,7 @@
 #include "DictionaryFixture.h"
 #include "DictionaryServer.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpSettings.h"
 #include "game/Entity/LevelInfo.h"
 #include "game/Popup/DictionarySettings.h"
 
@@ -92,6 +93,11 @@ TEST_F(DictionaryOnlineTest, EachReplyBecomesTheWordsBlockOrTheErrorText) {
          DictionaryPop::WordHeader("object") + empty},
         {"missing", "missing", {404, "{}"}, DictionaryPop::NetErrorText},
         {"broken", "broken", {500, ""}, DictionaryPop::NetErrorText},
+        // Past the client's body cap the reply is refused as a network error, not read into memory.
+        {"endless",
+         "endless",
+         {200, "[" + std::string(engine::HttpSettings{}.maxBodyBytes + 1024, ' ') + "]"},
+         DictionaryPop::NetErrorText},
     };
     StartWith(server.BaseAddress());
     for (const Case& c : cases) {
