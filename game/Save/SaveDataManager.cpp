@@ -56,7 +56,16 @@ void SaveDataManager::SaveData() {
         }
         sections.emplace_back(std::move(id), r.saveable->SaveData());
     }
-    File().Write(Utils::ConvertToJsonString(sections, false));
+    std::string text = Utils::ConvertToJsonString(sections, false);
+    // Sections no component wrote now (those of a newer or older game) go back as they were read.
+    std::vector<std::string> written;
+    for (const auto& entry : sections) {
+        written.push_back(entry.first);
+    }
+    if (std::string kept = File().UnclaimedEntries(written); !kept.empty()) {
+        text.insert(text.size() - 1, sections.empty() ? kept : "," + kept);
+    }
+    File().Write(text);
 }
 
 void SaveDataManager::OnApplicationPause(bool paused) {

@@ -32,7 +32,8 @@ class SaveDataManager : public SingleComponent<SaveDataManager> {
         return LoadSavedData(saveable.SaveID());
     }
     const nlohmann::json* LoadSavedData(std::string_view saveId) { return File().Section(saveId); }
-    // Collects every section and replaces the file.
+    // Collects every section and replaces the file. Sections of the file that no component writes (a newer
+    // or older game's) are written back as they were read.
     void SaveData();
 
     // The file behind the store (created at first use from dataDirectory).

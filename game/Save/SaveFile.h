@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ferlo {
 
@@ -20,6 +22,11 @@ class SaveFile {
     // The section under saveId in the document as first read, or null (no file, no such key, or a file that
     // did not parse). Pointers stay valid for the life of this object.
     const nlohmann::json* Section(std::string_view saveId);
+
+    // The sections of the file as read whose ids are not in `claimed`, as the text of their entries
+    // ("id":value, separated by commas; empty when there are none), so that a write keeps the sections of a
+    // newer or older game as they were.
+    std::string UnclaimedEntries(const std::vector<std::string>& claimed);
 
     // Replaces the file's whole content; false (and logged) when it could not be written.
     bool Write(std::string_view text);
