@@ -7,6 +7,7 @@
 #include "game/Popup/PopupIds.h"
 #include "game/UI/RewardAdGrantedPopup.h"
 #include "scene/AdsScene.h"
+#include "scene/DailyGiftPopupScene.h"
 #include "scene/LevelCompleteScene.h"
 #include "scene/PopupScene.h"
 #include "scene/SettingsPopupScene.h"
@@ -30,6 +31,7 @@ constexpr PopupRow Rows[] = {
      [](engine::GameObject& p) -> Ferlo::Popup& { return BuildRewardAdGrantedPopup(p); }},
     {PopupIds::ExtraWords, BuildExtraWordsPopup},
     {PopupIds::FoundWords, BuildFoundWordsPopup},
+    {PopupIds::DailyGift, BuildDailyGiftPopup},
     {PopupIds::Settings,
      [](engine::GameObject& p) -> Ferlo::Popup& { return BuildSettingsPopup(p, PrivacyUrl); }},
 };
