@@ -102,5 +102,23 @@ TEST_F(DailyGiftTest, TheThirdStartOffersTheGiftAndCreditsIt) {
     EXPECT_EQ(Ferlo::GamePlayController::Instance()->Coins, after);
 }
 
+// A returning player whose gift is due: the autoplayer opens it as a player would before it plays.
+TEST_F(DailyGiftTest, AutoplayTakesTheGiftThenPlays) {
+    std::filesystem::create_directories(data);
+    engine::Preferences(data / "preferences.json").SetInt(Ferlo::PreferenceKeys::SaveFlag, 1);
+    { std::ofstream(data / "save.json") << R"({"daily_gift_manager":{"timestamp":"20240101"}})"; }
+    StartAt(Utc(2024, 5, 13, 12));
+    ASSERT_TRUE(Offered());
+    scene::Autoplay& autoplay = game->AddAutoplay(1);
+    for (int frame = 0; frame < 60 * 120 && !autoplay.Finished(); ++frame) {
+        h->Step();
+    }
+    ASSERT_TRUE(autoplay.Finished());
+    EXPECT_EQ(autoplay.Failure(), "");
+    EXPECT_FALSE(Offered());
+    EXPECT_EQ(Ferlo::DayGiftManager::Instance()->lastGiftTimestamp, "20240513");
+    EXPECT_EQ(Ferlo::GamePlayController::Instance()->LastCompletedLevelNumber, 1);
+}
+
 }  // namespace
 }  // namespace e2e
