@@ -32,7 +32,8 @@ constexpr int StepsPerSegment = 4;
 constexpr float SettleSeconds = 0.6f;
 constexpr float BetweenWords = 0.35f;
 constexpr float ReportDelaySeconds = 1.2f;
-// The chosen box flies, opens and sends its coins off in about three seconds.
+// The chosen box flies, opens and sends its coins off in about three seconds; the run waits no longer than
+// this for it.
 constexpr float GiftSeconds = 10;
 constexpr size_t MinExtraWordLength = 3;
 constexpr const char* LevelCompletePopup = Ferlo::PopupIds::LevelComplete;
@@ -180,7 +181,10 @@ engine::Routine Autoplay::TakeDailyGift() {
     engine::Log::Info("[Autoplay] opens the daily gift");
     co_await Tap(CentreOf(gift->giftBoxs.front()->GetGameObject()));
     bool ok = false;
-    co_await WaitFor([gift] { return !gift || !gift->IsShowing(); }, GiftSeconds, &ok);
+    // Named, not a temporary: the compiler destroys a non-trivial temporary inside co_await twice, and this
+    // one holds a handle.
+    std::function<bool()> closed = [gift] { return !gift || !gift->IsShowing(); };
+    co_await WaitFor(std::move(closed), GiftSeconds, &ok);
     if (!ok) {
         Fail("the daily gift did not open");
         co_return;

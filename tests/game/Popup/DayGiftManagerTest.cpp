@@ -92,13 +92,13 @@ TEST_F(DayGiftManagerTest, FirstTwoStartsOfferNothingThenOneGiftADay) {
     };
     const Run runs[] = {
         {Utc(2024, 1, 10, 9), false, false, "20240110", 0},
-        {Utc(2024, 1, 20, 9), false, false, "20240120", 1},
-        {Utc(2024, 1, 20, 23, 59), false, false, "20240120", 1},
-        {Utc(2024, 1, 19, 12), false, false, "20240120", 1},
-        {Utc(2024, 1, 21), true, false, "20240120", 1},
-        {Utc(2024, 1, 21, 8), true, true, "20240121", 1},
-        {Utc(2024, 1, 21, 23, 59), false, false, "20240121", 1},
-        {Utc(2024, 1, 25, 7), true, false, "20240121", 1},
+        {Utc(2024, 1, 31, 9), false, false, "20240131", 1},
+        {Utc(2024, 1, 31, 23, 59), false, false, "20240131", 1},
+        {Utc(2024, 1, 30, 12), false, false, "20240131", 1},
+        {Utc(2024, 2, 1), true, false, "20240131", 1},
+        {Utc(2024, 2, 1, 8), true, true, "20240201", 1},
+        {Utc(2024, 2, 1, 23, 59), false, false, "20240201", 1},
+        {Utc(2024, 2, 5, 7), true, false, "20240201", 1},
     };
     for (const Run& run : runs) {
         SCOPED_TRACE("start at " + std::to_string(&run - runs));
