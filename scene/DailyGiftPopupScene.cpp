@@ -97,6 +97,10 @@ Ferlo::DailyGiftBox& BuildBox(GameObject& panel, int index, Ferlo::DayGiftPop& p
     box.amount = &amount;
     auto& button = root.AddComponent<engine::Button>();
     button.SetTargetGraphic(body.GetComponent<engine::Image>());
+    // Out of play once a box is chosen, the boxes keep their colours: the chosen one is the show.
+    engine::Button::ColorBlock colors;
+    colors.disabled = colors.normal;
+    button.SetColors(colors);
     button.OnClick.AddListener(
         [select = engine::Bind(pop, &Ferlo::DayGiftPop::OnGiftSelect), index] { select(index); });
     return box;
