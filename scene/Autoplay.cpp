@@ -11,6 +11,7 @@
 #include "game/Manager/GamePlayController.h"
 #include "game/Manager/LettersCircle.h"
 #include "game/Manager/SelectLetter.h"
+#include "game/Popup/DayGiftPop.h"
 #include "game/Popup/PopsManager.h"
 #include "game/Popup/PopupIds.h"
 #include "game/UI/GameUIController.h"
@@ -31,6 +32,9 @@ constexpr int StepsPerSegment = 4;
 constexpr float SettleSeconds = 0.6f;
 constexpr float BetweenWords = 0.35f;
 constexpr float ReportDelaySeconds = 1.2f;
+// The chosen box flies, opens and sends its coins off in about three seconds; the run waits no longer than
+// this for it.
+constexpr float GiftSeconds = 10;
 constexpr size_t MinExtraWordLength = 3;
 constexpr const char* LevelCompletePopup = Ferlo::PopupIds::LevelComplete;
 constexpr const char* GameScreenId = Ferlo::ScreenIds::Game;
@@ -163,6 +167,31 @@ engine::Routine Autoplay::FormWord(std::string word) {
     co_await ClearInterruptions();
 }
 
+engine::Routine Autoplay::TakeDailyGift() {
+    Ferlo::PopsManager* pops = Ferlo::PopsManager::Instance();
+    engine::Handle<Ferlo::DayGiftPop> gift(
+        pops ? dynamic_cast<Ferlo::DayGiftPop*>(pops->GetPopById(Ferlo::PopupIds::DailyGift)) : nullptr);
+    if (!gift || !gift->IsShowing() || gift->giftBoxs.empty() || !gift->giftBoxs.front()) {
+        co_return;
+    }
+    co_await engine::Wait{SettleSeconds};  // it zooms in first
+    if (!gift || !gift->giftBoxs.front()) {
+        co_return;
+    }
+    engine::Log::Info("[Autoplay] opens the daily gift");
+    co_await Tap(CentreOf(gift->giftBoxs.front()->GetGameObject()));
+    bool ok = false;
+    // Named, not a temporary: the compiler destroys a non-trivial temporary inside co_await twice, and this
+    // one holds a handle.
+    std::function<bool()> closed = [gift] { return !gift || !gift->IsShowing(); };
+    co_await WaitFor(std::move(closed), GiftSeconds, &ok);
+    if (!ok) {
+        Fail("the daily gift did not open");
+        co_return;
+    }
+    co_await engine::Wait{SettleSeconds};
+}
+
 engine::Routine Autoplay::ClearInterruptions() {
     // An ad between levels: the viewer closes it with its cross.
     if (engine::GameObject* close = GetScene().FindObject(AdCloseButtonPath); Showing(close)) {
@@ -254,6 +283,10 @@ engine::Routine Autoplay::Play() {
     // The extra word needs the word list, which loads on a worker at start-up.
     co_await WaitFor([controller] { return controller->AllWords() != nullptr; }, 10, &ok);
     co_await engine::Wait{SettleSeconds};
+    co_await TakeDailyGift();
+    if (finished) {
+        co_return;
+    }
     co_await Tap(CentreOf(*ui->playBtn));
 
     for (int index = 0; index < levelsToPlay && !finished; ++index) {

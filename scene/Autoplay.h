@@ -20,8 +20,8 @@ namespace scene {
 // the first letter of every target word still hidden, drags across its letters in order and lifts; it also
 // forms one extra word where the letters allow one, and buys a single hint every few levels. Every press,
 // move and release goes into the scene's pointer input, so the game sees nothing it would not see from a
-// player. After each completed level it reports, and on the level-complete popup it presses the play-next
-// button.
+// player. A daily gift offered at the start is taken first, by tapping a box. After each completed level it
+// reports, and on the level-complete popup it presses the play-next button.
 class Autoplay : public engine::Component {
   public:
     struct LevelReport {
@@ -51,6 +51,8 @@ class Autoplay : public engine::Component {
     engine::Routine Play();
     engine::Routine PlayLevel(int index);
     engine::Routine FormWord(std::string word);
+    // Taps the first box of the daily gift when it is offered, and waits until the gift has arrived.
+    engine::Routine TakeDailyGift();
     // Gets out of the way what may cover the board: an ad, the extra-word explanation, a second dialog.
     engine::Routine ClearInterruptions();
     engine::Routine Tap(engine::Vector2 screen);

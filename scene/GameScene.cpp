@@ -11,6 +11,7 @@
 #include "game/UI/AdjustRectForSafeArea.h"
 #include "game/UI/RewardButton.h"
 #include "scene/AdsScene.h"
+#include "scene/DailyGiftScene.h"
 #include "scene/GameplayScene.h"
 #include "scene/SafeAreaWatcher.h"
 #include "scene/SoundScene.h"
@@ -57,7 +58,8 @@ GameScene::GameScene(engine::Scene& scene, const GameSceneSettings& settings) : 
 
 // Components wake and start in the order they are added, so this order is the game's start-up order: the
 // save store first (everyone asks it for their section), the managers the controller calls while it starts,
-// the controller, the screens (they show the home screen with the controller's progress), and the ads last.
+// the controller, the screens (they show the home screen with the controller's progress), the daily gift
+// (offered over the home screen), and the ads last.
 void GameScene::BuildManagers(std::span<const PopupRow> popupRows) {
     scene.CreateObject("SaveDataManager", managers).AddComponent<Ferlo::SaveDataManager>();
     BuildThemes(*managers);
@@ -67,6 +69,7 @@ void GameScene::BuildManagers(std::span<const PopupRow> popupRows) {
     BuildGamePlayController(*managers, game, &banner).noticeBanner = &BuildNoticeBanner(*overlay);
     screensParts =
         BuildScreens({screens, topBar, popups, coinLayer, managers, backgroundImage}, game, popupRows);
+    BuildDailyGift(*managers);
     Ferlo::RewardButton& rewardButton = BuildRewardButton(*game.wheelArea);
     rewardButton.Transform().SetAnchors({0.5f, 0}, {0.5f, 0});
     rewardButton.Transform().SetAnchoredPosition(GameScreen::RewardButtonPosition);

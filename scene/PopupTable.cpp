@@ -8,6 +8,7 @@
 #include "game/Popup/PopupIds.h"
 #include "game/UI/RewardAdGrantedPopup.h"
 #include "scene/AdsScene.h"
+#include "scene/DailyGiftPopupScene.h"
 #include "scene/DictionaryPopupScene.h"
 #include "scene/LevelCompleteScene.h"
 #include "scene/PopupScene.h"
@@ -32,6 +33,7 @@ constexpr PopupRow Rows[] = {
      [](engine::GameObject& p) -> Ferlo::Popup& { return BuildRewardAdGrantedPopup(p); }},
     {PopupIds::ExtraWords, BuildExtraWordsPopup},
     {PopupIds::FoundWords, BuildFoundWordsPopup},
+    {PopupIds::DailyGift, BuildDailyGiftPopup},
     {PopupIds::Settings,
      [](engine::GameObject& p) -> Ferlo::Popup& { return BuildSettingsPopup(p, PrivacyUrl); }},
     {PopupIds::Dictionary, [](engine::GameObject& p) -> Ferlo::Popup& { return BuildDictionaryPopup(p); }},

@@ -94,7 +94,16 @@ bool SaveDataManager::SaveData() {
         }
         sections.emplace_back(std::move(id), r.saveable->SaveData());
     }
-    const bool written = File().Write(Utils::ConvertToJsonString(sections, false));
+    std::string text = Utils::ConvertToJsonString(sections, false);
+    // Sections no component wrote now (those of a newer or older game) go back as they were read.
+    std::vector<std::string> claimed;
+    for (const auto& entry : sections) {
+        claimed.push_back(entry.first);
+    }
+    if (std::string kept = File().UnclaimedEntries(claimed); !kept.empty()) {
+        text.insert(text.size() - 1, sections.empty() ? kept : "," + kept);
+    }
+    const bool written = File().Write(text);
     CheckReadable(File());
     if (!written) {
         status.WriteFailed();

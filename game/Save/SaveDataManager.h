@@ -43,7 +43,8 @@ class SaveDataManager : public SingleComponent<SaveDataManager> {
     // been written.
     const nlohmann::json* LoadLegacyFile(const std::filesystem::path& path);
 
-    // Collects every section and replaces the file now; false when nothing was written.
+    // Collects every section and replaces the file now; false when nothing was written. Sections of the
+    // file that no component writes (a newer or older game's) are written back as they were read.
     bool SaveData();
     // A write soon: at once when the last write is at least requestedWriteSpacing ago, else as soon as it
     // is. A request still waiting is written by the next pause or by the end of the game.

@@ -1,5 +1,6 @@
 #include "game/Save/SaveFile.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 
@@ -83,6 +84,30 @@ bool SaveFile::KeepRepairedOriginal() {
     engine::Log::Error(std::string(Tag) + "values of " + path.string() +
                        " had to be repaired, and the original cannot be copied aside; it is not replaced");
     return false;
+}
+
+std::string SaveFile::UnclaimedEntries(const std::vector<std::string>& claimed) {
+    const bool kept = document.has_value();
+    std::string entries;
+    if (const nlohmann::json* root = Document()) {
+        for (auto it = root->begin(); it != root->end(); ++it) {
+            if (std::find(claimed.begin(), claimed.end(), it.key()) != claimed.end()) {
+                continue;
+            }
+            if (!entries.empty()) {
+                entries += ',';
+            }
+            // The reader accepted only valid UTF-8, so nothing is replaced.
+            constexpr auto Replace = nlohmann::json::error_handler_t::replace;
+            entries += nlohmann::json(it.key()).dump(-1, ' ', false, Replace) + ':' +
+                       it->dump(-1, ' ', false, Replace);
+        }
+    }
+    // Only a section request keeps the document (see Write).
+    if (!kept) {
+        document.reset();
+    }
+    return entries;
 }
 
 bool SaveFile::Write(std::string_view text) {

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ferlo {
 
@@ -26,6 +28,11 @@ class SaveFile {
     // parse). The section under saveId, or null. Pointers stay valid for the life of this object.
     const nlohmann::json* Document();
     const nlohmann::json* Section(std::string_view saveId);
+
+    // The sections of the file as read whose ids are not in `claimed`, as the text of their entries
+    // ("id":value, separated by commas; empty when there are none), so that a write keeps the sections of a
+    // newer or older game as they were.
+    std::string UnclaimedEntries(const std::vector<std::string>& claimed);
 
     // False once the file turned out to be there but unreadable: it is then never written over.
     bool Writable() const { return !unreadable; }

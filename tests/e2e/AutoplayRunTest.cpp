@@ -132,5 +132,28 @@ TEST(AutoplayRunTest, FirstTwentyLevelsCompleteOnceEach) {
     EXPECT_TRUE(save["game"]["levels"].empty()) << save["game"]["levels"].dump();
 }
 
+// A returning player whose daily gift is due (the last one long ago): the autoplayer opens it as a player
+// would, then plays; the gift's day is today in the save.
+TEST(AutoplayRunTest, ADueDailyGiftIsTakenBeforePlaying) {
+    const fs::path dir = fs::path(LW_E2E_OUT_DIR) / "autoplay-gift";
+    fs::remove_all(dir);
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    { std::ofstream(data / "preferences.json") << R"({"saveFlag":1})"; }
+    { std::ofstream(data / "save.json") << R"({"daily_gift_manager":{"timestamp":"20000101"}})"; }
+    const GameRun run =
+        RunGame({"--headless", "--autoplay", "1", "--data-dir", data.string(), "--window", "540x960"},
+                dir / "stdout.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Level 1 completed"), std::string::npos) << run.output;
+
+    const nlohmann::json save = ReadJson(data / "save.json");
+    ASSERT_TRUE(save.is_object()) << "save.json missing or unreadable";
+    const std::string timestamp = save["daily_gift_manager"]["timestamp"];
+    EXPECT_NE(timestamp, "20000101") << "the gift was not taken";
+    EXPECT_EQ(timestamp.size(), 8u) << timestamp;
+    EXPECT_EQ(save["game"]["last_completed_level_number"], 1) << save.dump();
+}
+
 }  // namespace
 }  // namespace e2e

@@ -106,6 +106,41 @@ TEST_F(SaveDataManagerTest, ComponentsGetTheirSectionsBackNextRun) {
     EXPECT_EQ(fresh.restored, nullptr);
 }
 
+// A file written by a newer or an older game: its sections that no component of this one claims survive every
+// write as they were read (numbers, nulls, nesting and all), whether or not a component asked for its own
+// section before the write; the claimed sections are replaced.
+TEST_F(SaveDataManagerTest, SectionsNoComponentClaimsAreWrittenBackAsTheyWereRead) {
+    const nlohmann::json original = nlohmann::json::parse(
+        R"({"sound_manager":{"is_music_on":false},"future_feature":{"ratio":2.5,"list":[1,null,"\u00e9"],)"
+        R"("deep":{"b":{},"a":[]}},"daily_gift_manager":{"timestamp":"20240131"},"big":4294967296})");
+    for (bool soundAsks : {true, false}) {
+        SCOPED_TRACE(soundAsks ? "after a section request" : "with no request before the write");
+        engine::Harness run;
+        Ferlo::LoadedScene::Scope scope(run.GetScene());
+        const auto path = run.DataDirectory() / "save.json";
+        { std::ofstream(path) << original.dump(); }
+        auto& store = run.GetScene().CreateObject("SaveDataManager").AddComponent<SaveDataManager>();
+        if (soundAsks) {
+            engine::Scene::LoadBatch batch(run.GetScene());
+            auto& sound = run.GetScene().CreateObject("Sound").AddComponent<Saveable>();
+            sound.id = "sound_manager";
+            sound.section = {{"is_music_on", true}};
+        }
+        store.SaveData();
+        const std::string first = Slurp(path);
+        const nlohmann::json written = nlohmann::json::parse(first, nullptr, false);
+        ASSERT_TRUE(written.is_object()) << first;
+        nlohmann::json expected = original;
+        if (soundAsks) {
+            expected["sound_manager"]["is_music_on"] = true;
+            EXPECT_EQ(first.rfind(R"({"sound_manager":{"is_music_on":true},)", 0), 0u) << first;
+        }
+        EXPECT_EQ(written, expected);
+        store.SaveData();
+        EXPECT_EQ(Slurp(path), first) << "a second write changes nothing";
+    }
+}
+
 TEST_F(SaveDataManagerTest, ComponentCreatedBeforeTheStoreFindsItBySearch) {
     SaveDataManager* store = nullptr;
     {
