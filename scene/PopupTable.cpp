@@ -10,6 +10,7 @@
 #include "scene/LevelCompleteScene.h"
 #include "scene/PopupScene.h"
 #include "scene/SettingsPopupScene.h"
+#include "scene/UnlockThemePopupScene.h"
 #include "scene/WordListPopupScene.h"
 
 namespace scene {
@@ -32,6 +33,7 @@ constexpr PopupRow Rows[] = {
     {PopupIds::FoundWords, BuildFoundWordsPopup},
     {PopupIds::Settings,
      [](engine::GameObject& p) -> Ferlo::Popup& { return BuildSettingsPopup(p, PrivacyUrl); }},
+    {PopupIds::UnlockTheme, BuildUnlockThemePopup},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/Manager/Grid.h"
 #include "game/Manager/GridBlock.h"
 #include "game/Manager/LettersCircle.h"
+#include "game/Theme/ThemeManager.h"
 #include "game/UI/ChapterUI.h"
 #include "game/UI/LetterBox.h"
 #include "game/UI/ScreensManager.h"
@@ -145,6 +146,41 @@ TEST_F(ScreenshotTest, TargetedHintCellTap) {
     Screenshot("target_hint_flying");
     h->StepSeconds(0.5f);
     Screenshot("target_hint_landed");
+}
+
+// The theme list and its offer, then the game screen in every theme with a word found and one being formed,
+// to judge whether each background is calm enough to play over.
+TEST_F(ScreenshotTest, ThemeListAndTheGameInEveryTheme) {
+    Start();
+    h->StepSeconds(1.0f);
+    h->Tap(h->Find("ThemesButton"));
+    h->StepSeconds(1.0f);
+    Screenshot("themes");
+    h->Tap(*h->Find("Canvas/Screens/ThemeScreen/Scroll/Content").Children()[2]);
+    h->StepSeconds(1.0f);
+    Screenshot("unlock_theme");
+    h->PressBack();
+    h->PressBack();
+    h->StepSeconds(1.0f);
+
+    auto& themes = *Bramwick::ThemeManager::Instance();
+    auto& controller = *Ferlo::GamePlayController::Instance();
+    ASSERT_TRUE(controller.BeginLevel(91));
+    Ferlo::ScreensManager::Instance()->ShowScreen("game");
+    h->StepSeconds(1.0f);
+    const auto& words = controller.CurrentActiveLevel->levelData->Words();
+    h->DragThrough(Path(words[0].Word));
+    h->StepSeconds(1.5f);
+    for (size_t i = 0; i < themes.Themes().size(); ++i) {
+        themes.SetActiveTheme(static_cast<int>(i));
+        h->StepSeconds(1.0f);
+        const auto path = Path(words[1].Word);
+        h->Press(path[0]);
+        h->Drag(path[1]);
+        Screenshot("theme_" + themes.Themes()[i].name);
+        h->Release();
+        h->StepSeconds(0.5f);
+    }
 }
 
 }  // namespace
