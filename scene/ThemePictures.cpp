@@ -8,6 +8,7 @@
 
 #include "engine/ui/Sdf.h"
 #include "engine/ui/ShapeTextures.h"
+#include "scene/Palette.h"
 
 namespace scene {
 
@@ -17,11 +18,9 @@ using engine::Color;
 using engine::Vector2;
 
 constexpr int BackgroundHeight = 256;
-constexpr int ListWidth = 270;
-constexpr int ListHeight = 308;
-constexpr Color Ink{0.17f, 0.19f, 0.26f, 1};
+constexpr int ListWidth = int(ListPictureSize.x);
+constexpr int ListHeight = int(ListPictureSize.y);
 constexpr Color BlankCell{1, 1, 1, 0.32f};
-constexpr Color WheelDisc{1, 1, 1, 0.84f};
 
 // A rounded box painted over what lies under it (pixels from the picture's centre, y up).
 struct Mark {
@@ -53,12 +52,12 @@ void AddBoard(std::vector<Mark>& marks, const ThemeLook& look) {
 void AddWheel(std::vector<Mark>& marks, const ThemeLook& look) {
     const Vector2 centre{0, -84};
     marks.push_back({{0, -6}, {42, 14}, 14, look.cellFill});  // the chosen letters
-    marks.push_back({centre, {62, 62}, 62, WheelDisc});
+    marks.push_back({centre, {62, 62}, 62, Palette::ButtonFace});
     constexpr int Letters = 5;
     for (int i = 0; i < Letters; ++i) {
         const float angle = std::numbers::pi_v<float> * (0.5f + 2 * float(i) / Letters);
         const Vector2 at = centre + Vector2{std::cos(angle), std::sin(angle)} * 38;
-        marks.push_back({at, {10, 10}, 10, i == 0 ? look.cellFill : Ink});
+        marks.push_back({at, {10, 10}, 10, i == 0 ? look.cellFill : Palette::Ink});
     }
 }
 

@@ -22,6 +22,14 @@ struct ThemeLook {
     engine::Color button;
 };
 
+// The list picture's size in pixels; shown larger, it keeps this aspect.
+inline constexpr engine::Vector2 ListPictureSize{270, 308};
+
+// A list picture shown `width` wide.
+constexpr engine::Vector2 ListPictureShown(float width) {
+    return {width, width * ListPictureSize.y / ListPictureSize.x};
+}
+
 // The screen background: the look's gradient, bottom to top.
 engine::TexturePtr BackgroundPicture(const ThemeLook& look);
 // A small render of the game screen in the look, for the theme list and the unlock popup: the gradient, a

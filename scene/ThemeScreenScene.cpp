@@ -13,6 +13,7 @@
 #include "scene/GameScreen.h"
 #include "scene/SceneKit.h"
 #include "scene/SelectionListScene.h"
+#include "scene/ThemePictures.h"
 #include "scene/ThemeScene.h"
 
 namespace scene {
@@ -27,8 +28,7 @@ using Kit = SceneKit;
 constexpr Vector2 CardSize{468, 620};
 constexpr float CardRadius = 44;
 constexpr float BorderWidth = 10;
-// The list picture keeps the aspect of its texture.
-constexpr Vector2 PictureSize{420, 479};
+constexpr Vector2 PictureSize = ListPictureShown(420);
 constexpr float PictureInset = 24;
 constexpr Color LockShade{0.02f, 0.03f, 0.08f, 0.5f};
 constexpr Color NormalBorder{1, 1, 1, 0};

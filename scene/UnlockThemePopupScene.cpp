@@ -8,6 +8,7 @@
 #include "scene/PopupClose.h"
 #include "scene/PopupScene.h"
 #include "scene/SceneKit.h"
+#include "scene/ThemePictures.h"
 #include "scene/ThemeScene.h"
 
 namespace scene {
@@ -20,8 +21,7 @@ using engine::Vector2;
 using Kit = SceneKit;
 
 constexpr Vector2 PanelSize{900, 1240};
-// The list picture keeps the aspect of its texture.
-constexpr Vector2 PictureSize{420, 479};
+constexpr Vector2 PictureSize = ListPictureShown(420);
 
 void AddPrice(const PopupFrame& frame, Bramwick::UnlockThemePop& popup) {
     GameObject& price = Kit::Placed(*frame.panel, "Price", Kit::BottomCentre, {0, 420}, {320, 100});
