@@ -22,12 +22,8 @@ namespace scene {
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 
-// The default background: deep blue, lighter at the top.
-constexpr Color BackgroundTop{0.24f, 0.36f, 0.64f, 1};
-constexpr Color BackgroundBottom{0.09f, 0.12f, 0.29f, 1};
 // The level-complete popup's play-next button, below the popup's object.
 constexpr const char* PlayNextButtonPath = "Panel/PlayNextButton";
 
@@ -35,14 +31,6 @@ GameObject& Layer(GameObject& canvas, const char* name) {
     GameObject& layer = canvas.GetScene().CreateObject(name, &canvas);
     layer.Transform().Stretch();
     return layer;
-}
-
-engine::TexturePtr VerticalGradient(Color top, Color bottom) {
-    constexpr int Height = 256;
-    return engine::ShapeTextures::Paint(4, Height, "background-gradient", [=](engine::Vector2 p) {
-        const float t = p.y / Height + 0.5f;  // 0 at the bottom, 1 at the top
-        return Color::Lerp(bottom, top, t);
-    });
 }
 
 }  // namespace
@@ -82,8 +70,8 @@ void GameScene::BuildLayers() {
     canvas->AddComponent<engine::Canvas>();
     background = &Layer(*canvas, "Background");
     backgroundImage = &background->AddComponent<engine::Image>();
-    backgroundImage->SetTexture(VerticalGradient(BackgroundTop, BackgroundBottom));
     backgroundImage->SetRaycastTarget(false);
+    FollowThemeBackground(*backgroundImage);
     screens = &Layer(*canvas, "Screens");
     topBar = &Layer(*canvas, "TopBar");
     overlay = &Layer(*canvas, "Overlay");

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "scene/CounterStyle.h"
 #include "scene/SceneKit.h"
+#include "scene/ThemeScene.h"
 
 namespace scene {
 
@@ -66,14 +67,18 @@ HomeScreen BuildHomeScreen(GameObject& screens) {
 
     GameObject& title = Kit::Placed(root, "Title", Top, {0, -300}, {1000, 160});
     Kit::Label(title, "LETTERWHEEL", 112, Color::White(), true);
+    FollowThemeColor(title, ThemeIds::BackgroundText);
     home.points = &AddPoints(root);
     AddWheel(root);
 
     home.playButton = &Kit::TextButton(root, "PlayButton", Bottom, {0, 460}, {700, 170}, Kit::Action,
                                        "PLAY LEVEL 1", Color::White(), 64);
     home.playText = &Kit::ButtonLabel(*home.playButton);
+    FollowThemeColor(home.playButton->GetGameObject(), ThemeIds::Button);
     home.levelsButton = &Kit::TextButton(root, "LevelsButton", Bottom, {0, 270}, {520, 132}, Kit::PanelFace,
                                          "LEVELS", Kit::Ink, 50);
+    home.themesButton = &Kit::TextButton(root, "ThemesButton", Bottom, {0, 110}, {520, 132}, Kit::PanelFace,
+                                         "THEMES", Kit::Ink, 50);
     return home;
 }
 

@@ -15,11 +15,12 @@ struct HomeScreen {
     engine::Button* playButton = nullptr;
     engine::Text* playText = nullptr;
     engine::Button* levelsButton = nullptr;
+    engine::Button* themesButton = nullptr;
     engine::Text* points = nullptr;
 };
 
-// The game's title over a wheel of letters, the player's points, the play button and the way to the pack
-// list, in a full-screen object under `screens`.
+// The game's title over a wheel of letters, the player's points, the play button and the ways to the pack
+// list and to the themes, in a full-screen object under `screens`.
 HomeScreen BuildHomeScreen(engine::GameObject& screens);
 
 }  // namespace scene

@@ -13,6 +13,7 @@
 #include "scene/LevelCompleteScene.h"
 #include "scene/PopupScene.h"
 #include "scene/SettingsPopupScene.h"
+#include "scene/UnlockThemePopupScene.h"
 #include "scene/WordListPopupScene.h"
 
 namespace scene {
@@ -37,6 +38,7 @@ constexpr PopupRow Rows[] = {
     {PopupIds::Settings,
      [](engine::GameObject& p) -> Ferlo::Popup& { return BuildSettingsPopup(p, PrivacyUrl); }},
     {PopupIds::Dictionary, [](engine::GameObject& p) -> Ferlo::Popup& { return BuildDictionaryPopup(p); }},
+    {PopupIds::UnlockTheme, BuildUnlockThemePopup},
 };
 
 }  // namespace

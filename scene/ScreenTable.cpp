@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "game/Theme/ThemeScreen.h"
 #include "game/UI/Screen.h"
 #include "game/UI/ScreenIds.h"
 #include "scene/GameScreen.h"
+#include "scene/ThemeScreenScene.h"
 
 namespace scene {
 
@@ -41,6 +43,10 @@ Ferlo::Screen& TakeGame(ScreenSite& site) {
     return site.game->root->AddComponent<Ferlo::Screen>();
 }
 
+Ferlo::Screen& BuildThemeList(ScreenSite& site) {
+    return BuildThemeScreen(*site.screens);
+}
+
 const ScreenRow Rows[] = {
     {ScreenIds::Home,
      BuildHome,
@@ -73,6 +79,14 @@ const ScreenRow Rows[] = {
      {.noteButton = Show::Shown,
       .backButton = Show::Shown,
       .levelText = Show::Shown,
+      .packText = Show::Hidden,
+      .chapterText = Show::Hidden}},
+    {ScreenIds::Themes,
+     BuildThemeList,
+     true,
+     {.noteButton = Show::Hidden,
+      .backButton = Show::Shown,
+      .levelText = Show::Hidden,
       .packText = Show::Hidden,
       .chapterText = Show::Hidden}},
 };

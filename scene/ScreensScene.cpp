@@ -121,6 +121,7 @@ void BindButtons(Screens& built, const GameScreen& game, const Ferlo::PopsManage
             screens->ShowScreen(Ferlo::ScreenIds::Packs);
         }
     });
+    OnClick(built.themesButton, engine::Bind(built.gameUI, &Ferlo::GameUIController::OnThemeScreenClicked));
     OnClick(built.backButton, engine::Bind(screens, &Ferlo::ScreensManager::GoBack));
     if (KeepIfPopupExists(built.settingsButton, pops, PopupIds::Settings)) {
         OnClick(built.settingsButton, [popups] {
@@ -201,8 +202,10 @@ Screens BuildScreens(const ScreensLayers& layers, const GameScreen& game,
     built.packs = screens[1];
     built.levels = screens[2];
     built.game = screens[3];
+    built.themes = screens[4];
     built.playButton = site.home.playButton;
     built.levelsButton = site.home.levelsButton;
+    built.themesButton = site.home.themesButton;
 
     TopBar bar = BuildTopBar(*layers.topBar);
     built.backButton = bar.back;

@@ -46,8 +46,10 @@ struct Screens {
     Ferlo::Screen* packs = nullptr;
     Ferlo::Screen* levels = nullptr;
     Ferlo::Screen* game = nullptr;
+    Ferlo::Screen* themes = nullptr;
     engine::Button* playButton = nullptr;
     engine::Button* levelsButton = nullptr;
+    engine::Button* themesButton = nullptr;
     engine::Button* backButton = nullptr;
     engine::Button* noteButton = nullptr;
     engine::Button* settingsButton = nullptr;

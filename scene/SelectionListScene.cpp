@@ -171,6 +171,10 @@ void BuildLevelTile(GameObject& root) {
 
 }  // namespace
 
+SelectionList ScrollingListScreen(GameObject& screens, const char* name) {
+    return ListScreen(screens, name);
+}
+
 SelectionList BuildPackScreen(GameObject& screens) {
     SelectionList list = ListScreen(screens, "PackScreen");
     GameObject& content = list.content->GetGameObject();

@@ -16,6 +16,8 @@ struct SelectionList {
     engine::RectTransform* content = nullptr;
 };
 
+// A full-screen object called `name` under `screens` whose list scrolls below the top bar.
+SelectionList ScrollingListScreen(engine::GameObject& screens, const char* name);
 // The pack list: each pack's title over its chapter rows.
 SelectionList BuildPackScreen(engine::GameObject& screens);
 // The level list of one chapter: tiles in three columns.

@@ -22,6 +22,7 @@
 #include "game/Manager/WordBoardList.h"
 #include "game/Popup/PopsManager.h"
 #include "game/Popup/Popup.h"
+#include "game/Theme/ThemeManager.h"
 #include "game/UI/ChapterUI.h"
 #include "game/UI/DrawLine.h"
 #include "game/UI/GameUIController.h"
@@ -308,6 +309,46 @@ TEST_F(ScreenshotTest, TargetedHintCellTap) {
     h->StepSeconds(0.5f);
     const GamePicture landed = Screenshot("target_hint_landed");
     landed.ExpectRevealed(*cell);
+}
+
+// The theme list and its offer, then the game screen in every theme with a word found and one being formed,
+// to judge whether each background is calm enough to play over.
+TEST_F(ScreenshotTest, ThemeListAndTheGameInEveryTheme) {
+    Start();
+    h->StepSeconds(1.0f);
+    h->Tap(h->Find("ThemesButton"));
+    h->StepSeconds(1.0f);
+    Screenshot("themes");
+    h->Tap(*h->Find("Canvas/Screens/ThemeScreen/Scroll/Content").Children()[2]);
+    h->StepSeconds(1.0f);
+    Screenshot("unlock_theme");
+    h->PressBack();
+    h->PressBack();
+    h->StepSeconds(1.0f);
+
+    auto& themes = *Bramwick::ThemeManager::Instance();
+    auto& controller = *Ferlo::GamePlayController::Instance();
+    ASSERT_TRUE(controller.BeginLevel(91));
+    Ferlo::ScreensManager::Instance()->ShowScreen("game");
+    h->StepSeconds(1.0f);
+    const auto& words = controller.CurrentActiveLevel->levelData->Words();
+    h->DragThrough(Path(words[0].Word));
+    h->StepSeconds(1.5f);
+    for (size_t i = 0; i < themes.Themes().size(); ++i) {
+        themes.SetActiveTheme(static_cast<int>(i));
+        h->StepSeconds(1.0f);
+        const auto path = Path(words[1].Word);
+        h->Press(path[0]);
+        h->Drag(path[1]);
+        SCOPED_TRACE(themes.Themes()[i].name);
+        const GamePicture picture = Screenshot("theme_" + themes.Themes()[i].name);
+        // Over every background the found word stays plain to see and the rest of the board waits blank.
+        for (Ferlo::GridBlock* cell : controller.wordBoardGrid->MakeGridCells(words[0])) {
+            picture.ExpectRevealed(*cell);
+        }
+        h->Release();
+        h->StepSeconds(0.5f);
+    }
 }
 
 }  // namespace

@@ -1,31 +1,43 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 
 #include "ThemeFixture.h"
+#include "scene/Palette.h"
+#include "scene/SceneKit.h"
 
 namespace {
 
 using namespace theme_test;
 using Bramwick::Theme;
+using Bramwick::ThemeItem;
+using engine::Color;
 using testing::ElementsAre;
+using Type = ThemeManager::Type;
 
-// Relative luminance and contrast ratio of two opaque colours.
-float Luminance(engine::Color c) {
+// Relative luminance and contrast ratio of two opaque colours (sRGB, as the web's guidelines define them).
+float Luminance(Color c) {
     auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
     return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
 }
 
-float Contrast(engine::Color a, engine::Color b) {
+float Contrast(Color a, Color b) {
     const float la = Luminance(a);
     const float lb = Luminance(b);
     return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
-const Bramwick::ThemeItem& Item(const Theme& theme, const std::vector<ThemeManager::ItemId>& ids,
-                                const char* id) {
+// `top`, with its alpha, painted over an opaque `base`.
+Color Over(Color base, Color top) {
+    return Color::Lerp(base, top.WithAlpha(1), top.a).WithAlpha(1);
+}
+
+const ThemeItem& Item(const Theme& theme, const char* id) {
+    const auto ids = scene::ThemeItemIds();
     for (size_t i = 0; i < ids.size(); ++i) {
         if (ids[i].id == id) {
             return theme.themeItems.at(i);
@@ -34,11 +46,23 @@ const Bramwick::ThemeItem& Item(const Theme& theme, const std::vector<ThemeManag
     throw std::runtime_error(id);
 }
 
+// Every distinct colour of a picture (opaque pixels).
+std::set<std::array<uint8_t, 3>> PixelColours(const engine::Sprite& picture) {
+    std::set<std::array<uint8_t, 3>> colours;
+    const auto& pixels = picture.texture->Pixels();
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        EXPECT_EQ(pixels[i + 3], 255) << picture.texture->Name() << " is not opaque";
+        colours.insert({pixels[i], pixels[i + 1], pixels[i + 2]});
+    }
+    return colours;
+}
+
 TEST(ThemeTableTest, AFreeDefaultThemeAndOneBoughtThemePerDecorationSet) {
     std::vector<std::string> names;
     for (const Theme& theme : scene::ThemeTable()) {
         names.push_back(theme.name);
         EXPECT_EQ(theme.isLocked, theme.coinsToUnlock > 0) << theme.name;
+        ASSERT_NE(theme.listItemImage.texture, nullptr) << theme.name;
     }
     EXPECT_THAT(names, ElementsAre("Default", "Autumn", "Circles", "Connections", "Night", "Phases", "Rain",
                                    "Underwater", "Winter"));
@@ -49,12 +73,12 @@ TEST(ThemeTableTest, EveryThemeHasAnItemOfTheRightKindForEveryId) {
     const auto ids = scene::ThemeItemIds();
     std::set<std::string> unique;
     for (const auto& id : ids) {
-        EXPECT_TRUE(unique.insert(id.id).second) << id.id;
+        EXPECT_TRUE(unique.insert(id.id).second) << id.id << " is listed twice";
     }
-    const std::pair<const char*, ThemeManager::Type> readByGameplay[] = {
-        {scene::ThemeIds::CellFill, ThemeManager::Type::Color},
-        {scene::ThemeIds::CircleWave, ThemeManager::Type::Gradient},
-        {scene::ThemeIds::StreakEffect, ThemeManager::Type::Gradient},
+    const std::pair<const char*, Type> readByGameplay[] = {
+        {scene::ThemeIds::CellFill, Type::Color},
+        {scene::ThemeIds::CircleWave, Type::Gradient},
+        {scene::ThemeIds::StreakEffect, Type::Gradient},
     };
     for (const auto& [name, type] : readByGameplay) {
         const std::string id = name;
@@ -65,26 +89,76 @@ TEST(ThemeTableTest, EveryThemeHasAnItemOfTheRightKindForEveryId) {
     for (const Theme& theme : scene::ThemeTable()) {
         ASSERT_EQ(theme.themeItems.size(), ids.size()) << theme.name;
         for (size_t i = 0; i < ids.size(); ++i) {
-            if (ids[i].type == ThemeManager::Type::Gradient) {
-                EXPECT_GE(theme.themeItems[i].gradient.ColorKeys().size(), 2u)
-                    << theme.name << " " << ids[i].id;
+            const ThemeItem& item = theme.themeItems[i];
+            if (ids[i].type == Type::Gradient) {
+                EXPECT_GE(item.gradient.ColorKeys().size(), 2u) << theme.name << " " << ids[i].id;
+            }
+            if (ids[i].type == Type::Image) {
+                EXPECT_NE(item.image.texture, nullptr) << theme.name << " " << ids[i].id;
             }
         }
     }
 }
 
-TEST(ThemeTableTest, TextStaysReadableInEveryTheme) {
-    const auto ids = scene::ThemeItemIds();
-    const engine::Color white{1, 1, 1, 1};
+TEST(ThemeTableTest, EveryThemeLooksDifferent) {
+    std::set<std::array<uint8_t, 3>> topColours;
+    std::set<std::string> cellFills;
     for (const Theme& theme : scene::ThemeTable()) {
-        const engine::Gradient& background = Item(theme, ids, scene::ThemeIds::Background).gradient;
-        const engine::Color text = Item(theme, ids, scene::ThemeIds::BackgroundText).color;
-        for (float at : {0.0f, 0.5f, 1.0f}) {
-            EXPECT_GE(Contrast(text, background.Evaluate(at)), 4.5f) << theme.name << " at " << at;
+        const auto& pixels = Item(theme, scene::ThemeIds::Background).image.texture->Pixels();
+        topColours.insert({pixels[0], pixels[1], pixels[2]});
+        const Color cell = Item(theme, scene::ThemeIds::CellFill).color;
+        cellFills.insert(std::to_string(cell.r) + std::to_string(cell.g) + std::to_string(cell.b));
+    }
+    EXPECT_EQ(topColours.size(), scene::ThemeTable().size());
+    EXPECT_EQ(cellFills.size(), scene::ThemeTable().size());
+}
+
+// A text of the game whose colour or background the theme decides: straight on the background picture, or on
+// a face laid over it (fixed and translucent, or a theme colour).
+struct TextOverTheTheme {
+    const char* what;
+    const char* textColorId;  // null: `text`
+    Color text;
+    const char* faceColorId;  // null: `face`
+    Color face;
+};
+
+constexpr Color NoFace{0, 0, 0, 0};
+const Color White = Color::White();
+
+const TextOverTheTheme Texts[] = {
+    {"the home title and the theme list heading", scene::ThemeIds::BackgroundText, {}, nullptr, NoFace},
+    {"pack titles and the level title", nullptr, White, nullptr, NoFace},
+    {"the chapter title in the top bar", nullptr, {1, 1, 1, 0.86f}, nullptr, NoFace},
+    {"coins, points and the info banner on dark badges", nullptr, White, nullptr, scene::SceneKit::DarkBadge},
+    {"hint prices and the targeted-hint note", nullptr, White, nullptr, scene::Palette::PriceBadge},
+    {"letters on the wheel and icons on round buttons", nullptr, scene::Palette::Ink, nullptr,
+     scene::Palette::ButtonFace},
+    {"chapter rows, level tiles and theme cards", nullptr, scene::SceneKit::SoftInk, nullptr,
+     scene::SceneKit::PanelFace},
+    {"found cells, chosen letters, selected wheel letters and level-tile titles",
+     nullptr,
+     White,
+     scene::ThemeIds::CellFill,
+     {}},
+    {"the play and unlock buttons", nullptr, White, scene::ThemeIds::Button, {}},
+};
+
+TEST(ThemeTableTest, EveryTextStaysReadableOverEveryTheme) {
+    for (const Theme& theme : scene::ThemeTable()) {
+        const auto background = PixelColours(Item(theme, scene::ThemeIds::Background).image);
+        ASSERT_FALSE(background.empty()) << theme.name;
+        for (const TextOverTheTheme& text : Texts) {
+            float worst = 100;
+            for (const auto& pixel : background) {
+                const Color under{pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1};
+                const Color face = text.faceColorId ? Item(theme, text.faceColorId).color.WithAlpha(1)
+                                                    : Over(under, text.face);
+                const Color ink = text.textColorId ? Item(theme, text.textColorId).color : text.text;
+                worst = std::min(worst, Contrast(Over(face, ink), face));
+            }
+            EXPECT_GE(worst, 4.5f) << theme.name << ": " << text.what;
         }
-        // Found cells and buttons carry large bold white letters.
-        EXPECT_GE(Contrast(white, Item(theme, ids, scene::ThemeIds::CellFill).color), 3.0f) << theme.name;
-        EXPECT_GE(Contrast(white, Item(theme, ids, scene::ThemeIds::Button).color), 3.0f) << theme.name;
     }
 }
 

@@ -1,0 +1,17 @@
+#include "game/Theme/ThemeTemplateBehaviour.h"
+
+#include "engine/core/Scene.h"
+
+namespace Bramwick {
+
+void ThemeTemplateBehaviour::SetTheme(const ThemeItem& item) {
+    if (instantiatedObj) {
+        GetScene().Destroy(instantiatedObj.Get());
+        instantiatedObj = nullptr;
+    }
+    if (item.itemTemplate) {
+        instantiatedObj = &GetScene().Instantiate(item.itemTemplate, &GetGameObject());
+    }
+}
+
+}  // namespace Bramwick
