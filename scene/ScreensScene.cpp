@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Bind.h"
+#include "engine/core/CanvasGroup.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,7 @@
 #include "game/Manager/CoinManager.h"
 #include "game/Manager/GamePlayController.h"
 #include "game/Manager/InfoBanner.h"
+#include "game/Manager/LettersCircle.h"
 #include "game/Manager/LevelFinishPop.h"
 #include "game/Pool/ObjectPool.h"
 #include "game/Popup/PopsManager.h"
@@ -187,6 +189,11 @@ Screens BuildScreens(const ScreensLayers& layers, const GameScreen& game) {
     built.levelsButton = site.home.levelsButton;
 
     TopBar bar = BuildTopBar(*layers.topBar);
+    if (Ferlo::LettersCircle* wheel = game.wheel.wheel) {
+        // The wheel fades the bar in at the start of levels that teach nothing.
+        bar.root->AddComponent<engine::CanvasGroup>();
+        wheel->topBar = bar.root;
+    }
     built.backButton = bar.back;
     built.noteButton = bar.note;
     built.settingsButton = bar.settings;

@@ -21,7 +21,9 @@ namespace {
 // The game as a player sees it at the moments worth looking at, written as PNGs for a person to check.
 class ScreenshotTest : public GameSceneFixture {
   protected:
+    // A level of a player who has been through the guides.
     Ferlo::GamePlayController& Begin(int level) {
+        MarkGuidesDone();
         Start();
         auto* controller = Ferlo::GamePlayController::Instance();
         EXPECT_NE(controller, nullptr);
@@ -62,13 +64,9 @@ TEST_F(ScreenshotTest, SelectionScreensAndLevelComplete) {
     h->Tap(game->ScreenParts().playButton->GetGameObject());
     h->StepSeconds(1.0f);
     for (int level = 1; level <= 5; ++level) {
-        for (const auto& word : controller.CurrentActiveLevel->levelData->Words()) {
-            const auto& found = controller.CurrentActiveLevel->levelSaveData->foundWords;
-            if (std::find(found.begin(), found.end(), word.Word) == found.end()) {
-                h->DragThrough(Path(word.Word));
-                h->StepSeconds(0.3f);
-            }
-        }
+        PassGuides();
+        FormAllWords();
+        ASSERT_EQ(controller.LastCompletedLevelNumber, level);
         h->StepSeconds(level == 5 ? 1.6f : 3.0f);
         if (level == 5) {
             Screenshot("level_complete");

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
+#include "engine/platform/Preferences.h"
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/SdlOffscreen.h"
+#include "game/Utils/PreferenceKeys.h"
 
 namespace Ferlo {
 
@@ -24,6 +26,15 @@ void GameScreensFixture::Start() {
 
 void GameScreensFixture::CompleteLevelsUpTo(int levelNumber) {
     Controller().LastCompletedLevelNumber = levelNumber;
+}
+
+void GameScreensFixture::PassGuides() {
+    auto& preferences = h->GetScene().Service<engine::Preferences>();
+    for (const char* guide :
+         {PreferenceKeys::SwipeGuided, PreferenceKeys::ShuffleGuided, PreferenceKeys::SingleHintGuided,
+          PreferenceKeys::MultipleHintGuided, PreferenceKeys::ExtraWordGuide}) {
+        preferences.SetInt(guide, 1);
+    }
 }
 
 void GameScreensFixture::Screenshot(const std::string& name) {

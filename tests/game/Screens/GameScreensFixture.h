@@ -25,6 +25,9 @@ class GameScreensFixture : public ::testing::Test {
     const scene::Screens& Parts() const { return game->ScreenParts(); }
     // Every level up to this one counts as completed.
     void CompleteLevelsUpTo(int levelNumber);
+    // Before Start: the player has been through the first-play guides and has met extra words, so no guide
+    // covers the game screen and no button waits to be introduced.
+    void PassGuides();
     // Renders the scene as it stands into `name`.png beside the test.
     void Screenshot(const std::string& name);
 

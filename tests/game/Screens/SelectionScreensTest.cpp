@@ -239,6 +239,8 @@ TEST_F(SelectionScreensTest, TopBarShowsWhatEachScreenNeeds) {
 // Until the popups they open exist, buttons that would open them stay out of sight on every screen; those
 // whose popup exists are shown and take taps.
 TEST_F(SelectionScreensTest, ControlsWhosePopupIsMissingAreHidden) {
+    // Not a new player, whose extra-word button waits for the first extra word.
+    PassGuides();
     Start();
     h->Tap(Parts().playButton->GetGameObject());
     h->StepSeconds(0.6f);
