@@ -38,7 +38,7 @@ constexpr const char* ShuffleGlyph = "\xEF\x81\xB4";    // U+F074
 constexpr const char* FingerGlyph = "\xEF\x89\x9A";     // U+F25A, a hand pointing up
 constexpr const char* LightbulbGlyph = "\xEF\x83\xAB";  // U+F0EB
 constexpr const char* MagicGlyph = "\xEF\x83\x90";      // U+F0D0
-constexpr float FingerSide = 150;
+constexpr float FingerSide = 170;
 // The fingertip of the glyph, as a fraction of its square: the point that stands on a letter.
 constexpr Vector2 FingerTip{0.42f, 0.86f};
 
@@ -47,7 +47,8 @@ constexpr Vector2 FingerTip{0.42f, 0.86f};
 constexpr Vector3 TutorialStart{420, 1150, 0};
 constexpr Vector3 TutorialPath[] = {{-160, 900, 0}, {-420, 420, 0}, {0, 190, 0}};
 constexpr Vector3 TutorialFinalVia{260, -220, 0};
-constexpr float TutorialIconSide = 190;
+// About the size of the hint buttons, which the icon becomes.
+constexpr float TutorialIconSide = 160;
 constexpr float StarSide = 120;
 constexpr Vector2 CardPosition{0, -70};
 constexpr Vector2 CardSize{880, 250};
@@ -154,14 +155,16 @@ void ConfigureBurst(engine::ParticleSystem& burst) {
 
 // Soft lights rising around the icon while it waits, and around the real button where it lands.
 void ConfigureGlow(engine::ParticleSystem& glow) {
-    glow.maxParticles = 24;
+    glow.maxParticles = 30;
     glow.duration = 1.5f;
     glow.looping = true;
     glow.startLifetime = 1.2f;
-    glow.startSpeed = {20, 50};
-    glow.startSize = 26;
-    glow.gravity = {0, 40};
-    glow.rateOverTime = 14;
+    glow.startSpeed = {30, 70};
+    glow.startSize = 34;
+    glow.gravity = {0, 50};
+    glow.rateOverTime = 22;
+    glow.GetGameObject().GetComponent<engine::ParticleRenderer>()->SetTexture(
+        Kit::Shapes(glow.GetGameObject()).Glow(64));
 }
 
 GameObject& HintIcon(GameObject& effect, const char* name, const char* glyph, Ferlo::HintEffect& hint) {

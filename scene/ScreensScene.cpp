@@ -166,6 +166,8 @@ Ferlo::InfoBanner& BuildInfoBanner(GameObject& wheelArea) {
     text.Transform().SetOffsetMin({30, 0});
     text.Transform().SetOffsetMax({-30, 0});
     engine::Text& label = Kit::Label(text, "", 42, Color::White(), true);
+    // One line, as small as it takes: the guides' longer lines would otherwise wrap out of the strip.
+    label.SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
     label.SetResizeTextForBestFit(true);
     label.SetResizeTextSizes(28, 42);
     auto& info = banner.AddComponent<Ferlo::InfoBanner>();

@@ -4,6 +4,7 @@
 
 #include "GameSceneFixture.h"
 #include "engine/core/Math.h"
+#include "game/Effect/HintEffect.h"
 #include "game/Entity/LevelInfo.h"
 #include "game/Entity/SavedLevelData.h"
 #include "game/Manager/GamePlayController.h"
@@ -11,6 +12,7 @@
 #include "game/Manager/GridBlock.h"
 #include "game/Manager/LettersCircle.h"
 #include "game/UI/ChapterUI.h"
+#include "game/UI/GameUIController.h"
 #include "game/UI/LetterBox.h"
 #include "game/UI/ScreensManager.h"
 #include "scene/AutoplayPlan.h"
@@ -91,6 +93,66 @@ TEST_F(ScreenshotTest, SelectionScreensAndLevelComplete) {
     h->Tap(rows[1]->GetGameObject());
     h->StepSeconds(1.0f);
     Screenshot("level_list");
+}
+
+// A new player's first four levels, at each step of their guides.
+TEST_F(ScreenshotTest, FirstPlayGuides) {
+    Start();
+    auto& controller = *Ferlo::GamePlayController::Instance();
+    h->StepSeconds(1.0f);
+    h->Tap(game->ScreenParts().playButton->GetGameObject());
+    h->StepSeconds(1.4f);
+    Screenshot("guide_swipe_won");
+    Form("WON");
+    h->StepSeconds(1.5f);
+    Screenshot("guide_swipe_own");
+    Form("OWN");
+    h->StepSeconds(1.5f);
+    Screenshot("guide_swipe_now");
+    Form("NOW");
+    h->StepSeconds(4.0f);
+    h->Tap(*game->PlayNextButton());
+    h->StepSeconds(1.0f);
+    Screenshot("guide_shuffle");
+    PassGuides();
+    h->StepSeconds(1.0f);
+    Screenshot("guide_shuffle_done");
+    FormAllWords();
+    h->StepSeconds(4.0f);
+    h->Tap(*game->PlayNextButton());
+    h->StepSeconds(0.8f);
+    Screenshot("guide_single_hint_flying");
+    h->StepSeconds(2.2f);
+    Screenshot("guide_single_hint_offered");
+    h->Tap(*controller.lettersWheel->hintFly->singleHintImg);
+    h->StepSeconds(1.4f);
+    Screenshot("guide_single_hint_going");
+    h->StepSeconds(1.2f);
+    Screenshot("guide_single_hint_landed");
+    h->StepSeconds(1.5f);
+    FormAllWords();
+    h->StepSeconds(4.0f);
+    h->Tap(*game->PlayNextButton());
+    h->StepSeconds(3.0f);
+    Screenshot("guide_multiple_hint_offered");
+    PassGuides();
+    h->StepSeconds(0.5f);
+    Screenshot("guide_multiple_hint_done");
+}
+
+// A chapter of longer levels, every level open: the tiles' letter previews from five to seven letters.
+TEST_F(ScreenshotTest, LevelListLetterPreviews) {
+    MarkGuidesDone();
+    Start();
+    auto& controller = *Ferlo::GamePlayController::Instance();
+    controller.LastCompletedLevelNumber = 200;
+    h->StepSeconds(0.5f);
+    Ferlo::GameUIController::Instance()->OnChapterSelected(controller.packInfos[0], 4);
+    h->StepSeconds(1.0f);
+    Screenshot("level_list_previews");
+    Ferlo::GameUIController::Instance()->OnChapterSelected(controller.packInfos[1], 2);
+    h->StepSeconds(1.0f);
+    Screenshot("level_list_previews_long");
 }
 
 TEST_F(ScreenshotTest, NotEnoughCoinsOverTheGame) {
