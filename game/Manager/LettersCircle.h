@@ -173,6 +173,12 @@ class LettersCircle : public UIBaseBehaviour,
     void PlaySelectSound(int number) const;
     void SetButtonClicksSilenced(bool silenced) const;
 
+    void StartSwipeGuide();
+    void StartShuffleGuide();
+    void StartHintGuide(const char* hintType);
+    // The hint and shuffle buttons, which a new player meets on levels "2" to "4".
+    void HideUnmetButtons();
+    void FadeInTopBar();
     // The swipe guide's part of a release on level "1".
     void ExamineSwipeGuide(const std::string& word);
     // What a guide of an earlier level left running (left unfinished, or ended with its line up) goes.

@@ -59,58 +59,66 @@ void LettersCircle::ShowBtnsByConditions() {
              !controller || controller->versionNewUser114 != 1 || Preference(PreferenceKeys::ExtraWordGuide));
     SetShown(maskForLevel_1, false);
     if (levelId == SwipeLevel && !swipeGuided) {
-        guidedWords = {WordWon, WordOwn, WordNow};
-        SetShown(maskForLevel_1, true);
-        for (const auto* button : {&singleHintBtn, &mutilHintBtn}) {
-            SetShown(*button, false);
-        }
-        ShowShuffleButton(false);
-        ShowGuideLine("Swipe the word WON", SwipeLineDelay);
-        return;
-    }
-    if (levelId == ShuffleLevel && !shuffleGuided) {
-        SetShown(maskForLevel_2, true);
-        for (const auto* button : {&singleHintBtn, &mutilHintBtn}) {
-            SetShown(*button, false);
-        }
-        ShowShuffleButton(false);
-        ShowGuideLine("Click this button to shuffle the letter.", 0);
-        Invoke(ShuffleMaskDelay, engine::Bind(this, &LettersCircle::DelaySet));
-        return;
-    }
-    if (levelId == SingleHintLevel) {
+        StartSwipeGuide();
+    } else if (levelId == ShuffleLevel && !shuffleGuided) {
+        StartShuffleGuide();
+    } else if (levelId == SingleHintLevel) {
         if (Preference(PreferenceKeys::SingleHintGuided)) {
             SetShown(singleHintBtn, true);
         } else {
-            if (hintFly) {
-                hintFly->hintType = HintEffect::SingleType;
-            }
-            DoHintGuide();
+            StartHintGuide(HintEffect::SingleType);
             SetShown(singleHintBtn, false);
             SetShown(mutilHintBtn, false);
         }
         SetShown(mutilHintBtn, Preference(PreferenceKeys::MultipleHintGuided));
-        return;
-    }
-    if (levelId == MultipleHintLevel) {
+    } else if (levelId == MultipleHintLevel) {
         if (Preference(PreferenceKeys::MultipleHintGuided)) {
             SetShown(mutilHintBtn, true);
         } else {
             SetShown(mutilHintBtn, false);
-            if (hintFly) {
-                hintFly->hintType = HintEffect::MultipleType;
-            }
-            DoHintGuide();
+            StartHintGuide(HintEffect::MultipleType);
         }
+    } else {
+        FadeInTopBar();
+    }
+}
+
+void LettersCircle::StartSwipeGuide() {
+    guidedWords = {WordWon, WordOwn, WordNow};
+    SetShown(maskForLevel_1, true);
+    HideUnmetButtons();
+    ShowGuideLine("Swipe the word WON", SwipeLineDelay);
+}
+
+void LettersCircle::StartShuffleGuide() {
+    SetShown(maskForLevel_2, true);
+    HideUnmetButtons();
+    ShowGuideLine("Click this button to shuffle the letter.", 0);
+    Invoke(ShuffleMaskDelay, engine::Bind(this, &LettersCircle::DelaySet));
+}
+
+void LettersCircle::StartHintGuide(const char* hintType) {
+    if (hintFly) {
+        hintFly->hintType = hintType;
+    }
+    DoHintGuide();
+}
+
+void LettersCircle::HideUnmetButtons() {
+    SetShown(singleHintBtn, false);
+    SetShown(mutilHintBtn, false);
+    ShowShuffleButton(false);
+}
+
+void LettersCircle::FadeInTopBar() {
+    if (!topBar) {
         return;
     }
-    if (topBar) {
-        topBar->SetActive(true);
-        if (auto* group = topBar->GetComponent<engine::CanvasGroup>()) {
-            engine::Tweens::KillTweensOf(*topBar);
-            group->SetAlpha(0);
-            engine::Tweens::Fade(*group, 1, TopBarFadeTime).SetEase(engine::Ease::InOutQuad);
-        }
+    topBar->SetActive(true);
+    if (auto* group = topBar->GetComponent<engine::CanvasGroup>()) {
+        engine::Tweens::KillTweensOf(*topBar);
+        group->SetAlpha(0);
+        engine::Tweens::Fade(*group, 1, TopBarFadeTime).SetEase(engine::Ease::InOutQuad);
     }
 }
 
