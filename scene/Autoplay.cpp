@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/PointerDrag.h"
+#include "game/Effect/HintEffect.h"
 #include "game/Entity/LevelInfo.h"
 #include "game/Entity/SavedLevelData.h"
 #include "game/Manager/GamePlayController.h"
@@ -35,6 +36,8 @@ constexpr float ReportDelaySeconds = 1.2f;
 // The chosen box flies, opens and sends its coins off in about three seconds; the run waits no longer than
 // this for it.
 constexpr float GiftSeconds = 10;
+// Long enough for a guide to show what it waits for (a tutorial's flight in) or to finish.
+constexpr float GuideSeconds = 6;
 constexpr size_t MinExtraWordLength = 3;
 constexpr const char* LevelCompletePopup = Ferlo::PopupIds::LevelComplete;
 constexpr const char* GameScreenId = Ferlo::ScreenIds::Game;
@@ -221,10 +224,56 @@ engine::Routine Autoplay::ClearInterruptions() {
     }
 }
 
+engine::Routine Autoplay::PassGuides() {
+    GamePlayController* controller = GamePlayController::Instance();
+    Ferlo::LettersCircle* wheel = controller ? controller->lettersWheel.Get() : nullptr;
+    if (!wheel) {
+        co_return;
+    }
+    bool ok = false;
+    // The shuffle guide leaves one button free.
+    if (Showing(wheel->maskForLevel_2.Get())) {
+        co_await WaitFor([wheel] { return Showing(wheel->shuffleBtnMask.Get()); }, GuideSeconds, &ok);
+        if (!ok) {
+            Fail("the shuffle guide offered no button");
+            co_return;
+        }
+        co_await Tap(CentreOf(*wheel->shuffleBtnMask));
+        co_await engine::Wait{SettleSeconds};
+    }
+    // A hint tutorial: the icon, once it has flown in, gives the hint, then flies to the real button.
+    Ferlo::HintEffect* hint = wheel->hintFly.Get();
+    if (!hint || !Showing(&hint->GetGameObject())) {
+        co_return;
+    }
+    auto icon = [hint]() -> engine::GameObject* {
+        for (engine::GameObject* candidate : {hint->singleHintImg.Get(), hint->mutilpleHintImg.Get()}) {
+            if (Showing(candidate)) {
+                return candidate;
+            }
+        }
+        return nullptr;
+    };
+    co_await WaitFor([icon] { return icon() != nullptr; }, GuideSeconds, &ok);
+    if (!ok) {
+        Fail("the hint tutorial offered no hint");
+        co_return;
+    }
+    co_await Tap(CentreOf(*icon()));
+    co_await WaitFor([hint] { return !Showing(&hint->GetGameObject()); }, GuideSeconds, &ok);
+    if (!ok) {
+        Fail("the hint tutorial did not end");
+    }
+}
+
 engine::Routine Autoplay::PlayLevel(int index) {
     GamePlayController* controller = GamePlayController::Instance();
     if (!controller || !controller->CurrentActiveLevel) {
         Fail("no level is being played");
+        co_return;
+    }
+    co_await PassGuides();
+    if (finished) {
         co_return;
     }
     const Ferlo::CurrentLevel& level = *controller->CurrentActiveLevel;

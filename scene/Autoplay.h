@@ -16,12 +16,13 @@ class GameObject;
 
 namespace scene {
 
-// Plays the game as a finger would: from the home screen it presses play, then for each level presses on
-// the first letter of every target word still hidden, drags across its letters in order and lifts; it also
-// forms one extra word where the letters allow one, and buys a single hint every few levels. Every press,
-// move and release goes into the scene's pointer input, so the game sees nothing it would not see from a
-// player. A daily gift offered at the start is taken first, by tapping a box. After each completed level it
-// reports, and on the level-complete popup it presses the play-next button.
+// Plays the game as a finger would: from the home screen it presses play, then for each level does what a
+// first-play guide asks, presses on the first letter of every target word still hidden, drags across its
+// letters in order and lifts; it also forms one extra word where the letters allow one, and buys a single
+// hint every few levels. Every press, move and release goes into the scene's pointer input, so the game sees
+// nothing it would not see from a player. A daily gift offered at the start is taken first, by tapping
+// a box. After each completed level it reports, and on the level-complete
+// popup it presses the play-next button.
 class Autoplay : public engine::Component {
   public:
     struct LevelReport {
@@ -55,6 +56,8 @@ class Autoplay : public engine::Component {
     engine::Routine TakeDailyGift();
     // Gets out of the way what may cover the board: an ad, the extra-word explanation, a second dialog.
     engine::Routine ClearInterruptions();
+    // Does what a first-play guide over the wheel asks: the shuffle guide's button, a hint tutorial's icon.
+    engine::Routine PassGuides();
     engine::Routine Tap(engine::Vector2 screen);
     engine::Routine Drag(std::vector<engine::Vector2> points);
     // Waits until `done` holds or `seconds` pass; false on the time running out.

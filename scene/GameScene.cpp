@@ -53,8 +53,9 @@ void GameScene::BuildManagers(std::span<const PopupRow> popupRows) {
     BuildThemes(*managers);
     BuildSounds(*managers);
     Ferlo::InfoBanner& banner = BuildInfoBanner(*game.wheelArea);
-    managers->AddComponent<StorageNotice>().banner = &banner;
-    BuildGamePlayController(*managers, game, &banner).noticeBanner = &BuildNoticeBanner(*overlay);
+    Ferlo::InfoBanner& notices = BuildNoticeBanner(*overlay);
+    managers->AddComponent<StorageNotice>().banner = &notices;
+    BuildGamePlayController(*managers, game, &banner).noticeBanner = &notices;
     screensParts =
         BuildScreens({screens, topBar, popups, coinLayer, managers, backgroundImage}, game, popupRows);
     BuildDailyGift(*managers);

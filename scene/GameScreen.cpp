@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
+#include "scene/GuideScene.h"
 #include "scene/Palette.h"
 #include "scene/SceneKit.h"
 #include "scene/SoundScene.h"
@@ -154,6 +155,7 @@ GameScreen GameScreen::Build(GameObject& screen, GameObject& overlay) {
 
     GameObject& effects = Kit::Stretched(screen, "Effects");
     parts.effects = &effects;
+    BuildGuides(parts, screen);
     return parts;
 }
 

@@ -164,6 +164,8 @@ Ferlo::GamePlayController& BuildGamePlayController(GameObject& managers, const G
     if (Ferlo::LettersCircle* wheel = screen.wheel.wheel) {
         // The wheel colours them from the theme along with its own effects.
         wheel->streakEffects = {controller.lianXuFindingPartical, controller.floatDotPartical};
+        // Its guides speak through the same banner.
+        wheel->infoBanner = banner;
     }
     const engine::PrefabPtr marker = HintMarkerPrefab();
     for (int i = 0; i < GameplayValues::NumToShowOfMultiHint; ++i) {

@@ -1,13 +1,19 @@
 #include "scene/HomeScreenScene.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "engine/core/Scene.h"
+#include "engine/fx/AnimationClip.h"
+#include "engine/fx/Animator.h"
+#include "engine/fx/AnimatorController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
+#include "game/UI/PlayBtnOnHome.h"
 #include "scene/CounterStyle.h"
 #include "scene/SceneKit.h"
 #include "scene/ThemeScene.h"
@@ -26,6 +32,10 @@ constexpr Vector2 Bottom{0.5f, 0};
 constexpr float WheelDiameter = 560;
 constexpr float LetterDiameter = 150;
 constexpr const char* WheelLetters = "WORDS";
+constexpr Vector2 PlayButtonSize{700, 170};
+constexpr float LightWidth = 150;
+constexpr float LightSweep = 0.9f;  // seconds across the button
+constexpr float LightCycle = 3.2f;  // seconds from one sweep to the next
 
 // The game's sign: a soft disc with letters around it, as on the puzzle screen.
 void AddWheel(GameObject& screen) {
@@ -45,6 +55,34 @@ void AddWheel(GameObject& screen) {
         GameObject& text = Kit::Stretched(letter, "Text");
         Kit::Label(text, std::string(1, WheelLetters[i]), 84, Kit::Ink, true);
     }
+}
+
+// The play button's light: a soft band that sweeps across the button every few seconds.
+std::shared_ptr<const engine::AnimatorController> FlowingLightController(float width) {
+    const float from = -(width + LightWidth) / 2;
+    const float to = -from;
+    auto clip = std::make_shared<engine::AnimationClip>(LightCycle, true);
+    clip->Add("Light", engine::AnimationClip::Property::AnchoredPositionX,
+              engine::AnimationCurve{engine::Keyframe{0, from, 0, 0}, engine::Keyframe{LightSweep, to, 0, 0},
+                                     engine::Keyframe{LightCycle, to, 0, 0}});
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState("Idle", nullptr);
+    controller->AddState("FlowingLight", clip);
+    controller->AddTransition("", Ferlo::PlayBtnOnHome::FlowingLightTrigger, "FlowingLight");
+    return controller;
+}
+
+void AddFlowingLight(engine::Button& button, Vector2 size) {
+    GameObject& root = button.GetGameObject();
+    GameObject& sweep = Kit::Stretched(root, "FlowingLight");
+    sweep.AddComponent<engine::RectMask>();
+    GameObject& light = Kit::Placed(sweep, "Light", {0.5f, 0.5f}, {-(size.x + LightWidth) / 2, 0},
+                                    {LightWidth, size.y * 1.6f});
+    light.Transform().SetLocalEulerZ(-18);
+    Kit::Picture(light, Kit::Shapes(root).Glow(128), Color{1, 1, 1, 0.38f});
+    auto& animator = sweep.AddComponent<engine::Animator>();
+    animator.SetController(FlowingLightController(size.x));
+    root.AddComponent<Ferlo::PlayBtnOnHome>().flowingLightAnimator = &animator;
 }
 
 engine::Text& AddPoints(GameObject& screen) {
@@ -71,10 +109,11 @@ HomeScreen BuildHomeScreen(GameObject& screens) {
     home.points = &AddPoints(root);
     AddWheel(root);
 
-    home.playButton = &Kit::TextButton(root, "PlayButton", Bottom, {0, 460}, {700, 170}, Kit::Action,
+    home.playButton = &Kit::TextButton(root, "PlayButton", Bottom, {0, 460}, PlayButtonSize, Kit::Action,
                                        "PLAY LEVEL 1", Color::White(), 64);
     home.playText = &Kit::ButtonLabel(*home.playButton);
     FollowThemeColor(home.playButton->GetGameObject(), ThemeIds::Button);
+    AddFlowingLight(*home.playButton, PlayButtonSize);
     home.levelsButton = &Kit::TextButton(root, "LevelsButton", Bottom, {0, 270}, {520, 132}, Kit::PanelFace,
                                          "LEVELS", Kit::Ink, 50);
     home.themesButton = &Kit::TextButton(root, "ThemesButton", Bottom, {0, 110}, {520, 132}, Kit::PanelFace,

@@ -39,13 +39,18 @@ GameObject& SceneKit::Placed(GameObject& parent, const char* name, engine::Vecto
 engine::Text& SceneKit::Label(GameObject& object, std::string text, int size, engine::Color color, bool bold,
                               engine::TextAnchor alignment) {
     auto& label = object.AddComponent<engine::Text>();
+    Style(label, std::move(text), size, color, bold, alignment);
+    return label;
+}
+
+void SceneKit::Style(engine::Text& label, std::string text, int size, engine::Color color, bool bold,
+                     engine::TextAnchor alignment) {
     label.SetText(std::move(text));
     label.SetFontSize(size);
     label.SetFontStyle(bold ? engine::Text::FontStyle::Bold : engine::Text::FontStyle::Normal);
     label.SetAlignment(alignment);
     label.SetColor(color);
     label.SetRaycastTarget(false);
-    return label;
 }
 
 engine::Text& SceneKit::Caption(GameObject& object, std::string text, int size, engine::Color color,

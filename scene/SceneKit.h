@@ -58,6 +58,9 @@ class SceneKit {
 
     static engine::Text& Label(engine::GameObject& object, std::string text, int size, engine::Color color,
                                bool bold, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+    // A text of any kind (a label, or a graphic derived from one) given a label's look.
+    static void Style(engine::Text& label, std::string text, int size, engine::Color color, bool bold,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
     // A label kept on one line: it runs past its rectangle rather than wrapping (letters, prices, counts).
     static engine::Text& Caption(engine::GameObject& object, std::string text, int size, engine::Color color,
                                  bool bold);

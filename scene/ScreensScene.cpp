@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Bind.h"
+#include "engine/core/CanvasGroup.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,7 @@
 #include "game/Manager/CoinManager.h"
 #include "game/Manager/GamePlayController.h"
 #include "game/Manager/InfoBanner.h"
+#include "game/Manager/LettersCircle.h"
 #include "game/Manager/LevelFinishPop.h"
 #include "game/Pool/ObjectPool.h"
 #include "game/Popup/PopsManager.h"
@@ -172,6 +174,8 @@ Ferlo::InfoBanner& BuildBanner(GameObject& parent, const char* name, engine::Vec
     text.Transform().SetOffsetMin({30, 0});
     text.Transform().SetOffsetMax({-30, 0});
     engine::Text& label = Kit::Label(text, "", 42, Color::White(), true);
+    // One line, as small as it takes: the guides' longer lines would otherwise wrap out of the strip.
+    label.SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
     label.SetResizeTextForBestFit(true);
     label.SetResizeTextSizes(28, 42);
     auto& info = banner.AddComponent<Ferlo::InfoBanner>();
@@ -208,6 +212,11 @@ Screens BuildScreens(const ScreensLayers& layers, const GameScreen& game,
     built.themesButton = site.home.themesButton;
 
     TopBar bar = BuildTopBar(*layers.topBar);
+    if (Ferlo::LettersCircle* wheel = game.wheel.wheel) {
+        // The wheel fades the bar in at the start of levels that teach nothing.
+        bar.root->AddComponent<engine::CanvasGroup>();
+        wheel->topBar = bar.root;
+    }
     built.backButton = bar.back;
     built.noteButton = bar.note;
     built.settingsButton = bar.settings;

@@ -1,7 +1,5 @@
 #include "scene/SelectionListScene.h"
 
-#include <algorithm>
-
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -13,6 +11,7 @@
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/Manager/LevelLetterPreview.h"
 #include "game/UI/ChapterUI.h"
 #include "game/UI/LevelPrev.h"
 #include "game/UI/PackItemUI.h"
@@ -34,6 +33,10 @@ constexpr float MarkSide = 96;
 constexpr Vector2 TileSize{300, 300};
 constexpr const char* NextLevelAnimationId = "next_level";
 constexpr Color LockedFace{0.78f, 0.8f, 0.86f, 1};
+// The letter preview: a small disc in the middle of the tile's lower part.
+constexpr float PreviewY = -45;
+constexpr float PreviewDisc = 176;
+constexpr Color PreviewDiscFace{0.88f, 0.9f, 0.95f, 1};
 
 // Rows out of reach are a cooler grey, light enough for their text to stay readable.
 engine::Button::ColorBlock LockedTint() {
@@ -152,13 +155,22 @@ void BuildLevelTile(GameObject& root) {
     GameObject& title = Kit::Stretched(band, "Title");
     tile.titleText = &Kit::Label(title, "", 38, Color::White(), true);
 
-    GameObject& preview = Kit::Placed(root, "Letters", {0.5f, 0.5f}, {0, -30}, {TileSize.x - 30, 120});
-    tile.levelPrevText = &Kit::Label(preview, "", 56, Kit::Ink, true);
-    tile.levelPrevText->SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
-    for (int letters = 3; letters <= 7; ++letters) {
-        // Sized so the widest bold capitals still fit the tile.
-        tile.letterPrevSettings.push_back({letters, std::min(72, 300 / letters), -30});
-    }
+    // The level's letters on a small wheel, as the puzzle screen will show them.
+    GameObject& wheel = Kit::Placed(root, "Wheel", Kit::Centre, {0, PreviewY}, {PreviewDisc, PreviewDisc});
+    Kit::Picture(wheel, Kit::Shapes(root).Disc(int(PreviewDisc)), PreviewDiscFace);
+    GameObject& preview =
+        Kit::Placed(root, "Letters", Kit::Centre, {0, PreviewY}, {PreviewDisc, PreviewDisc});
+    auto& letters = preview.AddComponent<Ferlo::LevelLetterPreview>();
+    Kit::Style(letters, "", 48, Kit::Ink, true);
+    letters.SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
+    letters.SetRadius(50);
+    tile.levelPrevText = &letters;
+    // More letters stand on a wider circle in a smaller size, so the widest capitals never touch.
+    tile.letterPrevSettings = {{3, 44, 56, PreviewY},
+                               {4, 48, 50, PreviewY},
+                               {5, 52, 44, PreviewY},
+                               {6, 55, 40, PreviewY},
+                               {7, 57, 36, PreviewY}};
 
     GameObject& lock = Kit::Stretched(root, "Lock");
     lock.Transform().SetOffsetMin({18, 18});

@@ -23,7 +23,10 @@ void Collect(Problem& pending, Problem taken) {
 
 bool StorageNotice::InSight(const Ferlo::InfoBanner& shown) {
     const Ferlo::Screen* screen = shown.GetGameObject().GetComponentInParent<Ferlo::Screen>();
-    return screen && Ferlo::ScreensManager::IsExists() &&
+    if (!screen) {
+        return true;  // above every screen
+    }
+    return Ferlo::ScreensManager::IsExists() &&
            Ferlo::ScreensManager::Instance()->CurrentScreenId() == screen->Id();
 }
 

@@ -7,9 +7,9 @@
 
 namespace scene {
 
-// Tells the player, on the game screen's banner, when progress or settings cannot be saved: once when a
-// file could not be read (nothing is saved this session) and once each time writing starts to fail. A
-// problem found while the banner is out of sight (another screen is current) waits until its screen shows.
+// Tells the player, on the notice banner above every screen, when progress or settings cannot be saved: once
+// when a file could not be read (nothing is saved this session) and once each time writing starts to fail.
+// Given a banner that belongs to one screen, a problem found while another screen is current waits for it.
 class StorageNotice : public engine::Component {
   public:
     static constexpr const char* ProgressUnreadable = "Progress cannot be saved";

@@ -22,6 +22,8 @@ class ParticleSystem;
 namespace Ferlo {
 
 class CurrentLevel;
+class HintEffect;
+class InfoBanner;
 
 // The letter wheel: the level's letters evenly spaced on a circle around the centre of its rectangle. A
 // finger pressed on the wheel and dragged across letters selects them in order (sliding back onto the
@@ -53,17 +55,33 @@ class LettersCircle : public UIBaseBehaviour,
     std::vector<ScaleInfo> scaleDatas;
     engine::Handle<engine::GameObject> shuffleBtn_Bg;
     engine::Handle<engine::GameObject> shuffleIcon;
-    engine::Handle<engine::GameObject> finger;            // the swipe guide's finger
+    engine::Handle<InfoBanner> infoBanner;              // the guides' lines
+    engine::Handle<engine::GameObject> shuffleBtnMask;  // the shuffle guide's button, over its mask
+    engine::Handle<engine::GameObject> maskForLevel_1;
+    engine::Handle<engine::GameObject> maskForLevel_2;
+    engine::Handle<engine::GameObject> finger;  // the swipe guide's finger, with a graphic
+    // Buttons the guides keep hidden until the player has met them.
+    engine::Handle<engine::GameObject> extraBtn;
+    engine::Handle<engine::GameObject> singleHintBtn;
+    engine::Handle<engine::GameObject> mutilHintBtn;
+    engine::Handle<HintEffect> hintFly;  // the hint tutorial
+    // The hint tutorial's flight in, in the effect's parent's local units, from where the effect appears.
+    std::vector<engine::Vector3> hintGuidePath{{-180, 1091, 0}, {-518, 490, 0}, {0, -214, 0}};
+    // The play screen's top bar, with a canvas group: faded in at the start of levels without a guide.
+    engine::Handle<engine::GameObject> topBar;
     engine::Handle<engine::GameObject> waterWaves;        // ripple played when shuffling
     engine::Handle<engine::GameObject> letterWaterWaves;  // shown while the shuffle button is held
     engine::Handle<engine::GameObject> edgeDots;          // dots at the rim
     // The word-streak effects of the game screen, which take the theme's streak colours with the wheel's.
     std::vector<engine::Handle<engine::ParticleSystem>> streakEffects;
 
-    // Guide progress, read from the preferences at Init.
+    // Guide progress, read from the preferences at Init; swipeGuiding while the swipe guide goes on within
+    // the current play of level "1".
     bool swipeGuided = false;
     bool swipeGuiding = false;
     bool shuffleGuided = false;
+    // The swipe guide's words not swiped yet, in the order the guide points at them.
+    std::vector<std::string> guidedWords{"WON", "OWN", "NOW"};
     engine::Sequence fingerSeq;
 
     // Letters added since the finger went down, less those removed; numbers the selection sound.
@@ -114,6 +132,21 @@ class LettersCircle : public UIBaseBehaviour,
     // The selected letters in selection order.
     std::string MakeSelectWord() const;
 
+    // The first-play guides. At every level start: which buttons show, and the level's guide.
+    void ShowBtnsByConditions();
+    // The swipe guide moves on from a swiped guide word to the first one left.
+    void ShowNextGuide(const std::string& word);
+    // The finger tracing "WON", "OWN" and "NOW".
+    void GuideAnmt1();
+    void GuideAnmt2();
+    void GuideAnmt3();
+    // The hint tutorial's flight in.
+    void DoHintGuide();
+    // Puts the shuffle guide's button over the shuffle button.
+    void DelaySet();
+    // Bound to the shuffle guide's button.
+    void ShruffMask();
+
   private:
     void ResetLettersWheel();
     void GenerateLetters(const std::string& characters, engine::Color packColor,
@@ -140,14 +173,29 @@ class LettersCircle : public UIBaseBehaviour,
     void PlaySelectSound(int number) const;
     void SetButtonClicksSilenced(bool silenced) const;
 
-    // Where the first-play guides hook in; they do nothing until the guides exist.
-    void ShowBtnsByConditions() {}
-    void GuideAnmt1() {}
-    void ExamineSwipeGuide(const std::string& /*word*/) {}
+    void StartSwipeGuide();
+    void StartShuffleGuide();
+    void StartHintGuide(const char* hintType);
+    // The hint and shuffle buttons, which a new player meets on levels "2" to "4".
+    void HideUnmetButtons();
+    void FadeInTopBar();
+    // The swipe guide's part of a release on level "1".
+    void ExamineSwipeGuide(const std::string& word);
+    // What a guide of an earlier level left running (left unfinished, or ended with its line up) goes.
+    void EndGuides();
+    // Guides of levels the player has completed count as done.
+    void PassGuidesByProgress(int lastCompletedLevel);
+    // The finger's loop: from letter `from` through `via` to `to`, then back to `from`.
+    void FingerLoop(size_t from, size_t via, size_t to, float delay);
+    void ShowGuideLine(const std::string& text, float delay);
+    bool Preference(const char* key) const;
+    void StorePreference(const char* key);
 
     std::string levelId;
     engine::Color selectionColor = engine::Color::White();
     engine::RoutineHandle shuffleRoutine;
+    // A guide's line is up on the banner.
+    bool guideLineShown = false;
     // Reused on every pointer move.
     std::vector<engine::Vector2> linePointsBuffer;
 };

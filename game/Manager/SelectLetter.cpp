@@ -6,6 +6,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "game/UI/PanelZoom.h"
 #include "game/UI/StreakEffect.h"
 #include "game/UI/UIAnimation.h"
 #include "game/Utils/PreferenceKeys.h"
@@ -20,10 +21,6 @@ constexpr float CopyLifetime = 0.3f;
 constexpr float FlightTime = 1.2f;
 constexpr int FlightPathResolution = 10;
 constexpr float MaskAlpha = 0.5f;
-
-engine::CanvasGroup* GroupOf(engine::RectTransform& tran) {
-    return tran.GetGameObject().GetComponent<engine::CanvasGroup>();
-}
 
 }  // namespace
 
@@ -235,49 +232,32 @@ void SelectLetter::DoTranShowing(engine::RectTransform& tran) {
     if (mask) {
         mask->GetGameObject().SetActive(true);
         engine::Tweens::KillTweensOf(mask->GetGameObject());
+        mask->SetRaycastTarget(true);
         Utils::SetAlpha(*mask, MaskAlpha);
     }
     if (StreakEffect::StreakRunning()) {
         StreakEffect::SetActive(false);
     }
-    tran.GetGameObject().SetActive(true);
-    engine::Tweens::KillTweensOf(tran.GetGameObject());
-    if (engine::CanvasGroup* group = GroupOf(tran)) {
-        group->SetAlpha(0);
-        engine::Tweens::Fade(*group, 1, 0.5f).SetEase(engine::Ease::OutQuad);
-    }
-    engine::Tweens::Scale(tran, engine::Vector3{1, 1, 1}, 1.0f).SetEase(engine::Ease::OutBack);
+    PanelZoom::In(tran);
 }
 
 void SelectLetter::DoTranHiding(engine::RectTransform& tran) {
-    engine::Tweens::KillTweensOf(tran.GetGameObject());
-    if (engine::CanvasGroup* group = GroupOf(tran)) {
-        group->SetAlpha(1);
-        engine::Tweens::Fade(*group, 0, 0.5f).SetEase(engine::Ease::InQuad);
-    }
+    engine::TweenHandle zoom = PanelZoom::Out(tran);
     if (mask) {
-        engine::Handle<engine::GameObject> maskObject = &mask->GetGameObject();
-        engine::Tweens::Fade(*mask, 0, 2.0f).OnComplete([maskObject] {
-            if (maskObject) {
-                maskObject->SetActive(false);
-            }
-        });
+        PanelZoom::MaskOut(*mask);
     }
     if (StreakEffect::StreakRunning()) {
         StreakEffect::SetActive(true);
     }
     engine::Handle<engine::GameObject> panel = &tran.GetGameObject();
-    engine::Tweens::Scale(tran, engine::Vector3{0, 0, 0}, 0.5f)
-        .SetEase(engine::Ease::InBack)
-        .SetLink(*this)
-        .OnComplete([this, panel] {
-            if (panel) {
-                panel->SetActive(false);
-            }
-            if (extraBtn) {
-                ExtraWordFly(*extraBtn);
-            }
-        });
+    zoom.SetLink(*this).OnComplete([this, panel] {
+        if (panel) {
+            panel->SetActive(false);
+        }
+        if (extraBtn) {
+            ExtraWordFly(*extraBtn);
+        }
+    });
 }
 
 }  // namespace Ferlo

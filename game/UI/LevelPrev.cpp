@@ -10,8 +10,9 @@
 namespace Ferlo {
 
 void LevelPrev::SetupLevelData(const LevelInfo& level, engine::Color packColor) {
-    engine::Text* preview = levelPrevText.Get();
+    LevelLetterPreview* preview = levelPrevText.Get();
     if (!initialized && preview) {
+        defaultRadius = preview->Radius();
         defaultFontSize = preview->FontSize();
         defaultYPos = preview->Transform().AnchoredPosition().y;
         initialized = true;
@@ -49,16 +50,19 @@ void LevelPrev::SetupLevelData(const LevelInfo& level, engine::Color packColor) 
 }
 
 void LevelPrev::ApplyPreviewLook(int letterCount) {
-    engine::Text& preview = *levelPrevText;
+    LevelLetterPreview& preview = *levelPrevText;
+    float radius = defaultRadius;
     int fontSize = defaultFontSize;
     float yPos = defaultYPos;
     for (const LevelPrevSetting& setting : letterPrevSettings) {
         if (setting.letterCount == letterCount) {
+            radius = setting.radius;
             fontSize = setting.fontSize;
             yPos = setting.yPos;
             break;
         }
     }
+    preview.SetRadius(radius);
     preview.SetFontSize(fontSize);
     engine::Vector2 position = preview.Transform().AnchoredPosition();
     position.y = yPos;

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "game/Manager/LevelLetterPreview.h"
 #include "game/UI/ClickableListItem.h"
 #include "game/UI/LevelPrevSetting.h"
 
@@ -15,14 +16,14 @@ namespace Ferlo {
 
 class LevelInfo;
 
-// One tile of a chapter's level list: the level's number and letters, a lock while it is out of reach, and
-// the marking animations while it is the next level to play.
+// One tile of a chapter's level list: the level's number and its letters on a small wheel, a lock while it
+// is out of reach, and the marking animations while it is the next level to play.
 class LevelPrev : public ClickableListItem {
   public:
     // Configured.
     engine::Handle<engine::Text> titleText;
     engine::Handle<engine::GameObject> lockFlag;
-    engine::Handle<engine::Text> levelPrevText;
+    engine::Handle<LevelLetterPreview> levelPrevText;
     // Id of the tile's own UI animations that mark the next level to play.
     std::string currLevelAnimateId;
     std::vector<LevelPrevSetting> letterPrevSettings;
@@ -30,6 +31,7 @@ class LevelPrev : public ClickableListItem {
 
     // The preview's look as authored, taken on first use.
     bool initialized = false;
+    float defaultRadius = 0;
     int defaultFontSize = 0;
     float defaultYPos = 0;
 

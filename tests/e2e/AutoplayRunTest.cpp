@@ -88,9 +88,10 @@ nlohmann::json ReadJson(const fs::path& file) {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
-// A new player's first 20 shipped levels, played by the app's autoplayer through pointer input: each level
-// completes exactly once and in order with its screenshot showing the level-complete popup, the run ends by
-// itself with exit code 0, and the save file written at the orderly end holds the progress.
+// A new player's first 20 shipped levels, played by the app's autoplayer through pointer input, the
+// first-play guides included: each level completes exactly once and in order with its screenshot showing the
+// level-complete popup, the run ends by itself with exit code 0, the save file written at the orderly end
+// holds the progress, and every guide is done.
 TEST(AutoplayRunTest, FirstTwentyLevelsCompleteOnceEach) {
     const fs::path dir = fs::path(LW_E2E_OUT_DIR) / "autoplay20";
     fs::remove_all(dir);
@@ -130,6 +131,14 @@ TEST(AutoplayRunTest, FirstTwentyLevelsCompleteOnceEach) {
     EXPECT_EQ(save["game"]["last_completed_level_number"], 20) << save.dump();
     // Completed levels leave nothing half-played behind.
     EXPECT_TRUE(save["game"]["levels"].empty()) << save["game"]["levels"].dump();
+
+    // The player went through every first-play guide on the way, and met extra words.
+    const nlohmann::json preferences = ReadJson(data / "preferences.json");
+    ASSERT_TRUE(preferences.is_object()) << "preferences.json missing or unreadable";
+    for (const char* guide :
+         {"swipeGuided", "shuffleGuided", "singleHintGuided", "mutipleHintGuided", "extraWordGuide"}) {
+        EXPECT_EQ(preferences.value(guide, 0), 1) << guide << " in " << preferences.dump();
+    }
 }
 
 // A returning player whose daily gift is due (the last one long ago): the autoplayer opens it as a player

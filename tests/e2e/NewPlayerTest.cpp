@@ -15,14 +15,11 @@
 #include "game/Manager/GamePlayController.h"
 #include "game/Manager/Grid.h"
 #include "game/Manager/GridBlock.h"
-#include "game/Manager/LettersCircle.h"
 #include "game/Manager/LevelFinishPop.h"
 #include "game/Popup/PopsManager.h"
 #include "game/UI/ChapterUI.h"
-#include "game/UI/LetterBox.h"
 #include "game/UI/LevelPrev.h"
 #include "game/UI/ScreensManager.h"
-#include "scene/AutoplayPlan.h"
 
 namespace e2e {
 namespace {
@@ -30,7 +27,8 @@ namespace {
 using Ferlo::GamePlayController;
 
 // A new player, headless, through pointer input only (and the back key): the whole play loop of the first
-// chapter, the selection screens, a replay, and a restart that comes back where the player left.
+// chapter (its guides passed as a player passes them), the selection screens, a replay, and a restart that
+// comes back where the player left.
 class NewPlayerTest : public GameSceneFixture {
   protected:
     GamePlayController& Controller() { return *GamePlayController::Instance(); }
@@ -45,33 +43,6 @@ class NewPlayerTest : public GameSceneFixture {
     std::string ButtonText(engine::Button* button) {
         auto* text = button->GetGameObject().GetComponentInChildren<engine::Text>();
         return text ? text->GetText() : "";
-    }
-
-    // Drags across the wheel letters of `word`, as the finger would.
-    void Form(const std::string& word) {
-        Ferlo::LettersCircle& wheel = *Controller().lettersWheel;
-        std::string letters;
-        for (const auto& box : wheel.letterUIs) {
-            letters += box->letterText->GetText();
-        }
-        std::vector<engine::Harness::Point> points;
-        for (int index : scene::AutoplayPlan::LetterPath(letters, word)) {
-            points.emplace_back(wheel.letterUIs[size_t(index)]->GetGameObject());
-        }
-        ASSERT_EQ(points.size(), word.size()) << word << " on " << letters;
-        h->DragThrough(points);
-    }
-
-    // Forms every target word still hidden; the level completes with the last one.
-    void FormAllWords() {
-        const Ferlo::CurrentLevel& level = *Controller().CurrentActiveLevel;
-        for (const Ferlo::WordInfo& word : level.levelData->Words()) {
-            const auto& found = level.levelSaveData->foundWords;
-            if (std::find(found.begin(), found.end(), word.Word) == found.end()) {
-                Form(word.Word);
-                h->StepSeconds(0.3f);
-            }
-        }
     }
 
     int CoinCells() {
@@ -125,6 +96,8 @@ TEST_F(NewPlayerTest, PlaysTheFirstChapterBrowsesReplaysAndComesBack) {
         if (number == 5) {
             expectedCoins += 10 * chapter.awardedCoins;
         }
+        // The first four levels teach; their free hints pay what their cells carry, like a word.
+        PassGuides();
         FormAllWords();
         EXPECT_EQ(Controller().LastCompletedLevelNumber, number);
         EXPECT_FALSE(PopupShowing()) << "the popup waits one second";

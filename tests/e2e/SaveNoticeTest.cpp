@@ -1,5 +1,5 @@
-// What the player is told when progress or settings cannot be saved: a notice on the game screen's banner,
-// once, and only where the player can see it.
+// What the player is told when progress or settings cannot be saved: a notice on the banner above every
+// screen, once, on whatever screen the player is.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,37 +21,28 @@ using scene::StorageNotice;
 
 class SaveNoticeTest : public GameSceneFixture {
   protected:
-    Ferlo::InfoBanner& Banner() { return h->Find<Ferlo::InfoBanner>("InfoBanner"); }
-    // The notice on the banner now, or empty when the banner is away (or its screen is not the current one).
+    Ferlo::InfoBanner& Banner() { return h->Find<Ferlo::InfoBanner>("NoticeBanner"); }
+    // The notice on the banner now, or empty when the banner is away.
     std::string Notice() {
         Ferlo::InfoBanner& banner = Banner();
-        const bool inSight = Ferlo::ScreensManager::Instance()->CurrentScreenId() == "game";
-        return inSight && banner.GetGameObject().ActiveInHierarchy() && banner.info ? banner.info->GetText()
-                                                                                    : "";
+        return banner.GetGameObject().ActiveInHierarchy() && banner.info ? banner.info->GetText() : "";
     }
     void Play() {
         h->Tap(game->ScreenParts().playButton->GetGameObject());
         h->StepSeconds(0.5f);
     }
-    void BackHome() {
-        h->PressBack();
-        h->StepSeconds(1);
-    }
 
     engine::TempDirectory data{"lw-notice-data"};
 };
 
-TEST_F(SaveNoticeTest, AnUnreadableSaveIsToldOnceOnTheGameScreen) {
+TEST_F(SaveNoticeTest, AnUnreadableSaveIsToldOnceWhereThePlayerIs) {
     fs::create_directory(data / "save.json");
     Start(data.Path());
-    h->StepSeconds(1);
-    EXPECT_NE(Banner().info->GetText(), StorageNotice::ProgressUnreadable)
-        << "the banner is on the game screen: the notice waits for it";
-    Play();
-    EXPECT_EQ(Notice(), StorageNotice::ProgressUnreadable);
+    h->StepSeconds(0.3f);
+    ASSERT_EQ(Ferlo::ScreensManager::Instance()->CurrentScreenId(), "main");
+    EXPECT_EQ(Notice(), StorageNotice::ProgressUnreadable) << "told on the home screen, at once";
     h->StepSeconds(2);
     EXPECT_EQ(Notice(), "") << "it goes away by itself";
-    BackHome();
     Play();
     h->StepSeconds(0.5f);
     EXPECT_EQ(Notice(), "") << "told once";

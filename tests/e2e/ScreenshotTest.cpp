@@ -3,14 +3,13 @@
 #include <string>
 #include <vector>
 
-#include <cstdlib>
-#include <iostream>
 #include "GameSceneFixture.h"
 #include "engine/core/Math.h"
 #include "engine/fx/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/Effect/HintEffect.h"
 #include "game/Entity/LevelInfo.h"
 #include "game/Entity/SavedLevelData.h"
 #include "game/Manager/GamePlayController.h"
@@ -45,7 +44,9 @@ class ScreenshotTest : public GameSceneFixture {
   protected:
     Ferlo::GamePlayController& Controller() const { return *Ferlo::GamePlayController::Instance(); }
 
+    // A level of a player who has been through the guides.
     Ferlo::GamePlayController& Begin(int level) {
+        MarkGuidesDone();
         Start();
         auto* controller = Ferlo::GamePlayController::Instance();
         EXPECT_NE(controller, nullptr);
@@ -134,13 +135,9 @@ TEST_F(ScreenshotTest, SelectionScreensAndLevelComplete) {
         if (level == 5) {
             beforeThePopup.emplace(h->Render());
         }
-        for (const auto& word : controller.CurrentActiveLevel->levelData->Words()) {
-            const auto& found = controller.CurrentActiveLevel->levelSaveData->foundWords;
-            if (std::find(found.begin(), found.end(), word.Word) == found.end()) {
-                h->DragThrough(Path(word.Word));
-                h->StepSeconds(0.3f);
-            }
-        }
+        PassGuides();
+        FormAllWords();
+        ASSERT_EQ(controller.LastCompletedLevelNumber, level);
         h->StepSeconds(level == 5 ? 1.6f : 3.0f);
         if (level == 5) {
             const GamePicture popup = Screenshot("level_complete");
@@ -188,6 +185,66 @@ TEST_F(ScreenshotTest, SelectionScreensAndLevelComplete) {
     ASSERT_GT(tiles.size(), 1u);
     levels.ExpectLevelTile(*tiles[0], true);
     levels.ExpectLevelTile(*tiles[1], false);
+}
+
+// A new player's first four levels, at each step of their guides.
+TEST_F(ScreenshotTest, FirstPlayGuides) {
+    Start();
+    auto& controller = *Ferlo::GamePlayController::Instance();
+    h->StepSeconds(1.0f);
+    h->Tap(game->ScreenParts().playButton->GetGameObject());
+    h->StepSeconds(1.4f);
+    Screenshot("guide_swipe_won");
+    Form("WON");
+    h->StepSeconds(1.5f);
+    Screenshot("guide_swipe_own");
+    Form("OWN");
+    h->StepSeconds(1.5f);
+    Screenshot("guide_swipe_now");
+    Form("NOW");
+    h->StepSeconds(4.0f);
+    h->Tap(*game->PlayNextButton());
+    h->StepSeconds(1.0f);
+    Screenshot("guide_shuffle");
+    PassGuides();
+    h->StepSeconds(1.0f);
+    Screenshot("guide_shuffle_done");
+    FormAllWords();
+    h->StepSeconds(4.0f);
+    h->Tap(*game->PlayNextButton());
+    h->StepSeconds(0.8f);
+    Screenshot("guide_single_hint_flying");
+    h->StepSeconds(2.2f);
+    Screenshot("guide_single_hint_offered");
+    h->Tap(*controller.lettersWheel->hintFly->singleHintImg);
+    h->StepSeconds(1.4f);
+    Screenshot("guide_single_hint_going");
+    h->StepSeconds(1.2f);
+    Screenshot("guide_single_hint_landed");
+    h->StepSeconds(1.5f);
+    FormAllWords();
+    h->StepSeconds(4.0f);
+    h->Tap(*game->PlayNextButton());
+    h->StepSeconds(3.0f);
+    Screenshot("guide_multiple_hint_offered");
+    PassGuides();
+    h->StepSeconds(0.5f);
+    Screenshot("guide_multiple_hint_done");
+}
+
+// A chapter of longer levels, every level open: the tiles' letter previews from five to seven letters.
+TEST_F(ScreenshotTest, LevelListLetterPreviews) {
+    MarkGuidesDone();
+    Start();
+    auto& controller = *Ferlo::GamePlayController::Instance();
+    controller.LastCompletedLevelNumber = 200;
+    h->StepSeconds(0.5f);
+    Ferlo::GameUIController::Instance()->OnChapterSelected(controller.packInfos[0], 4);
+    h->StepSeconds(1.0f);
+    Screenshot("level_list_previews");
+    Ferlo::GameUIController::Instance()->OnChapterSelected(controller.packInfos[1], 2);
+    h->StepSeconds(1.0f);
+    Screenshot("level_list_previews_long");
 }
 
 TEST_F(ScreenshotTest, NotEnoughCoinsOverTheGame) {

@@ -57,6 +57,7 @@ class WordsAndSettingsTest : public GameSceneFixture {
 TEST_F(WordsAndSettingsTest, FindsTwoWordsLooksOneUpAndTurnsTheSoundOffForGood) {
     engine::TempDirectory home("lw-words-settings");
     const std::filesystem::path data = home.Path() / "data";
+    MarkGuidesDone();
     Start(data);
     h->StepSeconds(1);
     TapAndSettle(game->ScreenParts().playButton->GetGameObject());

@@ -71,7 +71,8 @@ class GamePicture : public ScreenPicture {
     void ExpectLevelTile(const Ferlo::LevelPrev& tile, bool open) const {
         SCOPED_TRACE(tile.titleText->GetText());
         EXPECT_GT(Share(tile.titleText->GetGameObject(), White), 0.05f);
-        const Rgb face = At(*tile.lockFlag, 0.5f, 0.15f);
+        // Beside the letters' disc, near the face's left edge.
+        const Rgb face = At(*tile.lockFlag, 0.06f, 0.5f);
         EXPECT_EQ(face.Brightness() > 235, open) << face;
         EXPECT_GT(Share(*tile.lockFlag, Dark), 0.02f) << "neither letters nor a lock";
     }

@@ -8,6 +8,7 @@
 
 #include "engine/ads/AdService.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Admob/AdmobManager.h"
@@ -21,6 +22,7 @@
 #include "game/UI/LetterBox.h"
 #include "game/UI/Screen.h"
 #include "game/UI/ScreensManager.h"
+#include "game/Utils/PreferenceKeys.h"
 #include "scene/AdsScene.h"
 #include "scene/GameplayScene.h"
 #include "scene/ThemeScene.h"
@@ -133,6 +135,14 @@ void GameplayFixture::Build(Run& game) {
     game.harness = std::make_unique<engine::Harness>();
     engine::Scene& scene = game.harness->GetScene();
     scene.Service<engine::DataDirectory>().SetPath(dataDirectory.Path());
+    // These tests play as a player who has been through the first-play guides: nothing covers the wheel or
+    // hides a button on the first levels.
+    auto& preferences = scene.Service<engine::Preferences>();
+    for (const char* guide :
+         {PreferenceKeys::SwipeGuided, PreferenceKeys::ShuffleGuided, PreferenceKeys::SingleHintGuided,
+          PreferenceKeys::MultipleHintGuided, PreferenceKeys::ExtraWordGuide}) {
+        preferences.SetInt(guide, 1);
+    }
     scene.SetService(std::make_unique<engine::Resources>(content.Path()));
     game.scope.emplace(scene);
 

@@ -33,6 +33,8 @@ class CoinCounterTest : public GameScreensFixture {
 
     // A new player who has completed the levels before `number` taps Play.
     void PlayLevel(int number) {
+        // A player past the first-play guides: they would hold the board and the hint buttons.
+        PassGuides();
         Start();
         WaitForWordList();
         CompleteLevelsUpTo(number - 1);

@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/Entity/SavedLevelData.h"
 #include "game/Manager/LettersCircle.h"
 #include "game/UI/GameUIController.h"
 #include "game/UI/LetterBox.h"
+#include "game/Utils/PreferenceKeys.h"
 #include "scene/AutoplayPlan.h"
 
 namespace Ferlo {
@@ -47,6 +49,15 @@ void GameScreensFixture::WaitForWordList() {
 
 void GameScreensFixture::CompleteLevelsUpTo(int levelNumber) {
     Controller().LastCompletedLevelNumber = levelNumber;
+}
+
+void GameScreensFixture::PassGuides() {
+    auto& preferences = h->GetScene().Service<engine::Preferences>();
+    for (const char* guide :
+         {PreferenceKeys::SwipeGuided, PreferenceKeys::ShuffleGuided, PreferenceKeys::SingleHintGuided,
+          PreferenceKeys::MultipleHintGuided, PreferenceKeys::ExtraWordGuide}) {
+        preferences.SetInt(guide, 1);
+    }
 }
 
 void GameScreensFixture::Form(const std::string& word) {

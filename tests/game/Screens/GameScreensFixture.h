@@ -34,6 +34,9 @@ class GameScreensFixture : public ::testing::Test {
     const scene::Screens& Parts() const { return game->ScreenParts(); }
     // Every level up to this one counts as completed.
     void CompleteLevelsUpTo(int levelNumber);
+    // Before Start: the player has been through the first-play guides and has met extra words, so no guide
+    // covers the game screen and no button waits to be introduced.
+    void PassGuides();
     // Drags across the wheel letters of `word`, as a finger would.
     void Form(const std::string& word);
     // Forms the level's target words still hidden, leaving the last `left` of them.

@@ -256,6 +256,8 @@ TEST_F(SelectionScreensTest, ControlsAreShownExactlyWhenTheirPopupExists) {
         if (!h) {
             h = std::make_unique<engine::Harness>();
         }
+        // Not a new player, whose extra-word button waits for the first extra word.
+        PassGuides();
         scene::GameSceneSettings settings{ShippedContent()};
         if (!all) {
             settings.popups = withoutLists;

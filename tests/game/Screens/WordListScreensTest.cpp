@@ -28,6 +28,7 @@ using Words = std::vector<std::string>;
 class WordListScreensTest : public GameScreensFixture {
   protected:
     void PlayLevel(int number) {
+        PassGuides();
         Start();
         ASSERT_TRUE(Controller().BeginLevel(number));
         ScreensManager::Instance()->ShowScreen("game");
