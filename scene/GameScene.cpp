@@ -4,10 +4,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeTextures.h"
+#include "game/Effect/Fps.h"
 #include "game/Manager/LevelFinishPop.h"
 #include "game/Save/SaveDataManager.h"
 #include "game/UI/AdjustRectForSafeArea.h"
+#include "game/UI/GameBg.h"
 #include "game/UI/RewardButton.h"
+#include "game/UI/ScreensManager.h"
 #include "scene/AdsScene.h"
 #include "scene/GameplayScene.h"
 #include "scene/SafeAreaWatcher.h"
@@ -57,11 +60,13 @@ GameScene::GameScene(engine::Scene& scene, const GameSceneSettings& settings) : 
 // the controller, the screens (they show the home screen with the controller's progress), and the ads last.
 void GameScene::BuildManagers() {
     scene.CreateObject("SaveDataManager", managers).AddComponent<Ferlo::SaveDataManager>();
+    managers->AddComponent<Ferlo::Fps>();
     BuildThemes(*managers);
     BuildSounds(*managers);
     Ferlo::InfoBanner& banner = BuildInfoBanner(*game.wheelArea);
     BuildGamePlayController(*managers, game, &banner);
     screensParts = BuildScreens({screens, topBar, popups, coinLayer, managers, backgroundImage}, game);
+    screensParts.screensManager->gameBG = gameBg;
     Ferlo::RewardButton& rewardButton = BuildRewardButton(*game.wheelArea);
     rewardButton.Transform().SetAnchors({0.5f, 0}, {0.5f, 0});
     rewardButton.Transform().SetAnchoredPosition(GameScreen::RewardButtonPosition);
@@ -76,6 +81,10 @@ void GameScene::BuildLayers() {
     backgroundImage = &background->AddComponent<engine::Image>();
     backgroundImage->SetTexture(VerticalGradient(BackgroundTop, BackgroundBottom));
     backgroundImage->SetRaycastTarget(false);
+    // The gradient fills the whole screen; what moves over it keeps clear of the notch and the banner.
+    GameObject& decorations = scene.CreateObject("GameBg", background);
+    decorations.Transform().Stretch();
+    gameBg = &decorations.AddComponent<Ferlo::GameBg>();
     screens = &Layer(*canvas, "Screens");
     topBar = &Layer(*canvas, "TopBar");
     overlay = &Layer(*canvas, "Overlay");

@@ -14,6 +14,10 @@ namespace engine {
 class Image;
 }
 
+namespace Ferlo {
+class GameBg;
+}
+
 namespace scene {
 
 struct GameSceneSettings {
@@ -51,6 +55,8 @@ class GameScene {
     engine::GameObject* canvas = nullptr;
     engine::GameObject* background = nullptr;
     engine::Image* backgroundImage = nullptr;
+    // Where the theme's animated background goes, clear of the notch and the banner.
+    Ferlo::GameBg* gameBg = nullptr;
     engine::GameObject* screens = nullptr;
     engine::GameObject* topBar = nullptr;
     engine::GameObject* overlay = nullptr;
