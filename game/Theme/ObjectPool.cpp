@@ -48,6 +48,8 @@ PoolObject* ObjectPool::CreateObject() {
     auto& poolObject = made->AddComponent<PoolObject>();
     poolObject.pool = this;
     if (poolBehaviour == PoolBehaviour::Transparency) {
+        // A copy of an inactive template object comes out inactive; these instances are always active.
+        made->SetActive(true);
         engine::CanvasGroup* group = made->GetComponent<engine::CanvasGroup>();
         poolObject.canvasGroup = group ? group : &made->AddComponent<engine::CanvasGroup>();
     }

@@ -108,6 +108,17 @@ TEST_F(BackgroundFixture, ATransparentPoolKeepsIdleInstancesActiveUsingTheirOwnC
     EXPECT_EQ(pool.GetObject()->GetComponent<engine::CanvasGroup>()->Alpha(), 1);
 }
 
+TEST_F(BackgroundFixture, InstancesOfAnInactiveTemplateObjectAreActiveInATransparentPool) {
+    engine::GameObject& holder = canvas.CreateChild("Holder");
+    engine::GameObject& original = h.GetScene().Instantiate(Item<Placed>(), &canvas);
+    original.SetActive(false);
+    ObjectPool pool(original, 1, holder.Transform(), Behaviour::Transparency);
+    EXPECT_TRUE(pool.PoolObjects()[0]->ActiveSelf());
+    engine::GameObject* taken = pool.GetObject();
+    EXPECT_TRUE(taken->ActiveInHierarchy());
+    EXPECT_EQ(taken->GetComponent<engine::CanvasGroup>()->Alpha(), 1);
+}
+
 TEST_F(BackgroundFixture, ReturningAnObjectOfNoPoolOrOfAPoolThatIsGoneIsLoggedAndChangesNothing) {
     engine::GameObject& holder = canvas.CreateChild("Holder");
     engine::GameObject& stray = canvas.CreateChild("Stray");
