@@ -81,10 +81,9 @@ void GameScene::BuildLayers() {
     backgroundImage = &background->AddComponent<engine::Image>();
     backgroundImage->SetTexture(VerticalGradient(BackgroundTop, BackgroundBottom));
     backgroundImage->SetRaycastTarget(false);
-    // The gradient fills the whole screen; what moves over it keeps clear of the notch and the banner.
-    GameObject& decorations = scene.CreateObject("GameBg", background);
-    decorations.Transform().Stretch();
-    gameBg = &decorations.AddComponent<Ferlo::GameBg>();
+    // The gradient fills the whole screen; the theme's animated background moves over it clear of the notch
+    // and the banner, in a layer of its own so that the gradient's cross-fade copy never covers it.
+    gameBg = &Layer(*canvas, "GameBg").AddComponent<Ferlo::GameBg>();
     screens = &Layer(*canvas, "Screens");
     topBar = &Layer(*canvas, "TopBar");
     overlay = &Layer(*canvas, "Overlay");

@@ -63,7 +63,7 @@ struct ConnectionsGame {
         Ferlo::GamePlayController::Instance()->BeginLevel(12);
         Ferlo::ScreensManager::Instance()->ShowScreen("game");
         if (withBackground) {
-            engine::GameObject* under = scene.FindObject("Canvas/Background/GameBg");
+            engine::GameObject* under = scene.FindObject("Canvas/GameBg");
             engine::GameObject& background =
                 scene.Instantiate(scene::DecorationPrefab(scene::DecorationSet::Connections), under);
             spawner = background.GetComponentInChildren<Bramwick::Tilecraft::ConnectionSpawner>();

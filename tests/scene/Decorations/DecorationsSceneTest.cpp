@@ -65,7 +65,7 @@ class DecorationsSceneTest : public testing::TestWithParam<SetCase> {
         Ferlo::GamePlayController::Instance()->BeginLevel(12);
         Ferlo::ScreensManager::Instance()->ShowScreen("game");
         PaintThemeBackground();
-        engine::GameObject& under = h.Find("Canvas/Background/GameBg");
+        engine::GameObject& under = h.Find("Canvas/GameBg");
         decorations = &h.GetScene().Instantiate(scene::DecorationPrefab(GetParam().set), &under);
     }
     ~DecorationsSceneTest() override {
@@ -177,8 +177,7 @@ TEST(EffectsInTheGame, TheGameSetsItsFrameRateFitsItsBackgroundAndItsCellBursts)
     auto game = scene::BuildGameScene(h.GetScene(), {content ? content : "content"});
     h.Step();
     EXPECT_EQ(h.GetScene().Service<engine::Application>().TargetFrameRate(), 60);
-    EXPECT_EQ(Ferlo::ScreensManager::Instance()->gameBG.Get(),
-              &h.Find<Ferlo::GameBg>("Canvas/Background/GameBg"));
+    EXPECT_EQ(Ferlo::ScreensManager::Instance()->gameBG.Get(), &h.Find<Ferlo::GameBg>("Canvas/GameBg"));
 
     engine::GameObject& cell = h.GetScene().Instantiate(scene::BoardCellPrefab(200), &h.Find("Canvas"));
     auto& block = *cell.GetComponent<Ferlo::GridBlock>();
