@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
+#include "game/Effect/ParticleSizeController.h"
 #include "game/Manager/Grid.h"
 #include "game/Manager/GridBlock.h"
 #include "game/Manager/WordBoardList.h"
@@ -83,6 +84,7 @@ void AddSparks(GameObject& cell, float side, Ferlo::GridBlock& block) {
     ps.sizeOverLifetime = AnimationCurve::Linear(0, 1, 1, 0.3f);
     auto& renderer = sparks.AddComponent<engine::ParticleRenderer>();
     renderer.SetTexture(cell.GetScene().Service<engine::ShapeTextures>().Disc(32));
+    sparks.AddComponent<Ferlo::ParticleSizeController>().particleSystem = &ps;
     block.ps = &ps;
 }
 

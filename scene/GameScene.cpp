@@ -4,12 +4,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeTextures.h"
+#include "game/Effect/Fps.h"
 #include "game/Manager/GamePlayController.h"
 #include "game/Manager/InfoBanner.h"
 #include "game/Manager/LevelFinishPop.h"
 #include "game/Save/SaveDataManager.h"
 #include "game/UI/AdjustRectForSafeArea.h"
+#include "game/UI/GameBg.h"
 #include "game/UI/RewardButton.h"
+#include "game/UI/ScreensManager.h"
 #include "scene/AdsScene.h"
 #include "scene/DailyGiftScene.h"
 #include "scene/GameplayScene.h"
@@ -50,6 +53,7 @@ GameScene::GameScene(engine::Scene& scene, const GameSceneSettings& settings) : 
 // (offered over the home screen), and the ads last.
 void GameScene::BuildManagers(std::span<const PopupRow> popupRows) {
     scene.CreateObject("SaveDataManager", managers).AddComponent<Ferlo::SaveDataManager>();
+    managers->AddComponent<Ferlo::Fps>();
     BuildThemes(*managers);
     BuildSounds(*managers);
     Ferlo::InfoBanner& banner = BuildInfoBanner(*game.wheelArea);
@@ -59,6 +63,7 @@ void GameScene::BuildManagers(std::span<const PopupRow> popupRows) {
     screensParts =
         BuildScreens({screens, topBar, popups, coinLayer, managers, backgroundImage}, game, popupRows);
     BuildDailyGift(*managers);
+    screensParts.screensManager->gameBG = gameBg;
     Ferlo::RewardButton& rewardButton = BuildRewardButton(*game.wheelArea);
     rewardButton.Transform().SetAnchors({0.5f, 0}, {0.5f, 0});
     rewardButton.Transform().SetAnchoredPosition(GameScreen::RewardButtonPosition);
@@ -72,7 +77,10 @@ void GameScene::BuildLayers() {
     background = &Layer(*canvas, "Background");
     backgroundImage = &background->AddComponent<engine::Image>();
     backgroundImage->SetRaycastTarget(false);
-    FollowThemeBackground(*backgroundImage);
+    // The gradient fills the whole screen; the theme's animated background moves over it clear of the notch
+    // and the banner, in a layer of its own so that the gradient's cross-fade copy never covers it.
+    gameBg = &Layer(*canvas, "GameBg").AddComponent<Ferlo::GameBg>();
+    FollowThemeBackground(*backgroundImage, gameBg->GetGameObject());
     screens = &Layer(*canvas, "Screens");
     topBar = &Layer(*canvas, "TopBar");
     overlay = &Layer(*canvas, "Overlay");

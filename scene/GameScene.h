@@ -16,6 +16,10 @@ namespace engine {
 class Image;
 }
 
+namespace Ferlo {
+class GameBg;
+}
+
 namespace scene {
 
 struct GameSceneSettings {
@@ -26,9 +30,10 @@ struct GameSceneSettings {
 };
 
 // The whole game as one scene: a canvas at the 1080 x 1920 reference holding, bottom to top, the background,
-// the screens (home, packs, levels, the puzzle), the shared top bar, the overlays of the puzzle screen, the
-// popups and the coin layer; and the managers, created in the start-up order of the game. Keep the object as
-// long as the scene runs: the game's singletons look up the scene through it.
+// the theme's animated background (GameBg), the screens (home, packs, levels, the puzzle), the shared top
+// bar, the overlays of the puzzle screen, the popups and the coin layer; and the managers, created in the
+// start-up order of the game. Keep the object as long as the scene runs: the game's singletons look up the
+// scene through it.
 class GameScene {
   public:
     GameScene(engine::Scene& scene, const GameSceneSettings& settings);
@@ -55,6 +60,8 @@ class GameScene {
     engine::GameObject* canvas = nullptr;
     engine::GameObject* background = nullptr;
     engine::Image* backgroundImage = nullptr;
+    // Where the theme's animated background goes, clear of the notch and the banner.
+    Ferlo::GameBg* gameBg = nullptr;
     engine::GameObject* screens = nullptr;
     engine::GameObject* topBar = nullptr;
     engine::GameObject* overlay = nullptr;

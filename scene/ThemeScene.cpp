@@ -8,6 +8,7 @@
 #include "game/Theme/ThemeColorBehaviour.h"
 #include "game/Theme/ThemeImageBehaviour.h"
 #include "game/Theme/ThemeTemplateBehaviour.h"
+#include "scene/DecorationsScene.h"
 #include "scene/ThemePictures.h"
 
 namespace scene {
@@ -53,10 +54,9 @@ const ThemeLook Looks[] = {
      Color::FromHex(0xFFFFFF), White, Color::FromHex(0x2F75B0)},
 };
 
-// The animated background of one decoration set. None is built yet, so every theme's background stands
-// still.
-engine::PrefabPtr DecorationPrefabOf(int /*decorationSet*/) {
-    return nullptr;
+// The animated background of one decoration set.
+engine::PrefabPtr DecorationPrefabOf(int decorationSet) {
+    return DecorationPrefab(static_cast<DecorationSet>(decorationSet));
 }
 
 ThemeItem ColorItem(Color color) {
@@ -137,7 +137,7 @@ void FollowThemeColor(engine::GameObject& object, const char* colorId) {
     object.AddComponent<Bramwick::ThemeColorBehaviour>().id = colorId;
 }
 
-void FollowThemeBackground(engine::Image& background) {
+void FollowThemeBackground(engine::Image& background, engine::GameObject& decorations) {
     engine::GameObject& object = background.GetGameObject();
     engine::Scene& scene = object.GetScene();
     background.SetTexture(BackgroundPicture(Looks[0]));
@@ -151,8 +151,6 @@ void FollowThemeBackground(engine::Image& background) {
     picture.id = ThemeIds::Background;
     picture.maskImg = &maskImage;
 
-    engine::GameObject& decorations = scene.CreateObject("Decorations", &object);
-    decorations.Transform().Stretch();
     decorations.AddComponent<Bramwick::ThemeTemplateBehaviour>().id = ThemeIds::Decorations;
 }
 

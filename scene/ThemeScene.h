@@ -43,7 +43,8 @@ Bramwick::ThemeManager& BuildThemes(engine::GameObject& parent);
 // The graphic on `object` takes the theme's colour item `colorId`, now and at every theme change.
 void FollowThemeColor(engine::GameObject& object, const char* colorId);
 // The full-screen background follows the theme: its picture cross-fades to each new theme's, and the
-// theme's decorations move above it. It shows the default theme's picture until the themes start.
-void FollowThemeBackground(engine::Image& background);
+// theme's decorations live in `decorations`, a layer above it. It shows the default theme's picture until the
+// themes start.
+void FollowThemeBackground(engine::Image& background, engine::GameObject& decorations);
 
 }  // namespace scene

@@ -180,4 +180,77 @@ TexturePtr ShapeTextures::Drop(int width, int height) {
     });
 }
 
+TexturePtr ShapeTextures::Cloud(int width, int height) {
+    std::string key = "shape:cloud:" + std::to_string(width) + "x" + std::to_string(height);
+    return Cached(key, [&] {
+        // Puffs as fractions of the texture: centre x, centre y (from the middle), radius of the height.
+        const float w = float(width) / 2 - 1;
+        const float h = float(height) / 2 - 1;
+        struct Puff {
+            float x, y, r;
+        };
+        const Puff puffs[] = {
+            {-0.55f, -0.35f, 0.42f}, {-0.18f, 0.05f, 0.62f}, {0.25f, -0.05f, 0.52f}, {0.6f, -0.38f, 0.36f}};
+        return Shape(width, height, key, [=](Vector2 p) {
+            // A flat base: the puffs are cut off below it, and a rounded slab fills the gaps along it.
+            float d = Sdf::RoundedBox(p - Vector2{0, -h * 0.55f}, {w * 0.78f, h * 0.3f}, h * 0.3f);
+            for (const Puff& puff : puffs) {
+                d = std::min(d, Sdf::Circle(p - Vector2{puff.x * w, puff.y * h}, puff.r * 2 * h * 0.5f));
+            }
+            return std::max(d, -h - p.y);
+        });
+    });
+}
+
+TexturePtr ShapeTextures::Bubble(int diameter) {
+    std::string key = "shape:bubble:" + std::to_string(diameter);
+    return Cached(key, [&] {
+        const float r = float(diameter) / 2 - 1;
+        const float rim = std::max(1.5f, r * 0.09f);
+        const Vector2 spot{-r * 0.38f, r * 0.38f};
+        return Paint(diameter, diameter, key, [=](Vector2 p) {
+            const float d = Sdf::Circle(p, r);
+            const float inside = Sdf::Coverage(d);
+            const float ring = Sdf::Coverage(std::fabs(d + rim / 2) - rim / 2);
+            const float shine = Mathf::Clamp01(1 - (p - spot).Magnitude() / (r * 0.28f));
+            const float alpha = std::max({ring * 0.9f, inside * 0.12f, shine * shine * inside});
+            return Color(1, 1, 1, alpha);
+        });
+    });
+}
+
+TexturePtr ShapeTextures::Streak(int width, int height) {
+    std::string key = "shape:streak:" + std::to_string(width) + "x" + std::to_string(height);
+    return Cached(key, [&] {
+        const Vector2 half{float(width) / 2 - 1, float(height) / 2 - 1};
+        const float radius = std::min(half.x, half.y);
+        return Paint(width, height, key, [=](Vector2 p) {
+            const float along = Mathf::Clamp01((p.x + half.x) / (2 * half.x));
+            const float fade = (1 - along) * (1 - along);
+            return Color(1, 1, 1, fade * Sdf::Coverage(Sdf::RoundedBox(p, half, radius)));
+        });
+    });
+}
+
+TexturePtr ShapeTextures::Tinted(const TexturePtr& texture, Color tint) {
+    if (!texture) {
+        return nullptr;
+    }
+    std::string key = "tinted:" + std::to_string(texture->Id());
+    for (float channel : {tint.r, tint.g, tint.b, tint.a}) {
+        key += ":" + std::to_string(Channel(channel));
+    }
+    return Cached(key, [&] {
+        auto tinted = std::make_shared<Texture>(texture->Width(), texture->Height(), key);
+        const auto& from = texture->Pixels();
+        auto& to = tinted->MutablePixels();
+        const float factors[4] = {tint.r, tint.g, tint.b, tint.a};
+        for (size_t i = 0; i < from.size(); ++i) {
+            to[i] = Channel(float(from[i]) / 255.0f * factors[i % 4]);
+        }
+        tinted->MarkChanged();
+        return tinted;
+    });
+}
+
 }  // namespace engine

@@ -30,6 +30,15 @@ class ShapeTextures {
     TexturePtr Leaf(int width, int height);
     // Round at the bottom, pointed at the top.
     TexturePtr Drop(int width, int height);
+    // Puffs of different sizes on a flat base.
+    TexturePtr Cloud(int width, int height);
+    // A thin rim around a faint body, with a bright spot towards the top left.
+    TexturePtr Bubble(int diameter);
+    // A bar with round ends, opaque at the left end and fading to nothing at the right (light trails,
+    // rain streaks).
+    TexturePtr Streak(int width, int height);
+    // A copy of `texture` with every pixel multiplied by `tint`: coloured versions of the white shapes.
+    TexturePtr Tinted(const TexturePtr& texture, Color tint);
 
     // A texture painted by `paint`, called with each pixel centre relative to the texture centre (pixels, y
     // up); it returns the pixel's colour with straight alpha.

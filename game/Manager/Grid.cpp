@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "game/Effect/ParticleSizeController.h"
 #include "game/Entity/LevelInfo.h"
 #include "game/Entity/PackData.h"
 
@@ -199,12 +200,9 @@ void Grid::SetGridCellColor(engine::Color color) {
 
 void Grid::FitCellParticles(GridBlock& cell) {
     // The emitter box follows the scale the cell was given, so small cells burst from a small area.
-    if (!cell.ps) {
-        return;
+    if (auto* fit = cell.ps ? cell.ps->GetComponent<ParticleSizeController>() : nullptr) {
+        fit->SetBoxSize();
     }
-    const engine::RectTransform* parent = cell.ps->Transform().Parent();
-    const engine::Vector3 scale = parent ? parent->LocalScale() : engine::Vector3{1, 1, 1};
-    cell.ps->shape.scale = {11 * scale.x, 11 * scale.y, 0};
 }
 
 }  // namespace Ferlo

@@ -1,12 +1,19 @@
 #include "game/Pool/ObjectPool.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace Ferlo {
 
+namespace {
+
+bool Idle(const engine::GameObject& o) {
+    return !o.ActiveSelf();
+}
+
+}  // namespace
+
 ObjectPool::ObjectPool(engine::GameObject& objectTemplate, int initialSize, engine::RectTransform& parent)
-    : objectTemplate(objectTemplate), parent(parent) {
+    : instantiatedObjects(objectTemplate, parent) {
     for (int i = 0; i < initialSize; ++i) {
         if (engine::GameObject* made = CreateObject()) {
             made->SetActive(false);
@@ -30,28 +37,18 @@ engine::GameObject& ObjectPool::CreateTemplate(engine::RectTransform& parent,
 }
 
 engine::GameObject* ObjectPool::CreateObject() {
-    if (!objectTemplate || !parent) {
-        engine::Log::Error("[ObjectPool] cannot make an instance: the template or the holder is gone");
-        return nullptr;
-    }
-    engine::GameObject& holder = parent->GetGameObject();
-    engine::GameObject& made = holder.GetScene().Instantiate(*objectTemplate, &holder);
-    instantiatedObjects.emplace_back(made);
-    return &made;
+    return instantiatedObjects.Make("ObjectPool");
 }
 
 engine::GameObject* ObjectPool::GetObject() {
-    for (const auto& instance : instantiatedObjects) {
-        if (engine::GameObject* o = instance.Get(); o && !o->ActiveSelf()) {
-            o->SetActive(true);
-            return o;
-        }
+    engine::GameObject* taken = instantiatedObjects.FirstIdle(Idle);
+    if (!taken) {
+        taken = CreateObject();
     }
-    engine::GameObject* made = CreateObject();
-    if (made) {
-        made->SetActive(true);
+    if (taken) {
+        taken->SetActive(true);
     }
-    return made;
+    return taken;
 }
 
 engine::GameObject* ObjectPool::GetObject(engine::RectTransform& newParent) {
@@ -64,35 +61,22 @@ engine::GameObject* ObjectPool::GetObject(engine::RectTransform& newParent) {
 
 void ObjectPool::ReturnObjectToPool(engine::GameObject& obj) {
     obj.SetActive(false);
-    if (parent) {
-        obj.SetParent(&parent->GetGameObject(), false);
+    if (engine::RectTransform* holder = instantiatedObjects.Holder()) {
+        obj.SetParent(&holder->GetGameObject(), false);
     }
 }
 
 void ObjectPool::ReturnAllObjectsToPool() {
-    for (const auto& instance : instantiatedObjects) {
-        if (engine::GameObject* o = instance.Get()) {
-            ReturnObjectToPool(*o);
-        }
-    }
+    instantiatedObjects.ForEach([this](engine::GameObject& o) { ReturnObjectToPool(o); });
 }
 
 void ObjectPool::DestroyAllObjects() {
-    for (const auto& instance : instantiatedObjects) {
-        if (engine::GameObject* o = instance.Get()) {
-            o->GetScene().Destroy(o);
-        }
-    }
-    instantiatedObjects.clear();
+    instantiatedObjects.DestroyAll();
 }
 
 int ObjectPool::CountInUse() const {
     int inUse = 0;
-    for (const auto& instance : instantiatedObjects) {
-        if (const engine::GameObject* o = instance.Get(); o && o->ActiveSelf()) {
-            ++inUse;
-        }
-    }
+    instantiatedObjects.ForEach([&inUse](const engine::GameObject& o) { inUse += Idle(o) ? 0 : 1; });
     return inUse;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/RectTransform.h"
+#include "game/Pool/PoolInstances.h"
 
 namespace Ferlo {
 
@@ -52,15 +53,13 @@ class ObjectPool {
 
     // Every instance made so far, in creation order.
     const std::vector<engine::Handle<engine::GameObject>>& InstantiatedObjects() const {
-        return instantiatedObjects;
+        return instantiatedObjects.Instances();
     }
     // Instances taken and not given back.
     int CountInUse() const;
 
   private:
-    engine::Handle<engine::GameObject> objectTemplate;
-    std::vector<engine::Handle<engine::GameObject>> instantiatedObjects;
-    engine::Handle<engine::RectTransform> parent;
+    PoolInstances instantiatedObjects;
 };
 
 }  // namespace Ferlo

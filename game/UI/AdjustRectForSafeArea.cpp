@@ -31,19 +31,24 @@ AdjustRectForSafeArea::Fit AdjustRectForSafeArea::Current() const {
 
 void AdjustRectForSafeArea::AdjustScreen() {
     fitted = Current();
-    const float belowSafeArea = fitted.safeArea.y;
-    const float aboveSafeArea = float(fitted.screenHeight) - (fitted.safeArea.y + fitted.safeArea.height);
-    const engine::Canvas* canvas = Utils::GetCanvas(RectT());
+    FitToSafeArea(RectT(), fitted.safeArea, fitted.screenHeight, fitted.banner);
+}
+
+void AdjustRectForSafeArea::FitToSafeArea(engine::RectTransform& rect, const engine::Rect& safeArea,
+                                          int screenHeight, float banner) {
+    const float belowSafeArea = safeArea.y;
+    const float aboveSafeArea = float(screenHeight) - (safeArea.y + safeArea.height);
+    const engine::Canvas* canvas = Utils::GetCanvas(rect);
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
 
     // A screen is measured from the bottom edge, so the lower strip belongs to the lower edge and the upper
     // strip to the upper one; the banner always sits at the bottom.
-    engine::Vector2 lower = RectT().OffsetMin();
-    lower.y = (belowSafeArea + fitted.banner) / scale;
-    RectT().SetOffsetMin(lower);
-    engine::Vector2 upper = RectT().OffsetMax();
+    engine::Vector2 lower = rect.OffsetMin();
+    lower.y = (belowSafeArea + banner) / scale;
+    rect.SetOffsetMin(lower);
+    engine::Vector2 upper = rect.OffsetMax();
     upper.y = -aboveSafeArea / scale;
-    RectT().SetOffsetMax(upper);
+    rect.SetOffsetMax(upper);
 }
 
 }  // namespace Ferlo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/RectTransform.h"
 #include "game/UI/UIBaseBehaviour.h"
 
 namespace Ferlo {
@@ -15,6 +16,11 @@ class AdjustRectForSafeArea : public UIBaseBehaviour {
     bool adjustForBannerAd = false;
 
     void AdjustScreen();
+
+    // Moves the lower and upper edges of `rect` in by the unsafe strip of the screen on their side (pixels,
+    // through the scale of the canvas above it), the lower edge also by `banner` pixels.
+    static void FitToSafeArea(engine::RectTransform& rect, const engine::Rect& safeArea, int screenHeight,
+                              float banner);
 
   protected:
     void Start() override;

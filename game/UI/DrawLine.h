@@ -27,15 +27,6 @@ class DrawLine : public engine::MeshGraphic {
     void OnPopulateMesh(engine::VertexHelper& vh) override;
 
   private:
-    // A fan of `lineCircle` triangles: the sector of radius `density` around `center`, `angle` degrees wide,
-    // centred on `direction`.
-    void PopulateCircleDot(engine::VertexHelper& vh, engine::Vector2 center, engine::Vector2 direction,
-                           float angle) const;
-    // Rounds the outer corner of a bend between the corners point1 and point2 of the two segments.
-    void FillUpGap(engine::VertexHelper& vh, engine::Vector2 point1, engine::Vector2 point2,
-                   engine::Vector2 pivot, float angle) const;
-    void AddTriangle(engine::VertexHelper& vh, engine::Vector2 p0, engine::Vector2 p1,
-                     engine::Vector2 p2) const;
     void Smooth();
 
     std::vector<engine::Vector2> linePoints;

@@ -131,6 +131,11 @@ void ScreensManager::AjustAllScreen() {
             screen->AdjustScreen();
         }
     }
+    for (const engine::Handle<GameBg>& background : {gameBG, completeBG}) {
+        if (GameBg* fitted = background.Get()) {
+            fitted->SetUp();
+        }
+    }
 }
 
 }  // namespace Ferlo

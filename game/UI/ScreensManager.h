@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/CallbackList.h"
+#include "game/UI/GameBg.h"
 #include "game/UI/Screen.h"
 #include "game/UI/ScreenIds.h"
 #include "game/Utils/SingleComponent.h"
@@ -18,6 +19,9 @@ class ScreensManager : public SingleComponent<ScreensManager> {
     // Configured.
     std::string homeID = ScreenIds::Home;
     std::vector<engine::Handle<Screen>> screensList;
+    // The background of the game screen and the one behind level completion; either may be absent.
+    engine::Handle<GameBg> gameBG;
+    engine::Handle<GameBg> completeBG;
 
     // State.
     std::vector<std::string> backStack;

@@ -64,7 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"belly", 30, 70, 255, 255}, {"tip", 30, 2, 1, 255}, {"besideTip", 5, 5, 0, 0}}},
         ShapeCase{"coin",
                   [](ShapeTextures& s) { return s.Coin(64); },
-                  {{"centre", 32, 32, 255, 255}, {"corner", 0, 0, 0, 0}}}),
+                  {{"centre", 32, 32, 255, 255}, {"corner", 0, 0, 0, 0}}},
+        ShapeCase{"cloud",
+                  [](ShapeTextures& s) { return s.Cloud(200, 100); },
+                  {{"body", 100, 60, 255, 255}, {"flatBase", 100, 98, 0, 254}, {"besidePuffs", 2, 2, 0, 0}}},
+        ShapeCase{"bubble",
+                  [](ShapeTextures& s) { return s.Bubble(64); },
+                  {{"rim", 32, 2, 150, 255}, {"faintBody", 40, 40, 20, 60}, {"corner", 0, 0, 0, 0}}},
+        ShapeCase{"streak",
+                  [](ShapeTextures& s) { return s.Streak(100, 10); },
+                  {{"head", 5, 5, 200, 255}, {"middle", 50, 5, 40, 90}, {"tail", 97, 5, 0, 2}}}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 TEST(ShapeTextures, SharesEachShapeAndColoursOnlyTheCoin) {
@@ -78,6 +87,21 @@ TEST(ShapeTextures, SharesEachShapeAndColoursOnlyTheCoin) {
     const auto& coin = shapes.Coin(64)->Pixels();
     size_t c = (32 * 64 + 32) * 4;
     EXPECT_GT(coin[c], coin[c + 2]) << "gold: more red than blue";
+}
+
+TEST(ShapeTextures, TintedCopiesMultiplyEveryChannelAndAreShared) {
+    ShapeTextures shapes;
+    TexturePtr disc = shapes.Disc(16);
+    TexturePtr orange = shapes.Tinted(disc, {1, 0.5f, 0, 0.5f});
+    EXPECT_EQ(shapes.Tinted(disc, {1, 0.5f, 0, 0.5f}), orange);
+    EXPECT_NE(shapes.Tinted(disc, {1, 0.5f, 0, 1}), orange);
+    const size_t centre = (8 * 16 + 8) * 4;
+    EXPECT_EQ(orange->Pixels()[centre], 255);
+    EXPECT_EQ(orange->Pixels()[centre + 1], 128);
+    EXPECT_EQ(orange->Pixels()[centre + 2], 0);
+    EXPECT_EQ(orange->Pixels()[centre + 3], 128);
+    EXPECT_EQ(orange->Pixels()[3], 0) << "what was clear stays clear";
+    EXPECT_EQ(disc->Pixels()[centre + 1], 255) << "the white shape is left as it was";
 }
 
 TEST(ShapeTextures, RoundedPanelIsANineSliceWhoseCornersHoldTheRadius) {
