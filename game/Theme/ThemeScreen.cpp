@@ -21,8 +21,8 @@ void ThemeScreen::Init() {
 // The list items are pooled by deactivation, idle ones parked in the list itself.
 void ThemeScreen::MakeListItemPool() {
     if (themeListItemTemplate && themeListContainer) {
-        themeListItemPool =
-            std::make_unique<Ferlo::ObjectPool>(*themeListItemTemplate, 1, *themeListContainer);
+        themeListItemPool = std::make_unique<ObjectPool>(*themeListItemTemplate, 1, *themeListContainer,
+                                                         ObjectPool::PoolBehaviour::Activation);
     }
 }
 

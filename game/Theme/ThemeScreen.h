@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
-#include "game/Pool/ObjectPool.h"
+#include "game/Theme/ObjectPool.h"
 #include "game/Theme/Theme.h"
 #include "game/UI/Screen.h"
 
@@ -22,7 +22,7 @@ class ThemeScreen : public Ferlo::Screen {
     engine::Handle<engine::RectTransform> themeListContainer;
 
     // State.
-    std::unique_ptr<Ferlo::ObjectPool> themeListItemPool;
+    std::unique_ptr<ObjectPool> themeListItemPool;
 
     void Init() override;
     void ShowScreen(bool back, bool immediate) override;

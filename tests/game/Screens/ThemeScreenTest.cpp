@@ -65,7 +65,7 @@ class ThemeScreenTest : public GameScreensFixture {
     // The list items in use, in list order.
     std::vector<ThemeListItem*> Cards() const {
         std::vector<ThemeListItem*> cards;
-        for (const auto& object : List().themeListItemPool->InstantiatedObjects()) {
+        for (const auto& object : List().themeListItemPool->PoolObjects()) {
             if (object && object->ActiveSelf()) {
                 cards.push_back(object->GetComponent<ThemeListItem>());
             }
