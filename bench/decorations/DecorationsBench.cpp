@@ -3,9 +3,7 @@
 // draw data, and apart from that the backend drawing the frame in software.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "../ui/AllocationCounter.h"
@@ -15,6 +13,7 @@
 #include "engine/fx/Random.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/sdl/SdlOffscreen.h"
+#include "engine/testing/TempDirectory.h"
 #include "game/Manager/GamePlayController.h"
 #include "game/Theme/_Theme_Connections/ConnectionSpawner.h"
 #include "game/UI/ScreensManager.h"
@@ -25,29 +24,10 @@ namespace {
 
 constexpr float Frame = 1.0f / 60;
 
-// A data directory of its own, removed afterwards, so the run never touches a player's save.
-class ScratchDirectory {
-  public:
-    ScratchDirectory()
-        : path(std::filesystem::temp_directory_path() /
-               ("lw-bench-" + std::to_string(std::random_device{}()))) {
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-    const std::filesystem::path& Path() const { return path; }
-
-  private:
-    std::filesystem::path path;
-};
-
 // The game on level 12, its background playing Connections for a minute (or left bare, for comparison).
 struct ConnectionsGame {
-    ScratchDirectory data;
+    // A data directory of its own, removed afterwards, so the run never touches a player's save.
+    engine::TempDirectory data{"lw-bench"};
     engine::Scene scene;
     std::unique_ptr<scene::GameScene> game;
     engine::DrawData draw;

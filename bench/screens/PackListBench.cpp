@@ -3,42 +3,22 @@
 // iteration is one full opening.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/testing/TempDirectory.h"
 #include "game/UI/ScreensManager.h"
 #include "scene/GameScene.h"
 
 namespace {
 
-// A data directory of its own, removed afterwards, so the run never touches a player's save.
-class ScratchDirectory {
-  public:
-    ScratchDirectory()
-        : path(std::filesystem::temp_directory_path() /
-               ("lw-bench-" + std::to_string(std::random_device{}()))) {
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-    const std::filesystem::path& Path() const { return path; }
-
-  private:
-    std::filesystem::path path;
-};
-
 void BM_OpenPackList(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
-    ScratchDirectory data;
+    // A data directory of its own, removed afterwards, so the run never touches a player's save.
+    engine::TempDirectory data{"lw-bench"};
     engine::Scene scene;
     scene.GetDisplay().SetSize(1080, 1920);
     scene.Service<engine::DataDirectory>().SetPath(data.Path());

@@ -24,12 +24,6 @@ constexpr float FinalFlightTime = 1.2f;
 constexpr int FinalFlightResolution = 10;
 constexpr float LandingGlowTime = 1;
 
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
 }  // namespace
 
 void HintEffect::Init() {
@@ -41,10 +35,10 @@ void HintEffect::Init() {
         mask->SetRaycastTarget(true);
         Utils::SetAlpha(*mask, MaskAlpha);
     }
-    SetShown(star, true);
+    Utils::SetShown(star, true);
     Play(trailPartical);
-    SetShown(singleHintImg, false);
-    SetShown(mutilpleHintImg, false);
+    Utils::SetShown(singleHintImg, false);
+    Utils::SetShown(mutilpleHintImg, false);
     RectT().SetLocalPosition(startPosition);
 }
 
@@ -68,9 +62,9 @@ void HintEffect::DoFlyComplete() {
 
 engine::Routine HintEffect::ShowHintDisplay() {
     co_await engine::Wait{IconDelay};
-    SetShown(star, false);
-    SetShown(singleHintImg, IsSingle());
-    SetShown(mutilpleHintImg, !IsSingle());
+    Utils::SetShown(star, false);
+    Utils::SetShown(singleHintImg, IsSingle());
+    Utils::SetShown(mutilpleHintImg, !IsSingle());
     if (const engine::Handle<engine::RectTransform>& text =
             IsSingle() ? tellUserGuideText1 : tellUserGuideText3) {
         PanelZoom::In(*text);

@@ -14,6 +14,7 @@
 #include "game/Manager/InfoBanner.h"
 #include "game/Manager/LettersCircle.h"
 #include "game/Utils/PreferenceKeys.h"
+#include "game/Utils/Utils.h"
 
 namespace Ferlo {
 
@@ -41,12 +42,6 @@ constexpr float HintFlightTime = 2;
 constexpr int HintFlightResolution = 10;
 constexpr float TopBarFadeTime = 1;
 
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
 }  // namespace
 
 void LettersCircle::ShowBtnsByConditions() {
@@ -55,27 +50,27 @@ void LettersCircle::ShowBtnsByConditions() {
     if (controller) {
         PassGuidesByProgress(controller->LastCompletedLevelNumber);
     }
-    SetShown(extraBtn,
-             !controller || controller->versionNewUser114 != 1 || Preference(PreferenceKeys::ExtraWordGuide));
-    SetShown(maskForLevel_1, false);
+    Utils::SetShown(extraBtn, !controller || controller->versionNewUser114 != 1 ||
+                                  Preference(PreferenceKeys::ExtraWordGuide));
+    Utils::SetShown(maskForLevel_1, false);
     if (levelId == SwipeLevel && !swipeGuided) {
         StartSwipeGuide();
     } else if (levelId == ShuffleLevel && !shuffleGuided) {
         StartShuffleGuide();
     } else if (levelId == SingleHintLevel) {
         if (Preference(PreferenceKeys::SingleHintGuided)) {
-            SetShown(singleHintBtn, true);
+            Utils::SetShown(singleHintBtn, true);
         } else {
             StartHintGuide(HintEffect::SingleType);
-            SetShown(singleHintBtn, false);
-            SetShown(mutilHintBtn, false);
+            Utils::SetShown(singleHintBtn, false);
+            Utils::SetShown(mutilHintBtn, false);
         }
-        SetShown(mutilHintBtn, Preference(PreferenceKeys::MultipleHintGuided));
+        Utils::SetShown(mutilHintBtn, Preference(PreferenceKeys::MultipleHintGuided));
     } else if (levelId == MultipleHintLevel) {
         if (Preference(PreferenceKeys::MultipleHintGuided)) {
-            SetShown(mutilHintBtn, true);
+            Utils::SetShown(mutilHintBtn, true);
         } else {
-            SetShown(mutilHintBtn, false);
+            Utils::SetShown(mutilHintBtn, false);
             StartHintGuide(HintEffect::MultipleType);
         }
     } else {
@@ -85,13 +80,13 @@ void LettersCircle::ShowBtnsByConditions() {
 
 void LettersCircle::StartSwipeGuide() {
     guidedWords = {WordWon, WordOwn, WordNow};
-    SetShown(maskForLevel_1, true);
+    Utils::SetShown(maskForLevel_1, true);
     HideUnmetButtons();
     ShowGuideLine("Swipe the word WON", SwipeLineDelay);
 }
 
 void LettersCircle::StartShuffleGuide() {
-    SetShown(maskForLevel_2, true);
+    Utils::SetShown(maskForLevel_2, true);
     HideUnmetButtons();
     ShowGuideLine("Click this button to shuffle the letter.", 0);
     Invoke(ShuffleMaskDelay, engine::Bind(this, &LettersCircle::DelaySet));
@@ -105,8 +100,8 @@ void LettersCircle::StartHintGuide(const char* hintType) {
 }
 
 void LettersCircle::HideUnmetButtons() {
-    SetShown(singleHintBtn, false);
-    SetShown(mutilHintBtn, false);
+    Utils::SetShown(singleHintBtn, false);
+    Utils::SetShown(mutilHintBtn, false);
     ShowShuffleButton(false);
 }
 
@@ -125,9 +120,9 @@ void LettersCircle::FadeInTopBar() {
 void LettersCircle::EndGuides() {
     swipeGuiding = false;
     fingerSeq.Kill();
-    SetShown(finger, false);
-    SetShown(maskForLevel_2, false);
-    SetShown(shuffleBtnMask, false);
+    Utils::SetShown(finger, false);
+    Utils::SetShown(maskForLevel_2, false);
+    Utils::SetShown(shuffleBtnMask, false);
     if (hintFly && hintFly->GetGameObject().ActiveSelf()) {
         hintFly->Stop();
     }
@@ -170,7 +165,7 @@ void LettersCircle::ExamineSwipeGuide(const std::string& word) {
     if (word == WordWon || word == WordOwn || word == WordNow) {
         ShowNextGuide(word);
     } else {
-        SetShown(finger, true);
+        Utils::SetShown(finger, true);
         fingerSeq.Restart(true);
     }
     // The guide counts as done from its first guide word on, "NOW" included: releasing "NOW" ends it at once.
@@ -274,8 +269,8 @@ void LettersCircle::DelaySet() {
 }
 
 void LettersCircle::ShruffMask() {
-    SetShown(maskForLevel_2, false);
-    SetShown(shuffleBtnMask, false);
+    Utils::SetShown(maskForLevel_2, false);
+    Utils::SetShown(shuffleBtnMask, false);
     ShowShuffleButton(true);
     DOShruff(true, false);
     if (infoBanner) {

@@ -13,6 +13,7 @@
 #include "game/UI/ScreensManager.h"
 #include "game/UI/StreakEffect.h"
 #include "game/UI/UIAnimation.h"
+#include "game/Utils/Utils.h"
 
 namespace Ferlo {
 
@@ -24,9 +25,7 @@ constexpr float PackListScrollLength = 1750;
 constexpr float PackListTop = -600;
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
+    Utils::SetShown(object, shown);
 }
 
 void SetShown(const engine::Handle<engine::Text>& text, bool shown) {

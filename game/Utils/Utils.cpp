@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Display.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -90,6 +91,12 @@ engine::Canvas* Utils::GetCanvas(const engine::RectTransform& transform) {
 engine::Vector2 Utils::SwitchToRectSpace(const engine::RectTransform& from, const engine::RectTransform& to) {
     engine::Vector2 screen = from.Position().XY() + PivotOffset(from);
     return to.ScreenToLocal(screen) - PivotOffset(to);
+}
+
+void Utils::SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
 }
 
 void Utils::SetAlpha(engine::Graphic& graphic, float alpha) {

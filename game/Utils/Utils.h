@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/core/Texture.h"
 #include "engine/platform/NativeBridge.h"
 #include "game/Save/SaveValue.h"
@@ -54,6 +55,8 @@ class Utils {
                                              const engine::RectTransform& to);
     // Keeps the graphic's red, green and blue.
     static void SetAlpha(engine::Graphic& graphic, float alpha);
+    // Shows or hides an object that may be absent or gone.
+    static void SetShown(const engine::Handle<engine::GameObject>& object, bool shown);
     // The JSON text of a save value; with addQuoteEscapes it can be embedded in another JSON string.
     static std::string ConvertToJsonString(const SaveValue& data, bool addQuoteEscapes);
 

@@ -13,32 +13,19 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/GameCommand.h"
 
 namespace {
 
 // The real executable as a child process, with no display in its environment.
 pid_t StartGame(std::vector<std::string> args) {
-    std::vector<char*> env;
-    for (char** e = environ; *e; ++e) {
-        std::string_view entry(*e);
-        if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=")) {
-            env.push_back(*e);
-        }
-    }
-    env.push_back(nullptr);
-    args.insert(args.begin(), LW_GAME_EXECUTABLE);
-    std::vector<char*> argv;
-    for (auto& a : args) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
+    const testsupport::GameCommand command(std::move(args));
     pid_t pid = -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) != 0) {
+    if (posix_spawn(&pid, command.Argv()[0], &actions, nullptr, command.Argv(), command.Env()) != 0) {
         pid = -1;
     }
     posix_spawn_file_actions_destroy(&actions);

@@ -12,25 +12,12 @@
 #include <string_view>
 #include <thread>
 
-extern char** environ;
+#include "tests/support/GameCommand.h"
 
 namespace e2e {
 
 GameProcess::GameProcess(std::vector<std::string> args, const std::filesystem::path& errFile) {
-    std::vector<char*> env;
-    for (char** e = environ; *e; ++e) {
-        std::string_view entry(*e);
-        if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=")) {
-            env.push_back(*e);
-        }
-    }
-    env.push_back(nullptr);
-    args.insert(args.begin(), LW_GAME_EXECUTABLE);
-    std::vector<char*> argv;
-    for (auto& a : args) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
+    const testsupport::GameCommand command(std::move(args));
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
         return;
@@ -40,7 +27,7 @@ GameProcess::GameProcess(std::vector<std::string> args, const std::filesystem::p
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) != 0) {
+    if (posix_spawn(&pid, command.Argv()[0], &actions, nullptr, command.Argv(), command.Env()) != 0) {
         pid = -1;
     }
     posix_spawn_file_actions_destroy(&actions);
