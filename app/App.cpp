@@ -15,6 +15,7 @@
 #include "engine/sdl/SdlOffscreen.h"
 #include "engine/sdl/SdlWindow.h"
 #include "game/Popup/DictionarySettings.h"
+#include "game/Utils/LinkSettings.h"
 
 namespace app {
 
@@ -47,6 +48,7 @@ int App::Run() {
     scene.GetDisplay().SetSize(target->PixelWidth(), target->PixelHeight());
     scene.Service<engine::DataDirectory>().SetPath(context.dataDir);
     UseDictionarySettings();
+    scene.SetService(std::make_unique<Ferlo::LinkSettings>(Ferlo::LinkSettings::Load(context.dataDir)));
     // The one place the game's scene is built.
     game = scene::BuildGameScene(scene, {context.contentDir});
     if (options.autoplay) {

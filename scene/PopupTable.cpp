@@ -7,6 +7,7 @@
 #include "game/Popup/PopsManager.h"
 #include "game/Popup/PopupIds.h"
 #include "game/UI/RewardAdGrantedPopup.h"
+#include "game/Utils/LinkSettings.h"
 #include "scene/AdsScene.h"
 #include "scene/DailyGiftPopupScene.h"
 #include "scene/DictionaryPopupScene.h"
@@ -22,13 +23,15 @@ namespace {
 
 using Ferlo::PopupIds;
 
-constexpr const char* RateUrl = "https://letterwheel.example/rate";
-constexpr const char* PrivacyUrl = "https://letterwheel.example/privacy";
+const Ferlo::LinkSettings& Links(engine::GameObject& popups) {
+    return popups.GetScene().Service<Ferlo::LinkSettings>();
+}
 
 constexpr PopupRow Rows[] = {
     {PopupIds::LevelComplete,
      [](engine::GameObject& p) -> Ferlo::Popup& { return BuildLevelCompletePopup(p); }},
-    {PopupIds::RateUs, [](engine::GameObject& p) -> Ferlo::Popup& { return BuildRateUsPopup(p, RateUrl); }},
+    {PopupIds::RateUs,
+     [](engine::GameObject& p) -> Ferlo::Popup& { return BuildRateUsPopup(p, Links(p).rate); }},
     {PopupIds::NotEnoughCoins, BuildNotEnoughCoinsPopup},
     {PopupIds::RewardAdGranted,
      [](engine::GameObject& p) -> Ferlo::Popup& { return BuildRewardAdGrantedPopup(p); }},
@@ -36,7 +39,7 @@ constexpr PopupRow Rows[] = {
     {PopupIds::FoundWords, BuildFoundWordsPopup},
     {PopupIds::DailyGift, BuildDailyGiftPopup},
     {PopupIds::Settings,
-     [](engine::GameObject& p) -> Ferlo::Popup& { return BuildSettingsPopup(p, PrivacyUrl); }},
+     [](engine::GameObject& p) -> Ferlo::Popup& { return BuildSettingsPopup(p, Links(p).privacyPolicy); }},
     {PopupIds::Dictionary, [](engine::GameObject& p) -> Ferlo::Popup& { return BuildDictionaryPopup(p); }},
     {PopupIds::UnlockTheme, BuildUnlockThemePopup},
 };

@@ -12,8 +12,8 @@ namespace Ferlo {
 // it from the settings file and the command line. The key is a secret: nothing logs it, shows it or saves it.
 struct DictionarySettings {
     static constexpr const char* DefaultApiKey = "t7kd2wq9rm4xg6hb3vz8pc5nj0ys1fla7ue4ko9ti2mw6rx3b";
-    // The settings file in the data directory; the game only ever reads it.
-    static constexpr const char* FileName = "settings.json";
+    // Its section of the settings file.
+    static constexpr const char* Section = "dictionary";
 
     // Scheme and host of the service, such as "https://dictionary.example"; empty for the offline dictionary.
     std::string baseAddress;

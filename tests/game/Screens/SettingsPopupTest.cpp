@@ -19,6 +19,7 @@
 #include "game/Sound/SoundsManager.h"
 #include "game/UI/ScreensManager.h"
 #include "game/UI/ToggleSwitch.h"
+#include "game/Utils/LinkSettings.h"
 #include "scene/ScreensScene.h"
 #include "scene/SettingsPopupScene.h"
 
@@ -174,7 +175,10 @@ TEST_F(SettingsPopupTest, TheChoiceSurvivesARestart) {
     EXPECT_EQ(Music().size(), 1u);
 }
 
-TEST_F(SettingsPopupTest, ThePrivacyLinkOpensItsAddressAndTheVersionIsTheBuilds) {
+TEST_F(SettingsPopupTest, ThePrivacyLinkOpensTheSetAddressAndTheVersionIsTheBuilds) {
+    auto links = std::make_unique<LinkSettings>();
+    links->privacyPolicy = "https://example.org/privacy-policy";
+    h->GetScene().SetService(std::move(links));
     std::vector<std::string> opened;
     h->GetScene().Service<engine::Application>().SetUrlOpener([&](const std::string& url) {
         opened.push_back(url);
@@ -182,9 +186,8 @@ TEST_F(SettingsPopupTest, ThePrivacyLinkOpensItsAddressAndTheVersionIsTheBuilds)
     });
     Start();
     OpenFromTheGear();
-    EXPECT_EQ(Pop().privacyUrl, "https://letterwheel.example/privacy");
     h->Tap(*Pop().GetGameObject().Find("Panel/PrivacyButton"));
-    EXPECT_EQ(opened, std::vector<std::string>{Pop().privacyUrl});
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/privacy-policy"});
     EXPECT_STREQ(scene::GameVersion(), LW_EXPECTED_VERSION);
     EXPECT_EQ(Pop().GetGameObject().Find("Panel/Version")->GetComponent<engine::Text>()->GetText(),
               std::string("Version ") + LW_EXPECTED_VERSION);

@@ -8,19 +8,21 @@
 #include "engine/testing/TempDirectory.h"
 #include "game/Popup/DictionarySettings.h"
 #include "game/Popup/OnlineDefinitions.h"
+#include "game/Utils/LinkSettings.h"
+#include "game/Utils/SettingsFile.h"
 
 namespace Ferlo {
 namespace {
 
 constexpr const char* Key = "zq8secretkey4test";
 
-class DictionarySettingsTest : public ::testing::Test {
+class SettingsFileTest : public ::testing::Test {
   protected:
     void Write(const std::string& text) {
-        std::ofstream(dir.Path() / DictionarySettings::FileName, std::ios::binary) << text;
+        std::ofstream(dir.Path() / SettingsFile::FileName, std::ios::binary) << text;
     }
     std::string Read() const {
-        std::ifstream in(dir.Path() / DictionarySettings::FileName, std::ios::binary);
+        std::ifstream in(dir.Path() / SettingsFile::FileName, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
@@ -38,14 +40,14 @@ class DictionarySettingsTest : public ::testing::Test {
     engine::LogCapture log;
 };
 
-TEST_F(DictionarySettingsTest, NoFileMeansTheOfflineDictionaryAndTheBuiltInKey) {
+TEST_F(SettingsFileTest, NoFileMeansTheOfflineDictionaryAndTheBuiltInKey) {
     const auto settings = DictionarySettings::Load(dir.Path());
     EXPECT_FALSE(settings.Online());
     EXPECT_EQ(settings.apiKey, "t7kd2wq9rm4xg6hb3vz8pc5nj0ys1fla7ue4ko9ti2mw6rx3b");
     EXPECT_TRUE(log.Messages().empty());
 }
 
-TEST_F(DictionarySettingsTest, TheFileSetsAddressAndKey) {
+TEST_F(SettingsFileTest, TheFileSetsAddressAndKey) {
     Write(
         R"({"other": {"x": 1}, "dictionary": {"base_address": "https://dict.example:8443//", "api_key": ")" +
         std::string(Key) + R"("}})");
@@ -56,7 +58,7 @@ TEST_F(DictionarySettingsTest, TheFileSetsAddressAndKey) {
 }
 
 // Whatever is wrong is said in the log, without the key, and the file stays exactly as it was.
-TEST_F(DictionarySettingsTest, AMalformedFileOrValueIsReportedAndIgnored) {
+TEST_F(SettingsFileTest, AMalformedFileOrValueIsReportedAndIgnored) {
     struct Case {
         std::string text;
         bool keyKept;      // the key read from the file
@@ -92,6 +94,20 @@ TEST_F(DictionarySettingsTest, AMalformedFileOrValueIsReportedAndIgnored) {
         EXPECT_FALSE(log.Contains("secret&key")) << c.text;
         EXPECT_EQ(Read(), c.text);
     }
+}
+
+TEST_F(SettingsFileTest, TheLinksSectionPointsTheWebPagesElsewhere) {
+    EXPECT_EQ(LinkSettings::Load(dir.Path()).privacyPolicy, LinkSettings{}.privacyPolicy);
+    Write(R"({"dictionary": {"api_key": 12}, "links": {"privacy_policy": "https://example.org/p?x=1"}})");
+    auto links = LinkSettings::Load(dir.Path());
+    EXPECT_EQ(links.privacyPolicy, "https://example.org/p?x=1");
+    EXPECT_EQ(links.rate, LinkSettings{}.rate);
+    // One bad address leaves the other one read, and says which it ignored.
+    Write(R"j({"links": {"privacy_policy": "javascript:alert(1)", "rate": "http://r.example/rate"}})j");
+    links = LinkSettings::Load(dir.Path());
+    EXPECT_EQ(links.privacyPolicy, LinkSettings{}.privacyPolicy);
+    EXPECT_EQ(links.rate, "http://r.example/rate");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "links.privacy_policy"));
 }
 
 TEST(OnlineDefinitionsTest, TheRequestNamesTheWordAndCarriesTheKey) {
