@@ -12,6 +12,7 @@
 #include "game/Manager/GamePlayController.h"
 #include "game/Manager/Grid.h"
 #include "game/Manager/GridBlock.h"
+#include "game/Manager/WordBoardList.h"
 #include "game/Popup/PopsManager.h"
 #include "game/Popup/Popup.h"
 #include "game/Popup/PopupIds.h"
@@ -42,6 +43,8 @@ const WindowSize Sizes[] = {{320, 480}, {540, 960}, {720, 1280}, {960, 540}, {12
 
 // The level with the largest grid of the catalogue (10 x 10): the hardest board to keep legible.
 constexpr int TallestBoardLevel = 1005;
+// A list level of nine words in two columns.
+constexpr int LongestListLevel = 446;
 // The smallest a letter cell may be on screen, in pixels: below that its letter cannot be read at arm's
 // length.
 constexpr float MinCellPixels = 20;
@@ -101,7 +104,16 @@ class WindowSizesTest : public GameSceneFixture, public testing::WithParamInterf
         EXPECT_TRUE(problems.empty()) << Name(GetParam()) << ", " << what << ":" << all;
     }
 
-    void Shoot(const std::string& what) { Screenshot("window-" + Name(GetParam()) + "-" + what); }
+    // A picture for a person to look at. SDL's software renderer reads past textures it magnifies, which
+    // faults under AddressSanitizer from about 1850 pixels wide; the checks above need no picture.
+    void Shoot(const std::string& what) {
+#if defined(__SANITIZE_ADDRESS__)
+        if (GetParam().width >= 1850) {
+            return;
+        }
+#endif
+        Screenshot("window-" + Name(GetParam()) + "-" + what);
+    }
 
     // On the game screen with the tallest board.
     void BeginTallestBoard() {
@@ -177,6 +189,19 @@ TEST_P(WindowSizesTest, EveryScreenAndPopupFitsTheWindow) {
     ASSERT_TRUE(StepUntil([&] { return !Pops().activePopups.empty(); }, 5)) << "the level never completed";
     h->StepSeconds(1.5f);
     ExpectPopupFits(PopupIds::LevelComplete);
+    while (Pops().CloseActivePop()) {
+        h->StepSeconds(0.6f);
+    }
+
+    ASSERT_TRUE(Controller().BeginLevel(LongestListLevel));
+    Screens().ShowScreen(Ferlo::ScreenIds::Game);
+    h->StepSeconds(1.0f);
+    ExpectScreenFits("list level");
+    const Rect area = LayoutAudit::VisibleRect(Controller().wordBoardList->GetGameObject());
+    const Rect block = LayoutAudit::VisibleRect(Controller().wordBoardList->boardContainer->GetGameObject());
+    EXPECT_TRUE(block.XMin() >= area.XMin() - 1 && block.XMax() <= area.XMax() + 1 &&
+                block.YMin() >= area.YMin() - 1 && block.YMax() <= area.YMax() + 1)
+        << "the list block leaves its board";
 }
 
 // A level in play, the window resized through every size and back: after each resize the board fits its
@@ -193,6 +218,12 @@ TEST_P(WindowSizesTest, ALevelFollowsTheWindowThroughEveryResize) {
         SCOPED_TRACE("resized to " + Name(size));
         Resize(size);
         ExpectScreenFits("game after a resize to " + Name(size));
+        // The banner was resized with the window.
+        const float banner = Ferlo::AdmobManager::Instance()->GetBannerAdHeight();
+        EXPECT_GT(banner, 0);
+        EXPECT_LE(banner, 0.12f * float(size.height));
+        const Rect strip = LayoutAudit::VisibleRect(h->Find("AdBanner/Strip"));
+        EXPECT_NEAR(strip.height, banner, 0.5f);
         const Rect area = LayoutAudit::VisibleRect(grid.GetGameObject());
         const bool landscape = size.width > size.height;
         const Rect wheel =
