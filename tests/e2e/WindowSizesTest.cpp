@@ -251,6 +251,13 @@ TEST_P(WindowSizesTest, ALevelFollowsTheWindowThroughEveryResize) {
         EXPECT_TRUE(level.levelSaveData->IsFound(next)) << next;
         ++word;
     }
+    // A popup open while the window changes follows it too.
+    Pops().ShowPop(PopupIds::Settings);
+    h->StepSeconds(1.0f);
+    for (const WindowSize& size : sizes) {
+        Resize(size);
+        ExpectPopupFits(std::string(PopupIds::Settings) + " resized to " + Name(size));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowSizesTest, testing::ValuesIn(Sizes),
