@@ -156,6 +156,7 @@ TEST_P(WindowSizesTest, EveryScreenAndPopupFitsTheWindow) {
     h->Tap(game->ScreenParts().levelsButton->GetGameObject());
     h->StepSeconds(1.0f);
     ExpectScreenFits("pack list");
+    Shoot("pack-list");
     std::vector<Ferlo::ChapterUI*> rows;
     for (Ferlo::ChapterUI* row : h->GetScene().FindObjectsOfType<Ferlo::ChapterUI>()) {
         if (row->GetGameObject().ActiveInHierarchy()) {
@@ -172,6 +173,7 @@ TEST_P(WindowSizesTest, EveryScreenAndPopupFitsTheWindow) {
     Screens().ShowScreen(Ferlo::ScreenIds::Themes);
     h->StepSeconds(1.0f);
     ExpectScreenFits("theme list");
+    Shoot("theme-list");
 
     BeginTallestBoard();
     ExpectScreenFits("game");
