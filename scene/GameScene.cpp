@@ -73,7 +73,9 @@ void GameScene::BuildManagers(std::span<const PopupRow> popupRows) {
 
 void GameScene::BuildLayers() {
     canvas = &scene.CreateObject("Canvas");
-    canvas->AddComponent<engine::Canvas>();
+    // Scaled by the tighter side: whatever the window's shape, the reference screen fits inside it, and the
+    // screens use the extra room (the game screen lies down in a wide window).
+    canvas->AddComponent<engine::Canvas>().SetScaleMode(engine::Canvas::ScaleMode::ShrinkToFit);
     background = &Layer(*canvas, "Background");
     backgroundImage = &background->AddComponent<engine::Image>();
     backgroundImage->SetRaycastTarget(false);

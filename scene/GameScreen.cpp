@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
+#include "scene/GameScreenLayout.h"
 #include "scene/GuideScene.h"
 #include "scene/Palette.h"
 #include "scene/SceneKit.h"
@@ -126,17 +127,16 @@ GameScreen GameScreen::Build(GameObject& screen, GameObject& overlay) {
     GameScreen parts;
     parts.root = &screen;
 
+    // Both halves get their rectangles from the layout, for the screen's shape, before anything is built in
+    // them.
+    auto& layout = screen.AddComponent<GameScreenLayout>();
     GameObject& board = Kit::Child(screen, "BoardArea");
-    board.Transform().Stretch();
-    board.Transform().SetOffsetMin({BoardMargin, WheelAreaHeight});
-    board.Transform().SetOffsetMax({-BoardMargin, -TopBarHeight});
+    GameObject& wheel = Kit::Child(screen, "WheelArea");
+    layout.boardArea = &board;
+    layout.wheelArea = &wheel;
+    layout.Apply();
     parts.boardArea = &board;
     parts.boards = BuildBoards(board);
-
-    GameObject& wheel = Kit::Child(screen, "WheelArea");
-    wheel.Transform().SetAnchors({0, 0}, {1, 0});
-    wheel.Transform().SetPivot({0.5f, 0});
-    wheel.Transform().SetSizeDelta({0, WheelAreaHeight});
     parts.wheelArea = &wheel;
     parts.wheel = BuildWheel(wheel, overlay);
     for (engine::Button* button : {parts.wheel.shuffleButton, parts.wheel.extraWordButton}) {
@@ -155,6 +155,9 @@ GameScreen GameScreen::Build(GameObject& screen, GameObject& overlay) {
 
     GameObject& effects = Kit::Stretched(screen, "Effects");
     parts.effects = &effects;
+    parts.wheelEffects = &Kit::Child(effects, "WheelEffects");
+    layout.wheelEffects = parts.wheelEffects;
+    layout.Apply();
     BuildGuides(parts, screen);
     return parts;
 }

@@ -25,12 +25,12 @@ struct HintButton {
 // the shared top bar covers the top TopBarHeight units; the board area fills what is left between it and the
 // wheel area; the wheel area (WheelAreaHeight tall, along the bottom) holds the chosen-letters pill, the
 // wheel, and two columns of round buttons beside it: shuffle, found words and extra words on the left, the
-// single, targeted and multiple hints on the right.
+// single, targeted and multiple hints on the right. In a window wider than tall the board and the wheel area
+// stand side by side instead (GameScreenLayout).
 class GameScreen {
   public:
     static constexpr float TopBarHeight = 170;
     static constexpr float WheelAreaHeight = 840;
-    static constexpr float BoardMargin = 40;
     // The free-coins video button, from the bottom centre of the wheel area: right of the pill, above the
     // hint column.
     static constexpr engine::Vector2 RewardButtonPosition{430, 700};
@@ -42,6 +42,8 @@ class GameScreen {
     engine::GameObject* wheelArea = nullptr;
     // Above the board and the wheel: hint markers and letter flights travel here.
     engine::GameObject* effects = nullptr;
+    // In the effects layer, always over the wheel area: effects that centre on the wheel.
+    engine::GameObject* wheelEffects = nullptr;
     Boards boards;
     Wheel wheel;
     std::array<HintButton, 3> hints;

@@ -66,10 +66,10 @@ void BuildMarker(GameObject& root) {
     Kit::Picture(star, Kit::Shapes(root).Star(int(MarkerSide * 0.62f)), Color::White());
 }
 
-// Both effects are centred on `position` from the bottom centre of the screen-wide effects layer (where the
-// wheel area starts too), inside a holder scaled to effect units.
-GameObject& EffectHolder(GameObject& effects, const char* name, Vector2 position) {
-    GameObject& holder = Kit::Child(effects, name);
+// Both effects are centred on `position` from the bottom centre of the wheel area (their parent follows it in
+// the effects layer), inside a holder scaled to effect units.
+GameObject& EffectHolder(GameObject& wheelEffects, const char* name, Vector2 position) {
+    GameObject& holder = Kit::Child(wheelEffects, name);
     engine::RectTransform& t = holder.Transform();
     t.SetAnchors({0.5f, 0}, {0.5f, 0});
     t.SetAnchoredPosition(position);
@@ -159,8 +159,8 @@ Ferlo::GamePlayController& BuildGamePlayController(GameObject& managers, const G
     controller.infoBanner = banner;
 
     GameObject& effects = *screen.effects;
-    controller.lianXuFindingPartical = &BuildStreakEffect(effects);
-    controller.floatDotPartical = &BuildFloatDots(effects);
+    controller.lianXuFindingPartical = &BuildStreakEffect(*screen.wheelEffects);
+    controller.floatDotPartical = &BuildFloatDots(*screen.wheelEffects);
     if (Ferlo::LettersCircle* wheel = screen.wheel.wheel) {
         // The wheel colours them from the theme along with its own effects.
         wheel->streakEffects = {controller.lianXuFindingPartical, controller.floatDotPartical};

@@ -65,6 +65,10 @@ engine::Text& PopupBody(const PopupFrame& frame, std::string text, float top, fl
     body.Transform().SetOffsetMax({-70, -top});
     engine::Text& label = Kit::Label(body, std::move(text), 44, Kit::SoftInk, false);
     label.SetLineSpacing(1.15f);
+    // Glyphs are measured at the size they are drawn; a line that wraps once more there shrinks the text
+    // rather than running out of its box.
+    label.SetResizeTextForBestFit(true);
+    label.SetResizeTextSizes(36, 44);
     return label;
 }
 

@@ -26,6 +26,7 @@
 #include "scene/SceneKit.h"
 #include "scene/ScreenTable.h"
 #include "scene/TopBarScene.h"
+#include "scene/WheelAreaLayout.h"
 
 namespace scene {
 
@@ -35,7 +36,6 @@ using engine::Color;
 using engine::GameObject;
 using Kit = SceneKit;
 
-constexpr float BannerY = 835;  // from the bottom of the wheel area, just above the chosen-letters pill
 // Below the middle of the screen: on the home screen, between the logo wheel and the play button.
 constexpr float NoticeY = -195;
 constexpr float CoinSide = 90;
@@ -187,7 +187,7 @@ Ferlo::InfoBanner& BuildBanner(GameObject& parent, const char* name, engine::Vec
 }  // namespace
 
 Ferlo::InfoBanner& BuildInfoBanner(GameObject& wheelArea) {
-    return BuildBanner(wheelArea, "InfoBanner", {0.5f, 0}, {0, BannerY});
+    return BuildBanner(wheelArea, "InfoBanner", {0.5f, 0}, {0, WheelAreaLayout::InfoBannerY});
 }
 
 Ferlo::InfoBanner& BuildNoticeBanner(GameObject& overlay) {

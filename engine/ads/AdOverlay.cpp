@@ -50,7 +50,10 @@ Text& Label(GameObject& object, std::string text, int size, engine::Color color,
 AdOverlay& AdOverlay::Open(Scene& scene, const Options& options) {
     Scene::LoadBatch batch(scene);
     GameObject& root = scene.CreateObject("AdOverlay");
-    root.AddComponent<Canvas>().SetSortingOrder(OverlaySortingOrder);
+    auto& canvas = root.AddComponent<Canvas>();
+    canvas.SetSortingOrder(OverlaySortingOrder);
+    // Whatever the window's shape, the close button stays on it.
+    canvas.SetScaleMode(Canvas::ScaleMode::ShrinkToFit);
     auto& overlay = root.AddComponent<AdOverlay>();
     overlay.options = options;
     auto& shapes = scene.Service<ShapeTextures>();

@@ -15,4 +15,11 @@ AdSize AdSize::PortraitAnchoredAdaptive(float screenWidthPixels, float pixelsPer
     return {screenWidthPixels, std::round(heightUnits * density)};
 }
 
+AdSize AdSize::AnchoredAdaptive(float screenWidthPixels, float screenHeightPixels, float pixelsPerUnit) {
+    AdSize size = PortraitAnchoredAdaptive(screenWidthPixels, pixelsPerUnit);
+    size.heightPixels =
+        std::min(size.heightPixels, std::floor(std::max(0.0f, screenHeightPixels) * MaxHeightShare));
+    return size;
+}
+
 }  // namespace engine

@@ -33,22 +33,23 @@ void BannerView::Build(Position position) {
     Scene& scene = service.GetScene();
     Scene::LoadBatch batch(scene);
     GameObject& object = scene.CreateObject("AdBanner");
-    object.AddComponent<Canvas>().SetSortingOrder(BannerSortingOrder);
-    const Display& display = scene.GetDisplay();
-    const float scale =
-        Canvas::ComputeScaleFactor({float(display.Width()), float(display.Height())}, ReferenceResolution, 0);
+    auto& canvas = object.AddComponent<Canvas>();
+    canvas.SetSortingOrder(BannerSortingOrder);
+    canvas.SetReferenceResolution(ReferenceResolution);
 
-    GameObject& strip = scene.CreateObject("Strip", &object);
+    GameObject& band = scene.CreateObject("Strip", &object);
     const float edge = position == Position::Bottom ? 0.0f : 1.0f;
-    auto& t = strip.Transform();
+    auto& t = band.Transform();
     t.SetAnchors({0, edge}, {1, edge});
     t.SetPivot({0.5f, edge});
     t.SetAnchoredPosition({0, 0});
-    t.SetSizeDelta({0, size.heightPixels / scale});
     // The strip takes the taps that land on it, as a banner does.
-    strip.AddComponent<Image>().SetColor(StripColor);
+    band.AddComponent<Image>().SetColor(StripColor);
+    strip = &band;
+    root = &object;
+    FitStrip();
 
-    GameObject& label = scene.CreateObject("Label", &strip);
+    GameObject& label = scene.CreateObject("Label", &band);
     label.Transform().Stretch();
     auto& text = label.AddComponent<Text>();
     text.SetText("Advertisement");
@@ -58,7 +59,22 @@ void BannerView::Build(Position position) {
     text.SetRaycastTarget(false);
 
     object.SetActive(false);
-    root = &object;
+}
+
+void BannerView::SetSize(AdSize value) {
+    size = value;
+    FitStrip();
+}
+
+void BannerView::FitStrip() {
+    GameObject* band = strip.Get();
+    Canvas* canvas = root.Get() ? root->GetComponent<Canvas>() : nullptr;
+    if (!band || !canvas) {
+        return;
+    }
+    // The canvas follows the display; the strip's height is in its units.
+    canvas->Refresh();
+    band->Transform().SetSizeDelta({0, size.heightPixels / canvas->ScaleFactor()});
 }
 
 void BannerView::LoadAd(const AdRequest& /*request*/) {

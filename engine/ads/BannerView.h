@@ -29,6 +29,8 @@ class BannerView {
     // Removes the banner for good; the view does nothing afterwards.
     void Destroy();
 
+    // A new size for the strip, at once (the screen it spans changed).
+    void SetSize(AdSize value);
     float GetHeightInPixels() const { return size.heightPixels; }
     float GetWidthInPixels() const { return size.widthPixels; }
     bool IsLoaded() const { return loaded; }
@@ -39,11 +41,13 @@ class BannerView {
   private:
     void Build(Position position);
     void Refresh();
+    void FitStrip();
 
     AdService& service;
     std::string unitId;
     AdSize size;
     Handle<GameObject> root;
+    Handle<GameObject> strip;
     // Tells pending load callbacks whether the view still exists.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     bool loaded = false;

@@ -19,6 +19,13 @@ float Canvas::ComputeScaleFactor(Vector2 screen, Vector2 reference, float match)
     return std::exp2(Mathf::Lerp(logWidth, logHeight, match));
 }
 
+float Canvas::ComputeShrinkFactor(Vector2 screen, Vector2 reference) {
+    if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) {
+        return 1;
+    }
+    return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
 void Canvas::CollectRootCanvases(const Scene& scene, std::vector<Canvas*>& out) {
     out.clear();
     for (const auto& root : scene.Roots()) {
@@ -43,6 +50,12 @@ void Canvas::SetReferenceResolution(Vector2 value) {
 
 void Canvas::SetMatchWidthOrHeight(float value) {
     matchWidthOrHeight = Mathf::Clamp01(value);
+    fittedWidth = -1;
+    Refresh();
+}
+
+void Canvas::SetScaleMode(ScaleMode value) {
+    scaleMode = value;
     fittedWidth = -1;
     Refresh();
 }
@@ -81,7 +94,9 @@ void Canvas::Refresh() {
 
 void Canvas::Fit() {
     Vector2 screen{float(fittedWidth), float(fittedHeight)};
-    scaleFactor = ComputeScaleFactor(screen, referenceResolution, matchWidthOrHeight);
+    scaleFactor = scaleMode == ScaleMode::ShrinkToFit
+                      ? ComputeShrinkFactor(screen, referenceResolution)
+                      : ComputeScaleFactor(screen, referenceResolution, matchWidthOrHeight);
     RectTransform& t = Transform();
     t.SetAnchors({0, 0}, {0, 0});
     t.SetPivot({0.5f, 0.5f});

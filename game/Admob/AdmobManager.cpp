@@ -79,13 +79,26 @@ void AdmobManager::RequestBannerAd() {
     if (bannerView) {
         bannerView->Destroy();
     }
-    const engine::Display& display = GetScene().GetDisplay();
-    const auto size =
-        engine::AdSize::PortraitAnchoredAdaptive(float(display.Width()), Ads().Settings().pixelsPerUnit);
-    bannerView =
-        std::make_shared<engine::BannerView>(Ads(), bannerId, size, engine::BannerView::Position::Bottom);
+    bannerView = std::make_shared<engine::BannerView>(Ads(), bannerId, BannerSize(),
+                                                      engine::BannerView::Position::Bottom);
     bannerView->LoadAd({});
     bannerState = AdState::Showing;
+}
+
+engine::AdSize AdmobManager::BannerSize() const {
+    const engine::Display& display = GetScene().GetDisplay();
+    return engine::AdSize::AnchoredAdaptive(float(display.Width()), float(display.Height()),
+                                            Ads().Settings().pixelsPerUnit);
+}
+
+void AdmobManager::Update() {
+    const engine::Display& display = GetScene().GetDisplay();
+    if (!bannerView || (display.Width() == bannerForWidth && display.Height() == bannerForHeight)) {
+        return;
+    }
+    bannerForWidth = display.Width();
+    bannerForHeight = display.Height();
+    bannerView->SetSize(BannerSize());
 }
 
 void AdmobManager::ShowBanner() {

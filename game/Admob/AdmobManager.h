@@ -66,15 +66,21 @@ class AdmobManager : public engine::Component {
 
   protected:
     void Start() override;
+    // Resizes the banner with the window, before the screens fit around it in the late update.
+    void Update() override;
 
   private:
     engine::AdService& Ads() const;
+    engine::AdSize BannerSize() const;
     void AttachInterstitialHandlers(engine::InterstitialAd& ad);
     void AttachRewardedHandlers(engine::RewardedAd& ad);
     void SetRewardButtonActive(bool active, const char* nullButtonNote);
 
     // Each load supersedes the one before: a callback of an older load only releases its ad.
     int interstitialRequest = 0;
+    // The display size the banner was sized for.
+    int bannerForWidth = 0;
+    int bannerForHeight = 0;
     int rewardedRequest = 0;
 
     static inline engine::Handle<AdmobManager> instance;

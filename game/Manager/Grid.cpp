@@ -54,12 +54,9 @@ void Grid::SetupGrid(const CurrentLevel& level) {
 }
 
 void Grid::SetupGridCellsInfo(const LevelInfo& level) {
-    const int rows = level.BoardRows();
     const int cols = level.BoardCols();
     const float s = spaceBetCell;
-    const float byHeight = (RectT().Height() - s * float(rows - 1)) / float(rows);
-    const float byWidth = (RectT().Width() - s * float(cols - 1)) / float(cols);
-    gridCellSize = std::min({maxCellAmount, byHeight, byWidth});
+    gridCellSize = CellSizeFor(level.BoardRows(), cols);
 
     auto* layout = boardContainer->GetComponent<engine::GridLayoutGroup>();
     layout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
@@ -68,6 +65,29 @@ void Grid::SetupGridCellsInfo(const LevelInfo& level) {
     layout->SetCellSize({gridCellSize, gridCellSize});
     layout->SetChildAlignment(engine::LayoutGroup::Alignment::UpperLeft);
     layout->SetPadding({});
+}
+
+float Grid::CellSizeFor(int rows, int cols) const {
+    const float s = spaceBetCell;
+    const float byHeight = (RectT().Height() - s * float(rows - 1)) / float(rows);
+    const float byWidth = (RectT().Width() - s * float(cols - 1)) / float(cols);
+    return std::max(0.0f, std::min({maxCellAmount, byHeight, byWidth}));
+}
+
+void Grid::OnRectTransformDimensionsChange() {
+    if (cellPlacements.empty() || cellPlacements[0].empty() || !boardContainer) {
+        return;
+    }
+    gridCellSize = CellSizeFor(int(cellPlacements.size()), int(cellPlacements[0].size()));
+    boardContainer->GetComponent<engine::GridLayoutGroup>()->SetCellSize({gridCellSize, gridCellSize});
+    for (const auto& row : wordBoardCells) {
+        for (GridBlock* cell : row) {
+            if (cell) {
+                ScaleToCellSize(*cell);
+                FitCellParticles(*cell);
+            }
+        }
+    }
 }
 
 void Grid::BuildCellPlacement(const LevelInfo& level) {
@@ -147,14 +167,18 @@ GridBlock* Grid::MakeCell(int row, int col) {
     cell->HasCoin = false;
     cell->OnCellClicked = OnWordBoardCellClicked;
     cell->SetState(GridBlock::State::Blank);
-    // The template may be of any size: its longer side becomes the cell size.
-    engine::RectTransform& rect = cell->RectT();
-    const float side = std::max(rect.Width(), rect.Height());
-    const float factor = side > 0 ? gridCellSize / side : 1.0f;
-    rect.SetLocalScale({factor, factor, 1});
+    ScaleToCellSize(*cell);
     cell->ResetAnimations();
     stored = cell;
     return cell;
+}
+
+void Grid::ScaleToCellSize(GridBlock& cell) const {
+    // The template may be of any size: its longer side becomes the cell size.
+    engine::RectTransform& rect = cell.RectT();
+    const float side = std::max(rect.Width(), rect.Height());
+    const float factor = side > 0 ? gridCellSize / side : 1.0f;
+    rect.SetLocalScale({factor, factor, 1});
 }
 
 std::vector<GridBlock*> Grid::MakeGridCells(const WordInfo& word) {

@@ -52,7 +52,16 @@ class Grid : public WordsBoard {
     // The cell of the square, taken from the pool and reset when the square has none yet.
     GridBlock* MakeCell(int row, int col);
 
+  protected:
+    // The board area changed size (a resized window): the laid-out cells take the new cell size.
+    void OnRectTransformDimensionsChange() override;
+
   private:
+    // The side of a cell for a board of rows x cols in the grid's rectangle; never below 0, even when the
+    // rectangle is smaller than the gaps.
+    float CellSizeFor(int rows, int cols) const;
+    // Gives the cell the current cell size, whatever its template's size.
+    void ScaleToCellSize(GridBlock& cell) const;
     // Fits the cell's reveal burst to the cell's size.
     static void FitCellParticles(GridBlock& cell);
 };

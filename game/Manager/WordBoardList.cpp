@@ -51,6 +51,12 @@ void WordBoardList::Initiate() {
     boardContainer = &CreateBoardContainer(board);
 }
 
+void WordBoardList::OnRectTransformDimensionsChange() {
+    if (auto* fit = boardContainer ? boardContainer->GetGameObject().GetComponent<ScalesToFit>() : nullptr) {
+        fit->Fit();
+    }
+}
+
 engine::RectTransform& WordBoardList::CreateColumnContainerTemplate(engine::RectTransform& parent) {
     const float spacing = float(spaceBetweenRows);
     return MakeTemplate(

@@ -50,6 +50,10 @@ class WordBoardList : public WordsBoard {
                                                  engine::RectTransform& parent);
     GridBlock* CreateWordBoardCell(engine::RectTransform& parent, char letter, bool hasCoin,
                                    engine::Color packColor);
+
+  protected:
+    // The board area changed size (a resized window): the block fits it again.
+    void OnRectTransformDimensionsChange() override;
 };
 
 }  // namespace Ferlo

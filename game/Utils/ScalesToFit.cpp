@@ -13,10 +13,10 @@ float ScalesToFit::FitFactor(engine::Vector2 own, engine::Vector2 parent) {
     if (own.y > 0) {
         factor = std::min(factor, parent.y / own.y);
     }
-    return factor;
+    return std::max(0.0f, factor);
 }
 
-void ScalesToFit::OnRectTransformDimensionsChange() {
+void ScalesToFit::Fit() {
     const engine::RectTransform* parent = RectT().Parent();
     if (!parent) {
         return;

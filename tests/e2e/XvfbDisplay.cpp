@@ -11,15 +11,14 @@
 
 extern char** environ;
 
-XvfbDisplay::XvfbDisplay() {
+XvfbDisplay::XvfbDisplay(const std::string& screen) {
     int fds[2];
     if (pipe(fds) != 0) {
         return;
     }
     // Xvfb picks a free display itself and writes its number to this descriptor once it accepts clients.
     std::string fd = std::to_string(fds[1]);
-    std::vector<std::string> args = {"Xvfb", "-displayfd",  fd,          "-screen",
-                                     "0",    "800x1000x24", "-nolisten", "tcp"};
+    std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp"};
     std::vector<char*> argv;
     for (auto& a : args) {
         argv.push_back(a.data());

@@ -7,7 +7,8 @@
 // A private X server (Xvfb) for one test: started on a free display number, stopped when this goes away.
 class XvfbDisplay {
   public:
-    XvfbDisplay();
+    // `screen`: the root window's size and depth, as Xvfb takes it.
+    explicit XvfbDisplay(const std::string& screen = "800x1000x24");
     ~XvfbDisplay();
     XvfbDisplay(const XvfbDisplay&) = delete;
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;

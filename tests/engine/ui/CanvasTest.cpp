@@ -11,6 +11,7 @@ struct ScaleCase {
     int width, height;
     float match;
     float expected;
+    Canvas::ScaleMode mode = Canvas::ScaleMode::MatchWidthOrHeight;
 };
 }  // namespace
 
@@ -21,6 +22,7 @@ TEST_P(CanvasScale, FollowsTheReferenceResolution) {
     UiTestScene ui(c.width, c.height);
     auto& canvas = *ui.canvas->GetComponent<Canvas>();
     canvas.SetMatchWidthOrHeight(c.match);
+    canvas.SetScaleMode(c.mode);
     EXPECT_NEAR(canvas.ScaleFactor(), c.expected, 1e-4f);
     // The canvas covers the display exactly, in reference units.
     const Rect& r = ui.canvas->Transform().GetRect();
@@ -31,6 +33,11 @@ TEST_P(CanvasScale, FollowsTheReferenceResolution) {
     EXPECT_NEAR(corners[0].y, 0, 1e-2f);
     EXPECT_NEAR(corners[2].x, float(c.width), 1e-2f);
     EXPECT_NEAR(corners[2].y, float(c.height), 1e-2f);
+    if (c.mode == Canvas::ScaleMode::ShrinkToFit) {
+        // Nothing laid out inside the reference rectangle can leave the display.
+        EXPECT_GE(r.width, 1080 - 1e-2f);
+        EXPECT_GE(r.height, 1920 - 1e-2f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, CanvasScale,
@@ -39,7 +46,13 @@ INSTANTIATE_TEST_SUITE_P(Displays, CanvasScale,
                                          ScaleCase{1080, 2400, 1, 1.25f},
                                          ScaleCase{1080, 2400, 0.5f, std::sqrt(1.25f)},
                                          ScaleCase{1440, 2560, 0, 1440.0f / 1080},
-                                         ScaleCase{720, 1280, 1, 2.0f / 3}));
+                                         ScaleCase{720, 1280, 1, 2.0f / 3},
+                                         // The tighter side, for windows of any shape.
+                                         ScaleCase{1080, 1920, 0, 1, Canvas::ScaleMode::ShrinkToFit},
+                                         ScaleCase{1280, 720, 0, 0.375f, Canvas::ScaleMode::ShrinkToFit},
+                                         ScaleCase{320, 480, 0, 0.25f, Canvas::ScaleMode::ShrinkToFit},
+                                         ScaleCase{1080, 2400, 1, 1, Canvas::ScaleMode::ShrinkToFit},
+                                         ScaleCase{2160, 1920, 0, 1, Canvas::ScaleMode::ShrinkToFit}));
 
 TEST(Canvas, RefitsWhenTheDisplayChangesAndKeepsChildrenInReferenceUnits) {
     UiTestScene ui(1080, 1920);

@@ -64,6 +64,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 class GridLayoutTest : public BoardFixture {};
 
+// A window resized while a level is on the board: the cells take the new size at once and keep their
+// states; an area squeezed below its gaps gives cells of side 0, never a negative side that would draw the
+// board mirrored.
+TEST_F(GridLayoutTest, AResizedAreaRefitsTheCellsInPlaceAndNeverBelowZero) {
+    CurrentLevel& level = GridLevel(10, 10, {{"CAT", false, 0, 0}, {"TOP", true, 0, 2}});
+    level.levelSaveData->foundWords = {"CAT"};
+    grid->SetupGrid(level);
+    h.Step();
+    GridBlock* found = grid->wordBoardCells[0][0];
+    GridBlock* blank = grid->wordBoardCells[2][2];
+    ASSERT_TRUE(found && blank);
+    const struct {
+        float height;
+        float cell;
+    } sizes[] = {{320, 23}, {50, 0}, {-200, 0}, {640, 55}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.height);
+        boardArea->Transform().SetSizeDelta({AreaWidth, size.height});
+        h.Step();
+        EXPECT_NEAR(grid->gridCellSize, size.cell, 0.01f);
+        for (const GridBlock* cell : {found, blank}) {
+            EXPECT_NEAR(cell->RectT().Width() * cell->RectT().LocalScale().x, size.cell, 0.01f);
+            EXPECT_GE(cell->RectT().LocalScale().y, 0);
+        }
+        const engine::RectTransform& container = grid->boardContainer->Transform();
+        EXPECT_NEAR(container.Height(), 10 * size.cell + 90, 0.05f);
+        EXPECT_EQ(found->CurrentState, GridBlock::State::Found);
+        EXPECT_EQ(blank->CurrentState, GridBlock::State::Blank);
+    }
+    EXPECT_EQ(grid->wordBoardCells[0][0], found)
+        << "a resize moves cells, it does not lay the level out again";
+}
+
 TEST_F(GridLayoutTest, SlotsStandRowByRowFromTheUpperLeftAndTheBlockIsCentred) {
     grid->SetupGrid(GridLevel(3, 5, Crossword()));
     h.Step();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "BoardFixture.h"
@@ -137,6 +138,25 @@ TEST_F(ListColumnsTest, RevealsHintsAndRestoreWorkOnTheListAsOnTheGrid) {
     EXPECT_EQ(list->MakeGridCells(cat)[0]->RectT().AnchoredPosition().y, 0);
 }
 
+// The board area follows the window; the block fits it again at every size, never larger than its own.
+TEST_F(ListColumnsTest, TheBlockFitsTheBoardAreaAgainWhenTheAreaIsResized) {
+    list->SetupGrid(ListLevel(Words(16)));
+    h.Step();
+    const engine::RectTransform& block = *list->boardContainer;
+    for (const engine::Vector2 area : {engine::Vector2{400, 200}, engine::Vector2{3000, 2000},
+                                       engine::Vector2{AreaWidth, AreaHeight}, engine::Vector2{300, -50}}) {
+        SCOPED_TRACE(std::to_string(area.x) + " x " + std::to_string(area.y));
+        boardArea->Transform().SetSizeDelta(area);
+        h.Step();
+        const float expected = ScalesToFit::FitFactor(block.GetRect().Size(), list->RectT().GetRect().Size());
+        EXPECT_NEAR(block.LocalScale().x, expected, 1e-4f);
+        EXPECT_GE(block.LocalScale().x, 0);
+        EXPECT_LE(block.LocalScale().x, 1);
+        EXPECT_LE(block.Width() * block.LocalScale().x, std::max(0.0f, area.x) + 0.05f);
+        EXPECT_LE(block.Height() * block.LocalScale().y, std::max(0.0f, area.y) + 0.05f);
+    }
+}
+
 TEST_F(ListColumnsTest, ASecondLevelAfterAFinishedOneIsAllBlank) {
     CurrentLevel& first = ListLevel(Words(9));
     list->SetupGrid(first);
@@ -177,7 +197,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScalesToFitTest,
                          ::testing::Values(FitCase{{1200, 400}, {1000, 800}, 0.8333f},
                                            FitCase{{1200, 400}, {2000, 800}, 1.0f},
                                            FitCase{{500, 1000}, {1000, 500}, 0.5f},
-                                           FitCase{{0, 0}, {1000, 800}, 1.0f}));
+                                           FitCase{{0, 0}, {1000, 800}, 1.0f},
+                                           // A parent squeezed past nothing: no mirrored block.
+                                           FitCase{{1200, 400}, {-100, 800}, 0.0f}));
 
 TEST(ScalesToFitComponentTest, FollowsItsOwnSizeChanges) {
     engine::Harness h;
