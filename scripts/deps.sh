@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The one list of Debian packages that building, playing and testing need.
 # Installs only what is missing; runs `apt-get update` once, and only then.
-# Works as root or through sudo; never prompts (CI has no stdin).
+# Works as root or through sudo; never prompts (CI has no stdin). While another package manager run holds
+# apt's lock it waits, saying which process it waits for (scripts/wait-for-apt.sh).
 set -euo pipefail
 
 PACKAGES=(

@@ -13,6 +13,16 @@ fail() {
 lock="$scratch/lock-frontend"
 touch "$lock"
 export LW_APT_LOCKS="$scratch/missing $lock" LW_APT_LOCK_POLL=1
+# Returns once the background holder has the lock (its inode shows in /proc/locks).
+held_now() {
+  local inode
+  inode="$(stat -c %i "$lock")"
+  for _ in $(seq 100); do
+    grep -q ":$inode " /proc/locks && return
+    sleep 0.05
+  done
+  fail "the stand-in never took the lock"
+}
 
 # Free locks: nothing to say.
 out="$("$wait_script")" || fail "free locks were waited for"
@@ -21,7 +31,7 @@ out="$("$wait_script")" || fail "free locks were waited for"
 # Held for about two seconds: waits, says for whom, then goes on.
 flock "$lock" sleep 2 >/dev/null 2>&1 &
 holder=$!
-for _ in $(seq 50); do grep -q FLOCK /proc/locks && break; sleep 0.1; done
+held_now
 out="$(LW_APT_LOCK_TIMEOUT=60 "$wait_script")" || fail "gave up on a lock released in time: $out"
 grep -qF "waiting for the package manager: $lock is held by flock (pid $holder)" <<<"$out" || fail "said: $out"
 grep -q "free again" <<<"$out" || fail "did not say the wait was over: $out"
@@ -31,7 +41,7 @@ holder=""
 # Held past the timeout: gives up, non-zero, saying who held it.
 flock "$lock" sleep 4 >/dev/null 2>&1 &
 holder=$!
-for _ in $(seq 50); do grep -q FLOCK /proc/locks && break; sleep 0.1; done
+held_now
 if out="$(LW_APT_LOCK_TIMEOUT=1 "$wait_script" 2>&1)"; then
   fail "waited past the timeout and succeeded"
 fi
