@@ -9,19 +9,21 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BuildVersion.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlOffscreen.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/ui/FontLibrary.h"
 #include "game/Popup/DictionarySettings.h"
 #include "game/Utils/LinkSettings.h"
 
 namespace app {
 
-App::App(AppOptions options, std::filesystem::path contentDir)
+App::App(AppOptions options, std::filesystem::path contentDir, std::filesystem::path fontDir)
     : options(std::move(options)),
-      context{this->options.dataDir, std::move(contentDir), this->options.headless} {}
+      context{this->options.dataDir, std::move(contentDir), std::move(fontDir), this->options.headless} {}
 
 int App::Run() {
     QuitSignal::Install();
@@ -38,15 +40,30 @@ int App::Run() {
                   << "; close it first, or give this one another --data-dir\n";
         return AlreadyRunningExitCode;
     }
+    // Only the one game that holds the data directory turns its logs over.
+    logFile.emplace(context.dataDir / "logs", "letterwheel");
     if (instanceLock->Result() == engine::InstanceLock::Outcome::Unavailable) {
         // Nothing can be written there either; the save store says so when it tries.
         engine::Log::Warning("[App] " + instanceLock->Error());
+    }
+    engine::Log::Info("[App] Letterwheel " + engine::BuildVersion::Text() + ", content " +
+                      context.contentDir.string() + ", fonts " +
+                      (context.fontDir.empty() ? std::string("of the system") : context.fontDir.string()) +
+                      ", data " + context.dataDir.string());
+    if (!std::filesystem::is_directory(context.contentDir)) {
+        // Logged, so the log file a desktop launch leaves behind says it too.
+        engine::Log::Error("[App] The game's content is missing: " + context.contentDir.string() +
+                           " is not a directory (reinstall the game, or set LW_CONTENT_DIR)");
+        return 1;
     }
     if (!OpenOutput()) {
         return 1;
     }
     scene.GetDisplay().SetSize(target->PixelWidth(), target->PixelHeight());
     scene.Service<engine::DataDirectory>().SetPath(context.dataDir);
+    if (!context.fontDir.empty()) {
+        scene.Service<engine::FontLibrary>().SetFontDirectory(context.fontDir.string());
+    }
     UseDictionarySettings();
     scene.SetService(std::make_unique<Ferlo::LinkSettings>(Ferlo::LinkSettings::Load(context.dataDir)));
     // The one place the game's scene is built.

@@ -8,6 +8,7 @@
 #include "engine/core/DrawData.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/InstanceLock.h"
+#include "engine/platform/LogFile.h"
 #include "engine/sdl/RenderTarget.h"
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlSubsystem.h"
@@ -25,7 +26,7 @@ class App {
     // Another game already runs with the same data directory.
     static constexpr int AlreadyRunningExitCode = 3;
 
-    App(AppOptions options, std::filesystem::path contentDir);
+    App(AppOptions options, std::filesystem::path contentDir, std::filesystem::path fontDir = {});
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
@@ -46,6 +47,8 @@ class App {
     AppContext context;
     // Held from before the scene is built until after it has saved for the last time.
     std::optional<engine::InstanceLock> instanceLock;
+    // Every log line of this session, from when the data directory is ours until after the last save.
+    std::optional<engine::LogFile> logFile;
     // Declared in teardown order, last first: the scene goes before the window, the window before SDL's
     // video.
     std::unique_ptr<engine::SdlSubsystem> video;

@@ -8,6 +8,7 @@ namespace app {
 struct AppContext {
     std::filesystem::path dataDir;     // persistent data (save file, preferences); exists
     std::filesystem::path contentDir;  // level files, word lists, other resources
+    std::filesystem::path fontDir;     // fonts shipped with the game; empty: the system's
     bool headless = false;
 };
 

@@ -23,6 +23,9 @@ struct AppOptions {
     int windowWidth = 540;
     int windowHeight = 960;
     bool help = false;
+    bool version = false;
+    // The terminal shows info lines too, not only warnings and errors.
+    bool verbose = false;
 };
 
 }  // namespace app

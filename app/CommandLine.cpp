@@ -92,9 +92,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, std
             if (!flag(o.help)) {
                 return fail("option '" + std::string(name) + "' takes no value");
             }
-        } else if (name == "--headless") {
-            if (!flag(o.headless)) {
-                return fail("option '--headless' takes no value");
+        } else if (name == "--headless" || name == "--version" || name == "--verbose") {
+            bool& target = name == "--headless" ? o.headless : name == "--version" ? o.version : o.verbose;
+            if (!flag(target)) {
+                return fail("option '" + std::string(name) + "' takes no value");
             }
         } else if (name == "--data-dir" || name == "--frames" || name == "--screenshot" ||
                    name == "--window" || name == "--autoplay" || name == "--screenshot-dir") {
@@ -171,6 +172,9 @@ std::string CommandLine::Usage() {
            "                      definitions come from the offline dictionary in the content\n"
            "  --dictionary-key KEY  the online dictionary's API key (process lists show it: prefer\n"
            "                      settings.json in the data directory)\n"
+           "  --verbose           also show information lines on the terminal, not only warnings and\n"
+           "                      errors (every line is in logs/letterwheel.log in the data directory)\n"
+           "  --version           show the version and exit\n"
            "  --help              show this help\n"
            "\n"
            "Exit codes: 0 done, 1 something could not be started or written, 2 bad options,\n"

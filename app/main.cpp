@@ -5,6 +5,9 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/BuildVersion.h"
+#include "engine/platform/InstalledFiles.h"
 
 namespace {
 
@@ -26,8 +29,16 @@ int main(int argc, char** argv) {
         std::cout << app::CommandLine::Usage();
         return 0;
     }
-    // The content shipped with the source tree, unless the environment points elsewhere.
-    std::string content = Env("LW_CONTENT_DIR");
-    app::App game(std::move(parsed.options), content.empty() ? LW_CONTENT_DIR : content);
+    if (parsed.options.version) {
+        std::cout << "letterwheel " << engine::BuildVersion::Text() << "\n";
+        return 0;
+    }
+    // The terminal is for what went wrong; the log file in the data directory has every line.
+    engine::Log::SetEchoLevel(parsed.options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    // The files installed beside the executable, unless the environment points the content elsewhere.
+    const auto files =
+        engine::InstalledFiles::For(engine::InstalledFiles::RunningExecutable(argc > 0 ? argv[0] : ""),
+                                    "letterwheel", Env("LW_CONTENT_DIR"));
+    app::App game(std::move(parsed.options), files.content, files.fonts);
     return game.Run();
 }

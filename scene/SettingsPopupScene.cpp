@@ -1,6 +1,7 @@
 #include "scene/SettingsPopupScene.h"
 
 #include "engine/core/Scene.h"
+#include "engine/platform/BuildVersion.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
@@ -53,10 +54,6 @@ Ferlo::ToggleSwitch& SwitchRow(GameObject& rows, const char* name, const char* g
 
 }  // namespace
 
-const char* GameVersion() {
-    return LW_GAME_VERSION;
-}
-
 Ferlo::Popup& BuildSettingsPopup(GameObject& popups, std::string privacyUrl) {
     PopupFrame frame = BuildPopupFrame(popups, "SettingsPopup", {PanelWidth, 0});
     GameObject& panel = *frame.panel;
@@ -91,7 +88,7 @@ Ferlo::Popup& BuildSettingsPopup(GameObject& popups, std::string privacyUrl) {
     });
     GameObject& version = Kit::Child(panel, "Version");
     Height(version, 60);
-    Kit::Label(version, std::string("Version ") + GameVersion(), 36, Kit::SoftInk, false);
+    Kit::Label(version, "Version " + engine::BuildVersion::Text(), 36, Kit::SoftInk, false);
     return pop;
 }
 

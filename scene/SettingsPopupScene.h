@@ -14,7 +14,4 @@ namespace scene {
 // opening `privacyUrl`, and the game's version. The panel grows with its rows.
 Ferlo::Popup& BuildSettingsPopup(engine::GameObject& popups, std::string privacyUrl);
 
-// The version of the game as the build names it ("1.2.3").
-const char* GameVersion();
-
 }  // namespace scene

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The one list of Debian packages that building, playing and testing need.
 # Installs only what is missing; runs `apt-get update` once, and only then.
-# Works as root or through sudo; never prompts (CI has no stdin).
+# Works as root or through sudo; never prompts (CI has no stdin). While another package manager run holds
+# apt's lock it waits, saying which process it waits for (scripts/wait-for-apt.sh).
 set -euo pipefail
 
 PACKAGES=(
@@ -15,6 +16,7 @@ PACKAGES=(
   wamerican wamerican-large scowl
   wordnet-base wordnet-dev
   xvfb xdotool
+  appstream desktop-file-utils dpkg-dev file
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
@@ -48,12 +50,17 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 export DEBIAN_FRONTEND=noninteractive
-if ! "${SUDO[@]}" apt-get update -q; then
+# Another package manager run (automatic updates at boot, a software centre) holds the lock: wait for it,
+# saying who it is, rather than fail. apt's own timeout covers the moment between that check and apt-get.
+"$(dirname "$0")/wait-for-apt.sh"
+APT_WAIT=(-o DPkg::Lock::Timeout=600)
+if ! "${SUDO[@]}" apt-get "${APT_WAIT[@]}" update -q; then
   echo "deps.sh: apt-get update failed (network, apt sources, or sudo needing a password)." >&2
   echo "deps.sh: install by hand with: sudo apt-get install ${missing[*]}" >&2
   exit 1
 fi
-if ! "${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"; then
+"$(dirname "$0")/wait-for-apt.sh"
+if ! "${SUDO[@]}" apt-get "${APT_WAIT[@]}" install -y -q --no-install-recommends "${missing[@]}"; then
   echo "deps.sh: could not install: ${missing[*]}" >&2
   exit 1
 fi

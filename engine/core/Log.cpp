@@ -12,6 +12,7 @@ struct LogState {
     std::vector<std::pair<int, Log::Listener>> listeners;
     int nextId = 1;
     bool echo = true;
+    LogLevel echoLevel = LogLevel::Info;
 };
 
 LogState& State() {
@@ -19,7 +20,9 @@ LogState& State() {
     return state;
 }
 
-const char* LevelName(LogLevel level) {
+}  // namespace
+
+const char* Log::LevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Info:
             return "info";
@@ -32,8 +35,6 @@ const char* LevelName(LogLevel level) {
     }
     return "?";
 }
-
-}  // namespace
 
 void Log::Info(std::string_view text) {
     Write(LogLevel::Info, text);
@@ -50,7 +51,7 @@ void Log::Write(LogLevel level, std::string_view text, std::string_view stackTra
     std::vector<Listener> listeners;
     {
         std::lock_guard lock(State().mutex);
-        if (State().echo) {
+        if (State().echo && level >= State().echoLevel) {
             std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
         }
         listeners.reserve(State().listeners.size());
@@ -79,6 +80,11 @@ void Log::RemoveListener(int id) {
 void Log::SetEchoToStderr(bool echo) {
     std::lock_guard lock(State().mutex);
     State().echo = echo;
+}
+
+void Log::SetEchoLevel(LogLevel lowest) {
+    std::lock_guard lock(State().mutex);
+    State().echoLevel = lowest;
 }
 
 LogCapture::LogCapture()

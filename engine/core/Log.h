@@ -15,8 +15,8 @@ struct LogMessage {
     std::string stackTrace;
 };
 
-// The platform log: one stream for the whole process. Messages go to stderr unless muted, and to every
-// listener.
+// The platform log: one stream for the whole process. Messages at or above the echo level go to stderr unless
+// muted; every message goes to every listener.
 class Log {
   public:
     using Listener = std::function<void(const LogMessage&)>;
@@ -31,6 +31,11 @@ class Log {
     static void RemoveListener(int id);
     // Quiets stderr (tests keep their output readable); listeners still hear everything.
     static void SetEchoToStderr(bool echo);
+    // The least important level stderr shows (Info, everything, unless set): a player's terminal shows
+    // only what went wrong.
+    static void SetEchoLevel(LogLevel lowest);
+    // "info", "warning", "error", "exception".
+    static const char* LevelName(LogLevel level);
 };
 
 // Collects every message while alive; tests read what was logged.

@@ -43,6 +43,12 @@ TEST(CommandLineTest, EveryOptionInBothForms) {
     }
     EXPECT_TRUE(Parse({"--help"}).options.help);
     EXPECT_TRUE(Parse({"-h"}).options.help);
+    const auto flags = Parse({"--version", "--verbose"});
+    ASSERT_FALSE(flags.error) << *flags.error;
+    EXPECT_TRUE(flags.options.version);
+    EXPECT_TRUE(flags.options.verbose);
+    EXPECT_FALSE(Parse({}).options.version);
+    EXPECT_FALSE(Parse({}).options.verbose);
 }
 
 TEST(CommandLineTest, WindowSidesUpToTheDrawableLimitAreTaken) {
@@ -81,6 +87,8 @@ TEST(CommandLineTest, WrongArgumentsSayWhatIsWrong) {
         {{"--window", "540x960x2"}, "WIDTHxHEIGHT"},
         {{"--window", "x960"}, "WIDTHxHEIGHT"},
         {{"--headless=yes"}, "takes no value"},
+        {{"--version=2"}, "'--version' takes no value"},
+        {{"--verbose=1"}, "'--verbose' takes no value"},
         {{"--autoplay"}, "'--autoplay' needs a value"},
         {{"--autoplay", "0"}, "at least 1"},
         {{"--autoplay", "all"}, "'all'"},
@@ -102,7 +110,7 @@ TEST(CommandLineTest, DefaultDataDirFollowsXdg) {
 TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--data-dir", "--headless", "--frames", "--screenshot", "--window",
-                               "--autoplay", "--screenshot-dir", "--help"}) {
+                               "--autoplay", "--screenshot-dir", "--verbose", "--version", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

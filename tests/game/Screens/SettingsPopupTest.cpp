@@ -9,6 +9,7 @@
 #include "GameScreensFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BuildVersion.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -188,9 +189,9 @@ TEST_F(SettingsPopupTest, ThePrivacyLinkOpensTheSetAddressAndTheVersionIsTheBuil
     OpenFromTheGear();
     h->Tap(*Pop().GetGameObject().Find("Panel/PrivacyButton"));
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/privacy-policy"});
-    EXPECT_STREQ(scene::GameVersion(), LW_EXPECTED_VERSION);
+    EXPECT_EQ(engine::BuildVersion::Number(), LW_EXPECTED_VERSION);
     EXPECT_EQ(Pop().GetGameObject().Find("Panel/Version")->GetComponent<engine::Text>()->GetText(),
-              std::string("Version ") + LW_EXPECTED_VERSION);
+              "Version " + engine::BuildVersion::Text());
 }
 
 TEST_F(SettingsPopupTest, Screenshots) {
