@@ -92,9 +92,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, std
             if (!flag(o.help)) {
                 return fail("option '" + std::string(name) + "' takes no value");
             }
-        } else if (name == "--headless") {
-            if (!flag(o.headless)) {
-                return fail("option '--headless' takes no value");
+        } else if (name == "--headless" || name == "--by-keyboard") {
+            if (!flag(name == "--headless" ? o.headless : o.byKeyboard)) {
+                return fail("option '" + std::string(name) + "' takes no value");
             }
         } else if (name == "--data-dir" || name == "--frames" || name == "--screenshot" ||
                    name == "--window" || name == "--autoplay" || name == "--screenshot-dir") {
@@ -142,6 +142,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, std
             return fail("unexpected argument '" + std::string(arg) + "'");
         }
     }
+    if (o.byKeyboard && !o.autoplay) {
+        return fail("option '--by-keyboard' goes with '--autoplay'");
+    }
     if (o.screenshotDir && !o.autoplay) {
         return fail("option '--screenshot-dir' goes with '--autoplay'");
     }
@@ -167,6 +170,7 @@ std::string CommandLine::Usage() {
            "  --autoplay N        play N levels from the saved progress by dragging across the letters,\n"
            "                      printing one line per level; exit code 0 when all N were completed\n"
            "  --screenshot-dir DIR  with --autoplay: a screenshot after each level, written to DIR\n"
+           "  --by-keyboard       with --autoplay: type the words and press Enter instead of dragging\n"
            "  --dictionary-url URL  the online dictionary's address (http:// or https://); without one,\n"
            "                      definitions come from the offline dictionary in the content\n"
            "  --dictionary-key KEY  the online dictionary's API key (process lists show it: prefer\n"
@@ -176,8 +180,9 @@ std::string CommandLine::Usage() {
            "Exit codes: 0 done, 1 something could not be started or written, 2 bad options,\n"
            "3 another game is already running with the same data directory.\n"
            "\n"
-           "Controls: drag across the letters with the mouse (or a finger) to form a word;\n"
-           "Escape goes back.\n";
+           "Controls: drag across the letters with the mouse (or a finger) to form a word, or type\n"
+           "its letters and press Enter (Backspace takes a letter back, Space shuffles); the mouse\n"
+           "wheel scrolls lists; Escape goes back (twice on the home screen to quit).\n";
 }
 
 }  // namespace app

@@ -154,7 +154,23 @@ engine::Routine Autoplay::Drag(std::vector<engine::Vector2> points) {
     }
 }
 
+engine::Routine Autoplay::TypeWord(std::string word) {
+    engine::Input& input = GetScene().GetInput();
+    for (char letter : word) {
+        input.PressLetter(letter);
+        co_await engine::NextFrame{};
+    }
+    input.PressKey(engine::Input::Key::Enter);
+    co_await engine::NextFrame{};
+}
+
 engine::Routine Autoplay::FormWord(std::string word) {
+    if (byKeyboard) {
+        co_await TypeWord(word);
+        co_await engine::Wait{BetweenWords};
+        co_await ClearInterruptions();
+        co_return;
+    }
     std::vector<engine::Vector2> points;
     for (int index : AutoplayPlan::LetterPath(WheelLetters(), word)) {
         if (auto centre = LetterCentre(index)) {

@@ -122,6 +122,13 @@ void BuildCell(GameObject& root, float side) {
     text.SetRaycastTarget(false);
     block.text = &text;
 
+    // A short bar under the letter marks a letter a hint gave.
+    GameObject& mark =
+        Kit::Placed(pop, "HintMark", Kit::BottomCentre, {0, side * 0.14f}, {side * 0.4f, side * 0.06f});
+    Kit::Picture(mark, nullptr, Color{1, 1, 1, 0.9f});
+    mark.SetActive(false);
+    block.hintMark = &mark;
+
     GameObject& coin = Kit::Child(root, "Coin");
     coin.Transform().SetSizeDelta({side * CoinSize, side * CoinSize});
     auto& coinImage = coin.AddComponent<engine::Image>();

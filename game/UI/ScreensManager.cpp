@@ -42,7 +42,15 @@ void ScreensManager::OnBackKey() {
         return;
     }
     if (CurrentScreenId() == homeID) {
-        GetScene().Service<engine::Application>().Quit();
+        const double now = GetTime().UnscaledElapsed();
+        if (quitAskedAt && now - *quitAskedAt <= QuitConfirmSeconds) {
+            GetScene().Service<engine::Application>().Quit();
+            return;
+        }
+        quitAskedAt = now;
+        if (InfoBanner* banner = noticeBanner.Get()) {
+            banner->ShowBannerInfo(QuitNotice);
+        }
     } else {
         GoBack();
     }
