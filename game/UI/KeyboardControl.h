@@ -20,7 +20,7 @@ class KeyboardControl : public engine::Component {
   public:
     // The keys as the settings popup lists them.
     static constexpr const char* KeysLine =
-        "Keys: letters select, Backspace takes back, Enter submits, Space shuffles, Esc goes back";
+        "Keys: letters select, Backspace undoes, Enter submits, Space shuffles, Esc goes back";
 
     // The dialog on top of the others, if one shows.
     static Popup* TopPopup();

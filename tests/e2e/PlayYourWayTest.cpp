@@ -154,6 +154,8 @@ TEST_F(PlayYourWayTest, EscapeOnTheHomeScreenAsksBeforeQuitting) {
     h->PressBack();
     EXPECT_FALSE(app.QuitRequested());
     EXPECT_EQ(Notice(), Ferlo::ScreensManager::QuitNotice);
+    h->StepSeconds(0.3f);
+    Screenshot("quit_notice");
     // Too late: the question is asked again.
     h->StepSeconds(2.5f);
     h->PressBack();
@@ -167,6 +169,9 @@ TEST_F(PlayYourWayTest, TapToSelectBuildsTheWordLetterByLetter) {
     EXPECT_EQ(Stored(Ferlo::PreferenceKeys::TapToSelect), -1) << "off until the player turns it on";
     TapSwitch(&Ferlo::SetPop::tapSwitch);
     EXPECT_EQ(Stored(Ferlo::PreferenceKeys::TapToSelect), 1);
+    TapAndSettle(game->ScreenParts().settingsButton->GetGameObject());
+    Screenshot("settings_popup_tap_on");
+    Press(Key::Enter);
     Play();
 
     auto tapLetter = [&](char letter) {
