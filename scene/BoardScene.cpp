@@ -124,7 +124,7 @@ void BuildCell(GameObject& root, float side) {
 
     // A short bar under the letter marks a letter a hint gave.
     GameObject& mark =
-        Kit::Placed(pop, "HintMark", Kit::BottomCentre, {0, side * 0.14f}, {side * 0.4f, side * 0.06f});
+        Kit::Placed(pop, "HintMark", Kit::BottomCentre, {0, side * 0.1f}, {side * 0.4f, side * 0.05f});
     Kit::Picture(mark, nullptr, Color{1, 1, 1, 0.9f});
     mark.SetActive(false);
     block.hintMark = &mark;
