@@ -86,8 +86,8 @@ Ferlo::Popup& BuildSettingsPopup(GameObject& popups, std::string privacyUrl) {
     pop.motionSwitch = &SwitchRow(rows, "MotionRow", PauseGlyph, "Reduced motion");
 
     GameObject& keys = Kit::Child(panel, "Keys");
-    Height(keys, 120);
-    Kit::Label(keys, Ferlo::KeyboardControl::KeysLine, 34, Kit::SoftInk, false)
+    Height(keys, 90);
+    Kit::Label(keys, Ferlo::KeyboardControl::KeysLine, 32, Kit::SoftInk, false)
         .SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Wrap);
 
     engine::Button& privacy = Kit::TextButton(panel, "PrivacyButton", {0.5f, 0.5f}, {0, 0}, {0, 130},

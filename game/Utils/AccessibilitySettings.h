@@ -8,7 +8,8 @@ namespace Ferlo {
 // The ways of playing a player can switch in the settings popup, kept in the preferences store:
 //   tap to select   letters are tapped one by one instead of dragged across;
 //   reduced motion  no animated backgrounds or streak particles, and flights and fades over quickly.
-// Neither changes a rule of the game. Both are off until the player (or the desktop) turns them on.
+// Neither changes a rule of the game. Both are off until the player turns them on: SDL 2 has no way to ask
+// the desktop whether it wants reduced motion, so the game cannot follow it there.
 class AccessibilitySettings : public SingleComponent<AccessibilitySettings> {
   public:
     // Flights and fades take this share of their usual time with reduced motion.
