@@ -220,8 +220,9 @@ void SelectLetter::ExtraWordFly(engine::RectTransform& animateTo) {
     engine::Vector2 t = Utils::SwitchToRectSpace(animateTo, Transform());
     engine::Vector2 end = t + flyTargetOffset;
     engine::Handle<engine::GameObject> flying = &copy->GetGameObject();
-    engine::Tweens::Path(copy->Transform(), {engine::Vector3(flyPathPoint), engine::Vector3(end)}, FlightTime,
-                         engine::PathType::CatmullRom, engine::PathMode::Local, FlightPathResolution)
+    engine::Tweens::Path(copy->Transform(), {engine::Vector3(flyPathPoint), engine::Vector3(end)},
+                         AccessibilitySettings::MotionTime(FlightTime), engine::PathType::CatmullRom,
+                         engine::PathMode::Local, FlightPathResolution)
         .SetEase(engine::Ease::InQuad)
         .SetLink(*this)
         .OnComplete([this, flying] {

@@ -1,10 +1,12 @@
 #include "game/UI/KeyboardControl.h"
 
+#include "engine/ads/AdOverlay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PointerEvents.h"
 #include "engine/core/Scene.h"
 #include "game/Manager/GamePlayController.h"
 #include "game/Manager/LettersCircle.h"
+#include "game/Manager/SelectLetter.h"
 #include "game/Popup/PopsManager.h"
 #include "game/UI/ScreenIds.h"
 #include "game/UI/ScreensManager.h"
@@ -67,12 +69,25 @@ void KeyboardControl::Update() {
     const std::vector<engine::Input::KeyPress>& keys = GetScene().GetInput().Keys();
     for (const engine::Input::KeyPress& key : keys) {
         // Looked up again for every key: the key before may have opened or closed a dialog.
+        // A full-screen ad has the player's attention; it is closed with its own button.
+        if (GetScene().FindObjectOfType<engine::AdOverlay>()) {
+            continue;
+        }
         if (Popup* popup = TopPopup()) {
             OnPopupKey(*popup, key);
             continue;
         }
         ScreensManager* screens = ScreensManager::IsExists() ? ScreensManager::Instance() : nullptr;
         GamePlayController* game = GamePlayController::IsExists() ? GamePlayController::Instance() : nullptr;
+        // The explanation of extra words waits over the wheel for its continue button, which Enter presses.
+        SelectLetter* display = game ? game->choosedLetters.Get() : nullptr;
+        if (display && display->hintFindExtraWordTEXT &&
+            display->hintFindExtraWordTEXT->GetGameObject().ActiveInHierarchy()) {
+            if (key.key == Key::Enter) {
+                display->OnContinueBtnClick();
+            }
+            continue;
+        }
         LettersCircle* wheel = game ? game->lettersWheel.Get() : nullptr;
         if (screens && screens->CurrentScreenId() == ScreenIds::Game && wheel &&
             wheel->IsActiveAndEnabled()) {
