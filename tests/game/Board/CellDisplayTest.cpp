@@ -38,7 +38,7 @@ TEST_P(CellStateTest, StateDecidesBackgroundLetterHintMarkAndCoin) {
     EXPECT_EQ(cell.CurrentState, c.state);
     EXPECT_EQ(cell.bgImg->GetGameObject().ActiveSelf(), c.background);
     EXPECT_EQ(cell.text->Color(), (engine::Color{1, 1, 1, c.letterAlpha}));
-    // Hinted and found letters look alike but for the hint's mark, which needs no colour to be seen.
+    // Hinted and found letters look alike but for the hint's dot, which needs no colour to be seen.
     EXPECT_EQ(cell.hintMark->ActiveSelf(), c.hintMark);
     // A revealed letter hides its coin; the cell still counts as a coin cell.
     EXPECT_EQ(cell.coinObj->ActiveSelf(), c.state == State::Blank);
