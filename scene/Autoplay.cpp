@@ -49,20 +49,6 @@ engine::Vector2 CentreOf(const engine::GameObject& object) {
     return t.LocalToScreen(t.GetRect().Center());
 }
 
-// The dialog on top of the others, if any.
-Ferlo::Popup* TopPopup() {
-    Ferlo::PopsManager* pops = Ferlo::PopsManager::Instance();
-    if (!pops) {
-        return nullptr;
-    }
-    for (auto it = pops->activePopups.rbegin(); it != pops->activePopups.rend(); ++it) {
-        if (Ferlo::Popup* popup = it->Get(); popup && popup->IsShowing()) {
-            return popup;
-        }
-    }
-    return nullptr;
-}
-
 bool Showing(const engine::GameObject* object) {
     return object && object->ActiveInHierarchy();
 }
@@ -232,7 +218,7 @@ engine::Routine Autoplay::ClearInterruptions() {
     }
     // Any other dialog over the level-complete popup (a rating request): the back key dismisses it.
     Ferlo::PopsManager* pops = Ferlo::PopsManager::Instance();
-    Ferlo::Popup* top = TopPopup();
+    Ferlo::Popup* top = pops ? pops->TopPopup() : nullptr;
     if (top && pops && top != pops->GetPopById(LevelCompletePopup)) {
         GetScene().GetInput().PressBack();
         co_await engine::NextFrame{};

@@ -22,11 +22,10 @@ class Scene;
 //         release, click, and drag (any of the three drag interfaces).
 //   Move  while pressed: the drag handler gets OnBeginDrag on the first move, then OnDrag on every move. Once
 //         the pointer is further than the drag threshold from where it went down, the press is no click.
-//   Scroll the nearest scroll handler above the top-most raycast target under the point gets OnScroll; a
-//   press
-//         in progress is not disturbed.
 //   Up    OnPointerUp, then OnPointerClick if the press still counts as a click and the nearest click handler
 //         above what is under the pointer now is the one found at the press, then OnEndDrag if a drag began.
+//   Scroll (mouse wheel, trackpad; pressed or not) the nearest scroll handler above the top-most raycast
+//         target under the point gets OnScroll; a press in progress is not disturbed.
 // Handlers that were destroyed or disabled in between are skipped. The threshold is in reference units and
 // scaled by the canvas scale factor.
 class EventSystem : public SceneSystem {

@@ -15,19 +15,6 @@ namespace Ferlo {
 
 using Key = engine::Input::Key;
 
-Popup* KeyboardControl::TopPopup() {
-    PopsManager* pops = PopsManager::IsExists() ? PopsManager::Instance() : nullptr;
-    if (!pops) {
-        return nullptr;
-    }
-    for (auto it = pops->activePopups.rbegin(); it != pops->activePopups.rend(); ++it) {
-        if (Popup* popup = it->Get(); popup && popup->IsShowing()) {
-            return popup;
-        }
-    }
-    return nullptr;
-}
-
 void KeyboardControl::Click(engine::GameObject& object) {
     if (!object.ActiveInHierarchy()) {
         return;
@@ -73,7 +60,8 @@ void KeyboardControl::Update() {
         if (GetScene().FindObjectOfType<engine::AdOverlay>()) {
             continue;
         }
-        if (Popup* popup = TopPopup()) {
+        PopsManager* pops = PopsManager::IsExists() ? PopsManager::Instance() : nullptr;
+        if (Popup* popup = pops ? pops->TopPopup() : nullptr) {
             OnPopupKey(*popup, key);
             continue;
         }

@@ -23,8 +23,6 @@ class KeyboardControl : public engine::Component {
     static constexpr const char* KeysLine =
         "Keys: letters select, Backspace undoes, Enter submits, Space shuffles, Esc goes back";
 
-    // The dialog on top of the others, if one shows.
-    static Popup* TopPopup();
     // What a tap on the object does: its press, release and click handlers, as the pointer would reach them.
     static void Click(engine::GameObject& object);
 
