@@ -93,6 +93,7 @@ void App::UseDictionarySettings() {
 
 void App::StartAutoplay() {
     autoplay = &game->AddAutoplay(*options.autoplay);
+    autoplay->byKeyboard = options.byKeyboard;
     autoplay->onLevelPlayed = [this](const scene::Autoplay::LevelReport& report) {
         std::cout << "Level " << report.levelNumber << " completed: " << report.wordsFound << " words, "
                   << report.extraWords << " extra, " << report.coins << " coins" << std::endl;

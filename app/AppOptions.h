@@ -15,6 +15,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshot;
     // Play this many levels by pointer input, then end (exit code 0 when all were completed).
     std::optional<int> autoplay;
+    // Autoplay: type each word's letters and press Enter instead of dragging.
+    bool byKeyboard = false;
     // Autoplay: a screenshot after each completed level goes here.
     std::optional<std::filesystem::path> screenshotDir;
     // The dictionary service (base address, API key), over what the settings file says.

@@ -13,6 +13,22 @@ constexpr int MinWindowSide = 64;
 // surfaces not far above 8192 pixels a side; 4096 keeps well clear of that on every aspect ratio.
 constexpr int MaxWindowSide = 4096;
 
+// The options that take no value, and what each one sets.
+bool* FlagOption(AppOptions& o, std::string_view name) {
+    constexpr std::pair<std::string_view, bool AppOptions::*> Flags[] = {
+        {"--headless", &AppOptions::headless},
+        {"--version", &AppOptions::version},
+        {"--verbose", &AppOptions::verbose},
+        {"--by-keyboard", &AppOptions::byKeyboard},
+    };
+    for (const auto& [flagName, member] : Flags) {
+        if (flagName == name) {
+            return &(o.*member);
+        }
+    }
+    return nullptr;
+}
+
 std::optional<int> ParseInt(std::string_view text) {
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -92,9 +108,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, std
             if (!flag(o.help)) {
                 return fail("option '" + std::string(name) + "' takes no value");
             }
-        } else if (name == "--headless" || name == "--version" || name == "--verbose") {
-            bool& target = name == "--headless" ? o.headless : name == "--version" ? o.version : o.verbose;
-            if (!flag(target)) {
+        } else if (bool* target = FlagOption(o, name)) {
+            if (!flag(*target)) {
                 return fail("option '" + std::string(name) + "' takes no value");
             }
         } else if (name == "--data-dir" || name == "--frames" || name == "--screenshot" ||
@@ -143,6 +158,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, std
             return fail("unexpected argument '" + std::string(arg) + "'");
         }
     }
+    if (o.byKeyboard && !o.autoplay) {
+        return fail("option '--by-keyboard' goes with '--autoplay'");
+    }
     if (o.screenshotDir && !o.autoplay) {
         return fail("option '--screenshot-dir' goes with '--autoplay'");
     }
@@ -168,6 +186,7 @@ std::string CommandLine::Usage() {
            "  --autoplay N        play N levels from the saved progress by dragging across the letters,\n"
            "                      printing one line per level; exit code 0 when all N were completed\n"
            "  --screenshot-dir DIR  with --autoplay: a screenshot after each level, written to DIR\n"
+           "  --by-keyboard       with --autoplay: type the words and press Enter instead of dragging\n"
            "  --dictionary-url URL  the online dictionary's address (http:// or https://); without one,\n"
            "                      definitions come from the offline dictionary in the content\n"
            "  --dictionary-key KEY  the online dictionary's API key (process lists show it: prefer\n"
@@ -180,8 +199,9 @@ std::string CommandLine::Usage() {
            "Exit codes: 0 done, 1 something could not be started or written, 2 bad options,\n"
            "3 another game is already running with the same data directory.\n"
            "\n"
-           "Controls: drag across the letters with the mouse (or a finger) to form a word;\n"
-           "Escape goes back.\n";
+           "Controls: drag across the letters with the mouse (or a finger) to form a word, or type\n"
+           "its letters and press Enter (Backspace takes a letter back, Space shuffles); the mouse\n"
+           "wheel scrolls lists; Escape goes back (twice on the home screen to quit).\n";
 }
 
 }  // namespace app

@@ -49,20 +49,6 @@ engine::Vector2 CentreOf(const engine::GameObject& object) {
     return t.LocalToScreen(t.GetRect().Center());
 }
 
-// The dialog on top of the others, if any.
-Ferlo::Popup* TopPopup() {
-    Ferlo::PopsManager* pops = Ferlo::PopsManager::Instance();
-    if (!pops) {
-        return nullptr;
-    }
-    for (auto it = pops->activePopups.rbegin(); it != pops->activePopups.rend(); ++it) {
-        if (Ferlo::Popup* popup = it->Get(); popup && popup->IsShowing()) {
-            return popup;
-        }
-    }
-    return nullptr;
-}
-
 bool Showing(const engine::GameObject* object) {
     return object && object->ActiveInHierarchy();
 }
@@ -154,7 +140,23 @@ engine::Routine Autoplay::Drag(std::vector<engine::Vector2> points) {
     }
 }
 
+engine::Routine Autoplay::TypeWord(std::string word) {
+    engine::Input& input = GetScene().GetInput();
+    for (char letter : word) {
+        input.PressLetter(letter);
+        co_await engine::NextFrame{};
+    }
+    input.PressKey(engine::Input::Key::Enter);
+    co_await engine::NextFrame{};
+}
+
 engine::Routine Autoplay::FormWord(std::string word) {
+    if (byKeyboard) {
+        co_await TypeWord(word);
+        co_await engine::Wait{BetweenWords};
+        co_await ClearInterruptions();
+        co_return;
+    }
     std::vector<engine::Vector2> points;
     for (int index : AutoplayPlan::LetterPath(WheelLetters(), word)) {
         if (auto centre = LetterCentre(index)) {
@@ -216,7 +218,7 @@ engine::Routine Autoplay::ClearInterruptions() {
     }
     // Any other dialog over the level-complete popup (a rating request): the back key dismisses it.
     Ferlo::PopsManager* pops = Ferlo::PopsManager::Instance();
-    Ferlo::Popup* top = TopPopup();
+    Ferlo::Popup* top = pops ? pops->TopPopup() : nullptr;
     if (top && pops && top != pops->GetPopById(LevelCompletePopup)) {
         GetScene().GetInput().PressBack();
         co_await engine::NextFrame{};

@@ -20,9 +20,9 @@ namespace scene {
 // first-play guide asks, presses on the first letter of every target word still hidden, drags across its
 // letters in order and lifts; it also forms one extra word where the letters allow one, and buys a single
 // hint every few levels. Every press, move and release goes into the scene's pointer input, so the game sees
-// nothing it would not see from a player. A daily gift offered at the start is taken first, by tapping
-// a box. After each completed level it reports, and on the level-complete
-// popup it presses the play-next button.
+// nothing it would not see from a player; with byKeyboard the words are typed instead. A daily gift offered
+// at the start is taken first, by tapping a box. After each completed level it reports, and on the
+// level-complete popup it presses the play-next button.
 class Autoplay : public engine::Component {
   public:
     struct LevelReport {
@@ -34,6 +34,8 @@ class Autoplay : public engine::Component {
 
     // Configured.
     int levelsToPlay = 1;
+    // Form words by typing their letters and pressing Enter, as a keyboard player does, instead of dragging.
+    bool byKeyboard = false;
     // A single hint on every this many levels (0: never).
     int hintEveryLevels = 3;
     // Game seconds a level may take before the run gives up.
@@ -60,6 +62,8 @@ class Autoplay : public engine::Component {
     engine::Routine PassGuides();
     engine::Routine Tap(engine::Vector2 screen);
     engine::Routine Drag(std::vector<engine::Vector2> points);
+    // The word's letter keys, a frame each, then Enter.
+    engine::Routine TypeWord(std::string word);
     // Waits until `done` holds or `seconds` pass; false on the time running out.
     engine::Routine WaitFor(std::function<bool()> done, float seconds, bool* ok);
 

@@ -1,5 +1,6 @@
 #include "scene/BoardScene.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Bind.h"
@@ -121,6 +122,13 @@ void BuildCell(GameObject& root, float side) {
     text.SetColor(Color{1, 1, 1, 0});
     text.SetRaycastTarget(false);
     block.text = &text;
+
+    // A small dot in the upper right corner marks a letter a hint gave.
+    const float dot = std::max(6.0f, side * 0.12f);
+    GameObject& mark = Kit::Placed(pop, "HintMark", {1, 1}, {-side * 0.16f, -side * 0.16f}, {dot, dot});
+    Kit::Picture(mark, Kit::Shapes(root).Disc(int(dot)), Color{1, 1, 1, 0.9f});
+    mark.SetActive(false);
+    block.hintMark = &mark;
 
     GameObject& coin = Kit::Child(root, "Coin");
     coin.Transform().SetSizeDelta({side * CoinSize, side * CoinSize});

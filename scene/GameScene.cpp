@@ -11,8 +11,10 @@
 #include "game/Save/SaveDataManager.h"
 #include "game/UI/AdjustRectForSafeArea.h"
 #include "game/UI/GameBg.h"
+#include "game/UI/KeyboardControl.h"
 #include "game/UI/RewardButton.h"
 #include "game/UI/ScreensManager.h"
+#include "game/Utils/AccessibilitySettings.h"
 #include "scene/AdsScene.h"
 #include "scene/DailyGiftScene.h"
 #include "scene/GameplayScene.h"
@@ -54,6 +56,9 @@ GameScene::GameScene(engine::Scene& scene, const GameSceneSettings& settings) : 
 void GameScene::BuildManagers(std::span<const PopupRow> popupRows) {
     scene.CreateObject("SaveDataManager", managers).AddComponent<Ferlo::SaveDataManager>();
     managers->AddComponent<Ferlo::Fps>();
+    // Before the themes: their animated backgrounds ask whether the player wants them.
+    managers->AddComponent<Ferlo::AccessibilitySettings>();
+    managers->AddComponent<Ferlo::KeyboardControl>();
     BuildThemes(*managers);
     BuildSounds(*managers);
     Ferlo::InfoBanner& banner = BuildInfoBanner(*game.wheelArea);
@@ -64,6 +69,7 @@ void GameScene::BuildManagers(std::span<const PopupRow> popupRows) {
         BuildScreens({screens, topBar, popups, coinLayer, managers, backgroundImage}, game, popupRows);
     BuildDailyGift(*managers);
     screensParts.screensManager->gameBG = gameBg;
+    screensParts.screensManager->noticeBanner = &notices;
     Ferlo::RewardButton& rewardButton = BuildRewardButton(*game.wheelArea);
     rewardButton.Transform().SetAnchors({0.5f, 0}, {0.5f, 0});
     rewardButton.Transform().SetAnchoredPosition(GameScreen::RewardButtonPosition);

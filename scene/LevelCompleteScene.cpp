@@ -166,6 +166,7 @@ Ferlo::LevelFinishPop& BuildLevelCompletePopup(GameObject& popups) {
     pop.nextLevelBtnTxt = &Kit::ButtonLabel(next);
     pop.flowingLightAnimator = &AddFlowingLight(next);
     next.OnClick.AddListener(engine::Bind(pop, &Ferlo::LevelFinishPop::OnPlayNextBtnClicked));
+    pop.defaultButton = &next.GetGameObject();
     Kit::TextButton(panel, "BackButton", Bottom, {0, 110}, {440, 126}, Kit::Track, "BACK", Kit::Ink, 48)
         .OnClick.AddListener(engine::Bind(pop, &Ferlo::LevelFinishPop::OnBackClicked));
     return pop;

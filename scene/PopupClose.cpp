@@ -1,5 +1,6 @@
 #include "scene/PopupClose.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "game/Popup/Popup.h"
@@ -7,6 +8,10 @@
 namespace scene {
 
 void HideOnClick(engine::Button& button, Ferlo::Popup& popup, bool cancelled) {
+    // Enter answers a dialog with its first closing button unless its builder named another.
+    if (!popup.defaultButton) {
+        popup.defaultButton = &button.GetGameObject();
+    }
     engine::Handle<Ferlo::Popup> self(&popup);
     button.OnClick.AddListener([self, cancelled] {
         if (self) {

@@ -14,6 +14,7 @@
 #include "game/Manager/LevelLetterPreview.h"
 #include "game/UI/ChapterUI.h"
 #include "game/UI/LevelPrev.h"
+#include "game/UI/LockedNotice.h"
 #include "game/UI/PackItemUI.h"
 #include "game/UI/UIAnimation.h"
 #include "scene/GameScreen.h"
@@ -73,6 +74,14 @@ SelectionList ListScreen(GameObject& screens, const char* name) {
     return list;
 }
 
+// An invisible cover over the whole item, shown while it is locked, so a tap anywhere on it hears why.
+Ferlo::LockedNotice& LockedCover(GameObject& item) {
+    GameObject& cover = Kit::Stretched(item, "LockedCover");
+    Kit::Picture(cover, nullptr, Color{1, 1, 1, 0}).SetRaycastTarget(true);
+    cover.SetActive(false);
+    return cover.AddComponent<Ferlo::LockedNotice>();
+}
+
 // A mark at the row's right end: a disc with an icon.
 GameObject& Mark(GameObject& row, const char* name, const char* glyph, Color face, Color ink) {
     GameObject& mark = Kit::Placed(row, name, {1, 0.5f}, {-86, 0}, {MarkSide, MarkSide});
@@ -122,6 +131,7 @@ void BuildChapterRow(GameObject& root) {
     chapter.startIc = &start;
     chapter.completeIc = &done;
     chapter.lockIc = &lock;
+    chapter.lockNotice = &LockedCover(root);
 }
 
 // The next level to play swells and settles, over and over.
@@ -172,6 +182,13 @@ void BuildLevelTile(GameObject& root) {
                                {6, 55, 40, PreviewY},
                                {7, 57, 36, PreviewY}};
 
+    // A completed level carries a tick in its corner.
+    GameObject& done = Kit::Placed(root, "Completed", {1, 0}, {-44, 44}, {64, 64});
+    tile.colorGraphics.emplace_back(&Kit::Picture(done, Kit::Shapes(root).Disc(64), Color::White()));
+    GameObject& tick = Kit::Stretched(done, "Icon");
+    Kit::Icon(tick, Kit::CheckGlyph, 36, Color::White());
+    tile.completeFlag = &done;
+
     GameObject& lock = Kit::Stretched(root, "Lock");
     lock.Transform().SetOffsetMin({18, 18});
     lock.Transform().SetOffsetMax({-18, -104});
@@ -179,6 +196,7 @@ void BuildLevelTile(GameObject& root) {
     GameObject& icon = Kit::Stretched(lock, "Icon");
     Kit::Icon(icon, Kit::LockGlyph, 80, Kit::SoftInk);
     tile.lockFlag = &lock;
+    tile.lockNotice = &LockedCover(root);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/Popup/SetPop.h"
+#include "game/UI/KeyboardControl.h"
 #include "game/UI/ToggleSwitch.h"
 #include "scene/PopupClose.h"
 #include "scene/PopupScene.h"
@@ -25,6 +26,8 @@ constexpr float PanelWidth = 900;
 constexpr float RowHeight = 150;
 constexpr const char* MusicGlyph = "\xEF\x80\x81";   // U+F001
 constexpr const char* VolumeGlyph = "\xEF\x80\xA8";  // U+F028, a speaker
+constexpr const char* HandGlyph = "\xEF\x82\xA6";    // U+F0A6, a pointing hand
+constexpr const char* PauseGlyph = "\xEF\x81\x8C";   // U+F04C, pause
 
 void Height(GameObject& object, float height) {
     object.AddComponent<engine::LayoutElement>().SetPreferredHeight(height);
@@ -76,6 +79,13 @@ Ferlo::Popup& BuildSettingsPopup(GameObject& popups, std::string privacyUrl) {
     Kit::Column(rows, 0);
     pop.musicSwitch = &SwitchRow(rows, "MusicRow", MusicGlyph, "Music");
     pop.soundSwitch = &SwitchRow(rows, "SoundRow", VolumeGlyph, "Sound effects");
+    pop.tapSwitch = &SwitchRow(rows, "TapRow", HandGlyph, "Tap to select");
+    pop.motionSwitch = &SwitchRow(rows, "MotionRow", PauseGlyph, "Reduced motion");
+
+    GameObject& keys = Kit::Child(panel, "Keys");
+    Height(keys, 90);
+    Kit::Label(keys, Ferlo::KeyboardControl::KeysLine, 32, Kit::SoftInk, false)
+        .SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Wrap);
 
     engine::Button& privacy = Kit::TextButton(panel, "PrivacyButton", {0.5f, 0.5f}, {0, 0}, {0, 130},
                                               Kit::Track, "PRIVACY POLICY", Kit::Action, 46);

@@ -236,6 +236,8 @@ Ferlo::SelectLetter& AddChosenLetters(GameObject& area) {
     auto& group = pill.AddComponent<engine::CanvasGroup>();
     group.SetBlocksRaycasts(false);
     display.bg = &Kit::Panel(pill, PanelAccent, PillHeight / 2);
+    // Tappable when the display lets its canvas group block raycasts (tap to select).
+    display.bg->SetRaycastTarget(true);
     auto& layout = pill.AddComponent<engine::HorizontalLayoutGroup>();
     layout.SetPadding({48, 48, 4, 4});
     layout.SetChildAlignment(engine::LayoutGroup::Alignment::MiddleCenter);
@@ -306,6 +308,9 @@ Wheel BuildWheel(GameObject& wheelArea, GameObject& overlay) {
     // The pill shows the selection as it changes, in the wheel's colour.
     parts.wheel->OnSelectedLettersUpdated.AddListener(
         engine::Bind(parts.choosedLetters, &Ferlo::SelectLetter::SetSelectLetter));
+    // With tap to select, a tap on the pill submits the word.
+    parts.choosedLetters->OnTapped.AddListener(
+        engine::Bind(*parts.wheel, &Ferlo::LettersCircle::SubmitSelection));
     return parts;
 }
 

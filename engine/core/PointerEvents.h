@@ -12,6 +12,8 @@ struct PointerEventData {
     Vector2 position;
     Vector2 pressPosition;
     Vector2 delta;
+    // A scroll: wheel notches (fractions from a trackpad), y positive away from the player.
+    Vector2 scrollDelta;
     bool dragging = false;
     // The object that received the press, and the object under the pointer now (either may be gone).
     Handle<GameObject> pointerPress;
@@ -54,6 +56,14 @@ class IEndDragHandler {
   public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& data) = 0;
+};
+
+// A mouse wheel or trackpad scroll over the object; it goes to the nearest handler from the top-most raycast
+// target under the pointer upwards, whether or not the pointer is pressed.
+class IScrollHandler {
+  public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
 };
 
 }  // namespace engine

@@ -57,10 +57,10 @@ void SdlEventPump::Handle(const SDL_Event& event) {
             HandleFinger(event.tfinger);
             break;
         case SDL_KEYDOWN:
-            if (!event.key.repeat &&
-                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-                input.PressBack();
-            }
+            HandleKey(event.key);
+            break;
+        case SDL_MOUSEWHEEL:
+            HandleWheel(event.wheel);
             break;
         default:
             break;
@@ -108,6 +108,38 @@ void SdlEventPump::HandleFinger(const SDL_TouchFingerEvent& event) {
         input.PointerUp(p);
         fingerDown = false;
     }
+}
+
+void SdlEventPump::HandleKey(const SDL_KeyboardEvent& event) {
+    Input& input = scene.GetInput();
+    const SDL_Keycode key = event.keysym.sym;
+    // Holding Backspace keeps taking letters off; a held letter, Enter or Space acts once.
+    if (key == SDLK_BACKSPACE) {
+        input.PressKey(Input::Key::Backspace);
+    }
+    if (event.repeat) {
+        return;
+    }
+    // Shortcuts with Ctrl, Alt or the system key belong to the desktop, not to the game.
+    const bool modified = (event.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0;
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+        input.PressBack();
+    } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+        input.PressKey(Input::Key::Enter);
+    } else if (key == SDLK_SPACE && !modified) {
+        input.PressKey(Input::Key::Space);
+    } else if (key >= SDLK_a && key <= SDLK_z && !modified) {
+        input.PressLetter(char(key));
+    }
+}
+
+void SdlEventPump::HandleWheel(const SDL_MouseWheelEvent& event) {
+    if (event.which == SDL_TOUCH_MOUSEID) {
+        return;
+    }
+    // The amounts stay as the desktop delivers them, so a player's choice of "natural" scrolling holds.
+    const Vector2 at = window.ToScreen(float(event.mouseX) + 0.5f, float(event.mouseY) + 0.5f);
+    scene.GetInput().PointerScroll(at, {event.preciseX, event.preciseY});
 }
 
 void SdlEventPump::SetPaused(bool value) {

@@ -8,8 +8,9 @@ class Scene;
 class SdlWindow;
 
 // Turns SDL's events into what the scene understands: mouse and the first touch into the single pointer,
-// Escape (and a device back button) into the back key, size changes into the display size, minimise or focus
-// loss into a pause and restore into a resume.
+// Escape (and a device back button) into the back key, letters, Backspace, Enter and Space into key presses,
+// the mouse wheel and trackpad scrolling into scroll samples at the mouse, size changes into the display
+// size, minimise or focus loss into a pause and restore into a resume.
 class SdlEventPump {
   public:
     SdlEventPump(SdlWindow& window, Scene& scene) : window(window), scene(scene) {}
@@ -22,6 +23,8 @@ class SdlEventPump {
   private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void HandleFinger(const SDL_TouchFingerEvent& event);
+    void HandleKey(const SDL_KeyboardEvent& event);
+    void HandleWheel(const SDL_MouseWheelEvent& event);
     void SetPaused(bool value);
     void UpdateDisplaySize();
 

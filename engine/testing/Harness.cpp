@@ -107,9 +107,27 @@ Vector2 Harness::CenterOf(const GameObject& object) {
     return t.TransformPoint(t.GetRect().Center());
 }
 
+void Harness::Scroll(Point at, float notches) {
+    pointer = at.Screen();
+    scene.GetInput().PointerScroll(pointer, {0, notches});
+    Step();
+}
+
 void Harness::PressBack() {
     scene.GetInput().PressBack();
     Step();
+}
+
+void Harness::PressKey(Input::Key key) {
+    scene.GetInput().PressKey(key);
+    Step();
+}
+
+void Harness::Type(std::string_view letters) {
+    for (char letter : letters) {
+        scene.GetInput().PressLetter(letter);
+        Step();
+    }
 }
 
 GameObject& Harness::Find(std::string_view nameOrPath, CallSite where) const {

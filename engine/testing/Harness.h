@@ -79,8 +79,14 @@ class Harness {
     Vector2 PointerPosition() const { return pointer; }
     static Vector2 CenterOf(const GameObject& object);
 
+    // A mouse wheel or trackpad at a point: `notches` up (away from the player) when positive; one frame.
+    void Scroll(Point at, float notches);
+
     // Back key: pressed for the next frame, which is stepped.
     void PressBack();
+    // Other keys, the same way: one key, or one letter key per character of `letters`, a frame each.
+    void PressKey(Input::Key key);
+    void Type(std::string_view letters);
 
     // The object with this name (depth first), or at this path from a root ("Canvas/Panel/Title"); a miss
     // fails the test at the caller's line, naming what was found on the way, and stops it.

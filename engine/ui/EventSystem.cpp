@@ -64,6 +64,9 @@ void EventSystem::Tick(FramePhase phase) {
             case Input::PointerPhase::Up:
                 Release(sample.position);
                 break;
+            case Input::PointerPhase::Scroll:
+                Scroll(sample.position, sample.scroll);
+                break;
         }
     }
 }
@@ -168,6 +171,20 @@ void EventSystem::Release(Vector2 position) {
     upHandler.Reset();
     clickHandler.Reset();
     dragHandler.Reset();
+}
+
+void EventSystem::Scroll(Vector2 position, Vector2 notches) {
+    GameObject* target = HitObject(position);
+    auto* handler = dynamic_cast<IScrollHandler*>(FindHandler<IScrollHandler>(target));
+    if (!handler) {
+        return;
+    }
+    PointerEventData scroll;
+    scroll.position = position;
+    scroll.pressPosition = position;
+    scroll.scrollDelta = notches;
+    scroll.pointerCurrentRaycast = target;
+    handler->OnScroll(scroll);
 }
 
 }  // namespace engine

@@ -24,6 +24,8 @@ class Scene;
 //         the pointer is further than the drag threshold from where it went down, the press is no click.
 //   Up    OnPointerUp, then OnPointerClick if the press still counts as a click and the nearest click handler
 //         above what is under the pointer now is the one found at the press, then OnEndDrag if a drag began.
+//   Scroll (mouse wheel, trackpad; pressed or not) the nearest scroll handler above the top-most raycast
+//         target under the point gets OnScroll; a press in progress is not disturbed.
 // Handlers that were destroyed or disabled in between are skipped. The threshold is in reference units and
 // scaled by the canvas scale factor.
 class EventSystem : public SceneSystem {
@@ -47,6 +49,7 @@ class EventSystem : public SceneSystem {
     void Press(Vector2 position);
     void Move(Vector2 position);
     void Release(Vector2 position);
+    void Scroll(Vector2 position, Vector2 notches);
     GameObject* HitObject(Vector2 position) const;
 
     Scene& scene;

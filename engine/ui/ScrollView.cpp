@@ -126,13 +126,26 @@ void ScrollView::OnDrag(PointerEventData& data) {
     if (!dragging || !content) {
         return;
     }
-    float y = dragStartY + Viewport().ScreenToLocal(data.position).y - dragStartCursor;
+    SetContentY(Constrained(dragStartY + Viewport().ScreenToLocal(data.position).y - dragStartCursor));
+}
+
+float ScrollView::Constrained(float y) const {
     float offset = Offset(y - ContentY());
     y += offset;
     if (movement == MovementType::Elastic && offset != 0) {
         y -= RubberDelta(offset, ViewSpan().Size());
     }
-    SetContentY(y);
+    return y;
+}
+
+void ScrollView::OnScroll(PointerEventData& data) {
+    if (!content || !IsActiveAndEnabled() || dragging) {
+        return;
+    }
+    // A notch away from the player brings the earlier content into view, so the content moves down.
+    velocity = 0;
+    SetContentY(Constrained(ContentY() - data.scrollDelta.y * scrollSensitivity));
+    previousY = ContentY();
 }
 
 void ScrollView::OnEndDrag(PointerEventData& /*data*/) {

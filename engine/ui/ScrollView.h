@@ -12,7 +12,13 @@ namespace engine {
 // viewport clips it. Elastic movement lets the content be pulled past its ends and springs it back;
 // clamped movement stops it there. With inertia the content keeps gliding after a release and slows down.
 // Content shorter than the viewport does not scroll: content anchored to the top stays at the top.
-class ScrollView : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+// A mouse wheel or trackpad over the view moves the content as a drag of the same length would, with the
+// same clamping and the same rubber band at the ends, which then springs back.
+class ScrollView : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
   public:
     enum class MovementType { Elastic, Clamped };
 
@@ -30,6 +36,9 @@ class ScrollView : public Component, public IBeginDragHandler, public IDragHandl
     // Fraction of the gliding speed left after one second.
     float DecelerationRate() const { return decelerationRate; }
     void SetDecelerationRate(float value) { decelerationRate = value; }
+    // Viewport units one wheel notch moves the content.
+    float ScrollSensitivity() const { return scrollSensitivity; }
+    void SetScrollSensitivity(float units) { scrollSensitivity = units; }
 
     // Upward speed of the content, viewport units per second.
     float Velocity() const { return velocity; }
@@ -44,6 +53,7 @@ class ScrollView : public Component, public IBeginDragHandler, public IDragHandl
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    void OnScroll(PointerEventData& data) override;
 
   protected:
     void LateUpdate() override;
@@ -61,6 +71,9 @@ class ScrollView : public Component, public IBeginDragHandler, public IDragHandl
     Span ContentSpan() const;
     // How far the content, moved up by `delta`, must move again to be back within its ends.
     float Offset(float delta) const;
+    // Where the content goes when asked to stand at y: y itself within its ends; past them, clamped or
+    // pulled part of the way on a rubber band.
+    float Constrained(float y) const;
     float ContentY() const { return content->AnchoredPosition().y; }
     void SetContentY(float y);
     static float RubberDelta(float overStretch, float viewSize);
@@ -72,6 +85,7 @@ class ScrollView : public Component, public IBeginDragHandler, public IDragHandl
     float elasticity = 0.1f;
     bool inertia = true;
     float decelerationRate = 0.135f;
+    float scrollSensitivity = 120;
     float velocity = 0;
     bool dragging = false;
     float dragStartCursor = 0;

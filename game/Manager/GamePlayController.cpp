@@ -17,6 +17,7 @@
 #include "game/Popup/PopupIds.h"
 #include "game/Save/SaveDataManager.h"
 #include "game/Sound/SoundIds.h"
+#include "game/Utils/AccessibilitySettings.h"
 #include "game/Utils/PreferenceKeys.h"
 
 namespace Ferlo {
@@ -384,11 +385,15 @@ void GamePlayController::ShowCorrectWordOnBoard(const CurrentLevel& level, const
 
 void GamePlayController::ShowStreakEffect(bool shown) {
     if (lianXuFindingPartical) {
-        lianXuFindingPartical->GetGameObject().SetActive(shown);
+        lianXuFindingPartical->GetGameObject().SetActive(shown && !AccessibilitySettings::ReducedMotionOn());
     }
 }
 
 void GamePlayController::PlayStreakEffects() {
+    // With reduced motion a streak counts as ever but sends no particles.
+    if (AccessibilitySettings::ReducedMotionOn()) {
+        return;
+    }
     if (lianXuFindingPartical) {
         ShowStreakEffect(true);
         lianXuFindingPartical->maxParticles = findingWordsCount + 3;

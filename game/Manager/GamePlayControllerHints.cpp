@@ -14,6 +14,7 @@
 #include "game/Popup/PopupIds.h"
 #include "game/Save/SaveDataManager.h"
 #include "game/Sound/SoundIds.h"
+#include "game/Utils/AccessibilitySettings.h"
 
 namespace Ferlo {
 
@@ -243,11 +244,12 @@ void GamePlayController::HintLetter(const CurrentLevel& level, const WordInfo& w
     marker->GetGameObject().SetActive(true);
     std::weak_ptr<HintFlight> pending = flight;
     engine::Handle<GamePlayController> self(this);
-    flight->move = engine::Tweens::Move(*marker, target, HintFlightTime).OnComplete([self, pending] {
-        if (auto landed = pending.lock(); landed && self) {
-            self->LandHint(landed);
-        }
-    });
+    flight->move = engine::Tweens::Move(*marker, target, AccessibilitySettings::MotionTime(HintFlightTime))
+                       .OnComplete([self, pending] {
+                           if (auto landed = pending.lock(); landed && self) {
+                               self->LandHint(landed);
+                           }
+                       });
 }
 
 void GamePlayController::LandHint(const std::shared_ptr<HintFlight>& flight) {

@@ -19,6 +19,7 @@
 #include "game/Popup/PopupIds.h"
 #include "game/Save/SaveDataManager.h"
 #include "game/Sound/SoundIds.h"
+#include "game/Utils/AccessibilitySettings.h"
 #include "game/Utils/PreferenceKeys.h"
 
 namespace Ferlo {
@@ -70,13 +71,14 @@ engine::Routine GamePlayController::DoFlyAnimation(LetterFlights flights) {
         const engine::Vector3 target = slot ? slot->Position() : cell->Transform().Position();
         std::weak_ptr<LetterFlight> pending = flight;
         engine::Handle<GamePlayController> self(this);
-        flight->move =
-            engine::Tweens::Move(letter.Transform(), target, LetterFlightTime).OnComplete([self, pending] {
-                if (auto landed = pending.lock(); landed && self) {
-                    self->LandLetter(landed);
-                }
-            });
-        co_await engine::Wait{LetterFlightStagger};
+        flight->move = engine::Tweens::Move(letter.Transform(), target,
+                                            AccessibilitySettings::MotionTime(LetterFlightTime))
+                           .OnComplete([self, pending] {
+                               if (auto landed = pending.lock(); landed && self) {
+                                   self->LandLetter(landed);
+                               }
+                           });
+        co_await engine::Wait{AccessibilitySettings::MotionTime(LetterFlightStagger)};
     }
 }
 

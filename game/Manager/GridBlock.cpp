@@ -20,6 +20,9 @@ void GridBlock::SetState(State state) {
     if (shown && HasCoin) {
         ShowCoin(false);
     }
+    if (hintMark) {
+        hintMark->SetActive(state == State::Hint);
+    }
 }
 
 void GridBlock::OnClick() {

@@ -15,7 +15,9 @@
 namespace Ferlo {
 
 // One letter cell of a board. Blank cells show only their empty square; hinted and found cells show the
-// letter in white on the filled background. The parts are set by whoever builds the cell template.
+// letter in white on the filled background, and a hinted cell also its hint mark, so a letter given by a hint
+// tells itself from a found one by shape, not by colour. The parts are set by whoever builds the cell
+// template.
 class GridBlock : public UIBaseBehaviour {
   public:
     enum class State { Blank = 0, Hint = 1, Found = 2 };
@@ -24,6 +26,7 @@ class GridBlock : public UIBaseBehaviour {
     engine::Handle<engine::Text> text;
     engine::Handle<engine::Image> bgImg;  // the filled background, shown in Hint and Found only
     engine::Handle<engine::GameObject> coinObj;
+    engine::Handle<engine::GameObject> hintMark;  // optional, shown in Hint only
     engine::Color letterColor = engine::Color::White();
     engine::Color letterFoundColor = engine::Color::White();
     engine::Handle<engine::Animator> animator;  // plays the reveal "GridCell"

@@ -16,6 +16,7 @@
 #include "game/Sound/SoundsManager.h"
 #include "game/Theme/ThemeManager.h"
 #include "game/UI/UIAnimation.h"
+#include "game/Utils/AccessibilitySettings.h"
 #include "game/Utils/PreferenceKeys.h"
 #include "game/Utils/Vector2Extension.h"
 
@@ -140,16 +141,80 @@ std::vector<Vector2> LettersCircle::CalculateLetterPositions(int n) const {
 }
 
 void LettersCircle::OnPointerDown(engine::PointerEventData& data) {
+    if (AccessibilitySettings::TapToSelectOn()) {
+        TapLetterAt(data.position);
+        return;
+    }
     state = State::Selecting;
     UpdateDrag(data.position);
 }
 
 void LettersCircle::OnDrag(engine::PointerEventData& data) {
-    UpdateDrag(data.position);
+    // A press that began in tap mode stays a tap, whatever the finger does before it lifts.
+    if (state == State::Selecting) {
+        UpdateDrag(data.position);
+    }
 }
 
 void LettersCircle::OnPointerUp(engine::PointerEventData& /*data*/) {
-    Release();
+    if (state == State::Selecting) {
+        Release();
+    }
+}
+
+void LettersCircle::TapLetterAt(Vector2 screen) {
+    if (isAnimatingLetters) {
+        return;
+    }
+    const Vector2 p = RectT().ScreenToLocal(screen);
+    for (const auto& handle : letterUIs) {
+        LetterBox* letter = handle.Get();
+        if (!letter || Vector2::Distance(p, letter->Transform().AnchoredPosition()) > selectThreshold) {
+            continue;
+        }
+        if (!selectedLetterUIs.empty() && selectedLetterUIs.back().Get() == letter) {
+            SubmitSelection();
+        } else if (!IsSelected(*letter)) {
+            SelectOne(*letter);
+        }
+        return;
+    }
+}
+
+bool LettersCircle::TypeLetter(char letter) {
+    if (isAnimatingLetters || state == State::Selecting) {
+        return false;
+    }
+    const std::string wanted(1, letter);
+    for (const auto& handle : letterUIs) {
+        LetterBox* box = handle.Get();
+        if (box && box->letterText && box->letterText->GetText() == wanted && !IsSelected(*box)) {
+            SelectOne(*box);
+            return true;
+        }
+    }
+    return false;
+}
+
+void LettersCircle::SelectOne(LetterBox& letter) {
+    AddChoosed(letter);
+    ++letterCount;
+    PlaySelectSound(letterCount);
+}
+
+bool LettersCircle::RemoveLastLetter() {
+    if (selectedLetterUIs.empty() || state == State::Selecting) {
+        return false;
+    }
+    DeleteLast();
+    --letterCount;
+    return true;
+}
+
+void LettersCircle::SubmitSelection() {
+    if (!selectedLetterUIs.empty() && state == State::Idle) {
+        Release();
+    }
 }
 
 void LettersCircle::UpdateDrag(Vector2 screen) {
@@ -185,9 +250,7 @@ void LettersCircle::UpdateChoosedLetters(Vector2 p) {
                 --letterCount;
             }
         } else if (hit) {
-            AddChoosed(*letter);
-            ++letterCount;
-            PlaySelectSound(letterCount);
+            SelectOne(*letter);
         }
     }
 }
@@ -311,6 +374,12 @@ void LettersCircle::DOShruff(bool animate, bool swipeTempGuided) {
         // The refused button's click stays silent; the end of a shuffle or a hint landing lifts this.
         SetButtonClicksSilenced(true);
         return;
+    }
+    // Letters typed or tapped so far would be left behind by the line; the shuffle starts the word afresh.
+    if (!selectedLetterUIs.empty()) {
+        letterCount = 0;
+        ClearSelectLetters();
+        OnSelectedLettersUpdated.Invoke(MakeSelectWord(), selectionColor);
     }
     std::vector<Vector2> positions =
         swipeTempGuided ? CalculateLetterPositions(int(letterUIs.size())) : PickRandomPositionsForLetters();

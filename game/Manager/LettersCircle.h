@@ -28,7 +28,8 @@ class InfoBanner;
 // The letter wheel: the level's letters evenly spaced on a circle around the centre of its rectangle. A
 // finger pressed on the wheel and dragged across letters selects them in order (sliding back onto the
 // previous letter takes the last one off); lifting it hands the word to whoever listens. The selection line
-// follows the letters. The shuffle button moves the letters to new places on the circle.
+// follows the letters. The shuffle button moves the letters to new places on the circle. With tap to
+// select on, letters are tapped one by one instead, and the keyboard can type, take back and submit them.
 class LettersCircle : public UIBaseBehaviour,
                       public engine::IPointerDownHandler,
                       public engine::IDragHandler,
@@ -110,6 +111,16 @@ class LettersCircle : public UIBaseBehaviour,
     // The ripple and rim-dot colours from the theme, and the streak effects' when the theme has them.
     void LoadWaterWaveGrandient();
 
+    // The keyboard's and the tapping player's way to the same selection a drag makes. A letter joins as
+    // the first letter of the wheel that shows it and is not selected yet (false when there is none, or the
+    // wheel is held); the sounds, the line and the pill follow as for a drag.
+    bool TypeLetter(char letter);
+    // Takes the last selected letter off; false with nothing selected.
+    bool RemoveLastLetter();
+    // Hands the selection on as lifting the finger does; nothing happens with nothing selected.
+    void SubmitSelection();
+    bool HasSelection() const { return !selectedLetterUIs.empty(); }
+
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnDrag(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;
@@ -153,6 +164,9 @@ class LettersCircle : public UIBaseBehaviour,
                          const std::optional<ScaleInfo>& scaleInfo);
     void UpdateDrag(engine::Vector2 screen);
     void UpdateChoosedLetters(engine::Vector2 p);
+    // Tap to select: a tap on a letter adds it, a second tap on the last one submits the word.
+    void TapLetterAt(engine::Vector2 screen);
+    void SelectOne(LetterBox& letter);
     void AddChoosed(LetterBox& letter);
     void DeleteLast();
     void UpdateDrawLine();

@@ -9,6 +9,7 @@
 #include "game/UI/PanelZoom.h"
 #include "game/UI/StreakEffect.h"
 #include "game/UI/UIAnimation.h"
+#include "game/Utils/AccessibilitySettings.h"
 #include "game/Utils/PreferenceKeys.h"
 #include "game/Utils/Utils.h"
 
@@ -36,8 +37,11 @@ void SelectLetter::SetSelectLetter(const std::string& selectedLetters, engine::C
     if (lettersObj) {
         if (auto* group = lettersObj->GetComponent<engine::CanvasGroup>()) {
             group->SetAlpha(1);
+            // With tap to select the pill takes taps: one submits the word.
+            group->SetBlocksRaycasts(AccessibilitySettings::TapToSelectOn());
         }
-        lettersObj->SetActive(true);
+        // Every letter taken back from the keyboard leaves no pill behind.
+        lettersObj->SetActive(!selectedLetters.empty());
     }
     if (selectTxt) {
         Utils::SetAlpha(*selectTxt, 1);
@@ -45,6 +49,12 @@ void SelectLetter::SetSelectLetter(const std::string& selectedLetters, engine::C
     }
     if (bg) {
         bg->SetColor(packColor);
+    }
+}
+
+void SelectLetter::OnPointerClick(engine::PointerEventData& /*data*/) {
+    if (AccessibilitySettings::TapToSelectOn()) {
+        OnTapped.Invoke();
     }
 }
 
@@ -210,8 +220,9 @@ void SelectLetter::ExtraWordFly(engine::RectTransform& animateTo) {
     engine::Vector2 t = Utils::SwitchToRectSpace(animateTo, Transform());
     engine::Vector2 end = t + flyTargetOffset;
     engine::Handle<engine::GameObject> flying = &copy->GetGameObject();
-    engine::Tweens::Path(copy->Transform(), {engine::Vector3(flyPathPoint), engine::Vector3(end)}, FlightTime,
-                         engine::PathType::CatmullRom, engine::PathMode::Local, FlightPathResolution)
+    engine::Tweens::Path(copy->Transform(), {engine::Vector3(flyPathPoint), engine::Vector3(end)},
+                         AccessibilitySettings::MotionTime(FlightTime), engine::PathType::CatmullRom,
+                         engine::PathMode::Local, FlightPathResolution)
         .SetEase(engine::Ease::InQuad)
         .SetLink(*this)
         .OnComplete([this, flying] {

@@ -5,8 +5,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/PointerEvents.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/CallbackList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -19,7 +21,7 @@ namespace Ferlo {
 //
 // Outcomes move a copy of the text rather than the text itself, so the pill is free for the next word at
 // once; each copy finishes on its own.
-class SelectLetter : public engine::Component {
+class SelectLetter : public engine::Component, public engine::IPointerClickHandler {
   public:
     static constexpr int ShakeTimes = 10;  // units the pill moves each way when shaking
     static constexpr float ShakeAnimTime = 0.05f;
@@ -40,6 +42,10 @@ class SelectLetter : public engine::Component {
 
     // The copy carrying the latest outcome, while it exists.
     engine::Handle<engine::Text> selectTextCopy;
+
+    // A tap on the pill while tap to select is on: the wheel submits its word.
+    engine::CallbackList<> OnTapped;
+    void OnPointerClick(engine::PointerEventData& data) override;
 
     // Shows the selection; stops whatever the previous word was still doing on the pill.
     void SetSelectLetter(const std::string& selectedLetters, engine::Color packColor);

@@ -50,6 +50,15 @@ bool PopsManager::CloseActivePop() {
     return true;
 }
 
+Popup* PopsManager::TopPopup() const {
+    for (auto it = activePopups.rbegin(); it != activePopups.rend(); ++it) {
+        if (Popup* popup = it->Get(); popup && popup->IsShowing()) {
+            return popup;
+        }
+    }
+    return nullptr;
+}
+
 void PopsManager::OnPopHiding(Popup& popup) {
     for (auto it = activePopups.rbegin(); it != activePopups.rend(); ++it) {
         if (it->Get() == &popup) {

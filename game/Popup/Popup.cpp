@@ -5,6 +5,7 @@
 #include "game/UI/ScreensManager.h"
 #include "game/UI/StreakEffect.h"
 #include "game/UI/UIAnimation.h"
+#include "game/Utils/AccessibilitySettings.h"
 
 namespace Ferlo {
 
@@ -27,15 +28,19 @@ void Popup::Show(const std::vector<std::any>& inData, PopupClosed closed) {
     OnShowing(inData);
 }
 
+float Popup::AnimTime() const {
+    return AccessibilitySettings::MotionTime(animDuration);
+}
+
 void Popup::FadeIn() {
-    UIAnimation& fade = UIAnimation::Alpha(GetGameObject(), 0, 1, animDuration);
+    UIAnimation& fade = UIAnimation::Alpha(GetGameObject(), 0, 1, AnimTime());
     fade.startOnFirstFrame = true;
     fade.OnAnimationFinished = nullptr;
     fade.Play(false);
 }
 
 void Popup::ZoomIn() {
-    UIAnimation& fade = UIAnimation::Alpha(GetGameObject(), 0, 1, animDuration);
+    UIAnimation& fade = UIAnimation::Alpha(GetGameObject(), 0, 1, AnimTime());
     fade.style = UIAnimation::Style::EaseOut;
     fade.startOnFirstFrame = true;
     fade.OnAnimationFinished = nullptr;
@@ -44,8 +49,8 @@ void Popup::ZoomIn() {
     if (!container) {
         return;
     }
-    for (UIAnimation* scale : {&UIAnimation::ScaleX(*container, 0, 1, animDuration),
-                               &UIAnimation::ScaleY(*container, 0, 1, animDuration)}) {
+    for (UIAnimation* scale : {&UIAnimation::ScaleX(*container, 0, 1, AnimTime()),
+                               &UIAnimation::ScaleY(*container, 0, 1, AnimTime())}) {
         scale->style = UIAnimation::Style::Custom;
         scale->animationCurve = animCurve;
         scale->startOnFirstFrame = true;
@@ -71,7 +76,7 @@ void Popup::Hide(bool cancelled, std::optional<std::vector<std::any>> outData) {
         PopupClosed closed = callback;
         closed(cancelled, outData ? &*outData : nullptr);
     }
-    UIAnimation& fade = UIAnimation::Alpha(GetGameObject(), 1, 0, animDuration);
+    UIAnimation& fade = UIAnimation::Alpha(GetGameObject(), 1, 0, AnimTime());
     fade.style = UIAnimation::Style::EaseOut;
     fade.startOnFirstFrame = true;
     // Opening the popup again during the fade re-targets this animation and clears the callback.

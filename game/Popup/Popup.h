@@ -28,6 +28,8 @@ class Popup : public UIBaseBehaviour {
     AnimType animType = AnimType::Fade;
     engine::AnimationCurve animCurve;
     engine::Handle<engine::RectTransform> animContainer;
+    // The button the Enter key stands for (its object), if the popup has one.
+    engine::Handle<engine::GameObject> defaultButton;
 
     // State.
     bool isShowing = false;
@@ -55,6 +57,8 @@ class Popup : public UIBaseBehaviour {
     virtual void OnHiding();
 
   private:
+    // animDuration, shorter with reduced motion.
+    float AnimTime() const;
     void FadeIn();
     void ZoomIn();
 };

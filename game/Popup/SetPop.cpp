@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "game/Sound/SoundsManager.h"
+#include "game/Utils/AccessibilitySettings.h"
 
 namespace Ferlo {
 
@@ -24,10 +25,28 @@ void Bind(ToggleSwitch* toggle, bool isOn, EffectType type) {
     };
 }
 
+// The same for a switch of the accessibility settings.
+void Bind(ToggleSwitch* toggle, bool isOn, void (AccessibilitySettings::*set)(bool)) {
+    if (!toggle) {
+        return;
+    }
+    toggle->SetUpToggle(isOn, false);
+    toggle->OnValueChanged = [set](bool on) {
+        if (AccessibilitySettings::IsExists()) {
+            (AccessibilitySettings::Instance()->*set)(on);
+        }
+    };
+}
+
 }  // namespace
 
 void SetPop::Start() {
     Popup::Start();
+    if (AccessibilitySettings::IsExists()) {
+        const AccessibilitySettings& settings = *AccessibilitySettings::Instance();
+        Bind(tapSwitch.Get(), settings.TapToSelect(), &AccessibilitySettings::SetTapToSelect);
+        Bind(motionSwitch.Get(), settings.ReducedMotion(), &AccessibilitySettings::SetReducedMotion);
+    }
     const SoundsManager* sounds = SoundsManager::Instance();
     if (!sounds) {
         return;

@@ -8,13 +8,15 @@
 
 namespace Ferlo {
 
-// The settings popup: switches for music and sound effects, kept in step with the sounds manager, and a
-// link to the privacy policy.
+// The settings popup: switches for music and sound effects, kept in step with the sounds manager, switches
+// for tap to select and reduced motion, kept in the accessibility settings, and a link to the privacy policy.
 class SetPop : public Popup {
   public:
     // Configured.
     engine::Handle<ToggleSwitch> musicSwitch;
     engine::Handle<ToggleSwitch> soundSwitch;
+    engine::Handle<ToggleSwitch> tapSwitch;
+    engine::Handle<ToggleSwitch> motionSwitch;
     std::string privacyUrl;
 
     // Opens the privacy policy in the system browser.

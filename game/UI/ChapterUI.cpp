@@ -30,6 +30,12 @@ void ChapterUI::SetupChapter(const PackData& pack, const CategoryData& chapter) 
     if (startIc) {
         startIc->SetActive(!locked && !completed);
     }
+    if (lockNotice) {
+        lockNotice->GetGameObject().SetActive(locked);
+        if (!chapter.LevelDatas.empty()) {
+            lockNotice->reason = LockedNotice::ForChapter(chapter.LevelDatas.front().GameLevelNumber);
+        }
+    }
     if (engine::Button* button = UIButton()) {
         button->SetInteractable(!locked);
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/UI/ClickableListItem.h"
+#include "game/UI/LockedNotice.h"
 
 namespace Ferlo {
 
@@ -22,6 +23,8 @@ class ChapterUI : public ClickableListItem {
     engine::Handle<engine::GameObject> startIc;
     engine::Handle<engine::GameObject> lockIc;
     engine::Handle<engine::GameObject> completeIc;
+    // On what covers the row, shown while it is locked (optional): a tap there says why.
+    engine::Handle<LockedNotice> lockNotice;
     std::vector<engine::Handle<engine::Graphic>> colorGraphic;
 
     void SetupChapter(const PackData& pack, const CategoryData& chapter);

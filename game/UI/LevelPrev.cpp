@@ -23,6 +23,13 @@ void LevelPrev::SetupLevelData(const LevelInfo& level, engine::Color packColor) 
     if (lockFlag) {
         lockFlag->SetActive(locked);
     }
+    if (lockNotice) {
+        lockNotice->GetGameObject().SetActive(locked);
+        lockNotice->reason = LockedNotice::ForLevel(level.GameLevelNumber);
+    }
+    if (completeFlag) {
+        completeFlag->SetActive(completed);
+    }
     if (preview) {
         preview->GetGameObject().SetActive(!locked);
     }

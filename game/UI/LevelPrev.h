@@ -11,18 +11,22 @@
 #include "game/Manager/LevelLetterPreview.h"
 #include "game/UI/ClickableListItem.h"
 #include "game/UI/LevelPrevSetting.h"
+#include "game/UI/LockedNotice.h"
 
 namespace Ferlo {
 
 class LevelInfo;
 
 // One tile of a chapter's level list: the level's number and its letters on a small wheel, a lock while it
-// is out of reach, and the marking animations while it is the next level to play.
+// is out of reach (a tap on it says why), a tick once it is completed, and the marking animations while it
+// is the next level to play, so no state is told by colour alone.
 class LevelPrev : public ClickableListItem {
   public:
     // Configured.
     engine::Handle<engine::Text> titleText;
     engine::Handle<engine::GameObject> lockFlag;
+    engine::Handle<LockedNotice> lockNotice;  // on a cover shown while locked (optional)
+    engine::Handle<engine::GameObject> completeFlag;
     engine::Handle<LevelLetterPreview> levelPrevText;
     // Id of the tile's own UI animations that mark the next level to play.
     std::string currLevelAnimateId;

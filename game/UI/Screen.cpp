@@ -1,4 +1,5 @@
 #include "game/UI/Screen.h"
+#include "game/Utils/AccessibilitySettings.h"
 
 namespace Ferlo {
 
@@ -23,7 +24,8 @@ void Screen::Transition(TransitionInfo& transit, bool show, bool back, bool imme
     } else {
         // Visible and taking input for the whole transition, also while it goes.
         SetScreenVisibility(true);
-        const float duration = immediate ? 0.0f : transit.animationDuration;
+        const float duration =
+            immediate ? 0.0f : AccessibilitySettings::MotionTime(transit.animationDuration);
         if (transit.animationType == TransitionInfo::Type::Fade) {
             StartFade(transit, show, duration);
         } else {

@@ -42,7 +42,22 @@ void ScreensManager::OnBackKey() {
         return;
     }
     if (CurrentScreenId() == homeID) {
-        GetScene().Service<engine::Application>().Quit();
+        const double now = GetTime().UnscaledElapsed();
+        if (quitAskedAt && now - *quitAskedAt <= QuitConfirmSeconds) {
+            GetScene().Service<engine::Application>().Quit();
+            return;
+        }
+        quitAskedAt = now;
+        // The question stays up for as long as it can be answered.
+        if (InfoBanner* banner = noticeBanner.Get()) {
+            banner->ShowInfoBannerLongTime(QuitNotice, 0);
+            engine::Handle<InfoBanner> shown(banner);
+            Invoke(float(QuitConfirmSeconds), [shown, now, this] {
+                if (shown && quitAskedAt == now) {
+                    shown->HideInfoBanner();
+                }
+            });
+        }
     } else {
         GoBack();
     }
@@ -70,6 +85,8 @@ void ScreensManager::ShowScreen(const std::string& screenId, bool back, bool imm
     }
     next->ShowScreen(back, immediate);
     currentScreen = next;
+    // A question about quitting belongs to the visit of the home screen it was asked on.
+    quitAskedAt.reset();
     OnShowingScreen.Invoke(screenId);
 }
 

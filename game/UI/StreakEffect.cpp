@@ -2,6 +2,7 @@
 
 #include "engine/fx/ParticleSystem.h"
 #include "game/Manager/GamePlayController.h"
+#include "game/Utils/AccessibilitySettings.h"
 
 namespace Ferlo {
 
@@ -11,7 +12,7 @@ void StreakEffect::SetActive(bool active) {
         return;
     }
     if (engine::ParticleSystem* effect = controller->lianXuFindingPartical.Get()) {
-        effect->GetGameObject().SetActive(active);
+        effect->GetGameObject().SetActive(active && !AccessibilitySettings::ReducedMotionOn());
     }
 }
 

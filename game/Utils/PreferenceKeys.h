@@ -12,6 +12,9 @@ struct PreferenceKeys {
     static constexpr const char* SingleHintGuided = "singleHintGuided";
     static constexpr const char* MultipleHintGuided = "mutipleHintGuided";
     static constexpr const char* SaveFlag = "saveFlag";
+    // Switches of the settings popup: 1 on, 0 off.
+    static constexpr const char* TapToSelect = "tapToSelect";
+    static constexpr const char* ReducedMotion = "reducedMotion";
 };
 
 }  // namespace Ferlo

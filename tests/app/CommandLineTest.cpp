@@ -26,9 +26,9 @@ TEST(CommandLineTest, DefaultsWithNoArguments) {
 TEST(CommandLineTest, EveryOptionInBothForms) {
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"--data-dir", "/tmp/d", "--headless", "--frames", "12", "--screenshot", "s.png", "--window",
-              "300x500", "--autoplay", "20", "--screenshot-dir", "shots"},
+              "300x500", "--autoplay", "20", "--screenshot-dir", "shots", "--by-keyboard"},
              {"--data-dir=/tmp/d", "--headless", "--frames=12", "--screenshot=s.png", "--window=300x500",
-              "--autoplay=20", "--screenshot-dir=shots"},
+              "--autoplay=20", "--screenshot-dir=shots", "--by-keyboard"},
          }) {
         auto r = Parse(args);
         ASSERT_FALSE(r.error) << *r.error;
@@ -40,6 +40,7 @@ TEST(CommandLineTest, EveryOptionInBothForms) {
         EXPECT_EQ(r.options.windowHeight, 500);
         EXPECT_EQ(r.options.autoplay, 20);
         EXPECT_EQ(r.options.screenshotDir, "shots");
+        EXPECT_TRUE(r.options.byKeyboard);
     }
     EXPECT_TRUE(Parse({"--help"}).options.help);
     EXPECT_TRUE(Parse({"-h"}).options.help);
@@ -93,6 +94,8 @@ TEST(CommandLineTest, WrongArgumentsSayWhatIsWrong) {
         {{"--autoplay", "0"}, "at least 1"},
         {{"--autoplay", "all"}, "'all'"},
         {{"--screenshot-dir", "shots"}, "goes with '--autoplay'"},
+        {{"--by-keyboard"}, "goes with '--autoplay'"},
+        {{"--autoplay", "1", "--by-keyboard=1"}, "takes no value"},
     };
     for (const auto& [args, fragment] : cases) {
         auto r = Parse(args);
@@ -109,8 +112,9 @@ TEST(CommandLineTest, DefaultDataDirFollowsXdg) {
 
 TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
-    for (const char* option : {"--data-dir", "--headless", "--frames", "--screenshot", "--window",
-                               "--autoplay", "--screenshot-dir", "--verbose", "--version", "--help"}) {
+    for (const char* option :
+         {"--data-dir", "--headless", "--frames", "--screenshot", "--window", "--autoplay",
+          "--screenshot-dir", "--verbose", "--version", "--by-keyboard", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -141,6 +141,33 @@ TEST(AutoplayRunTest, FirstTwentyLevelsCompleteOnceEach) {
     }
 }
 
+// A keyboard player's first levels, the first-play guides included: the autoplayer types every word and
+// presses Enter, and every level completes once, in order.
+TEST(AutoplayRunTest, ByKeyboardTheFirstLevelsCompleteInOrder) {
+    const fs::path dir = fs::path(LW_E2E_OUT_DIR) / "autoplay-keyboard";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path data = dir / "data";
+    const GameRun run = RunGame({"--headless", "--autoplay", "6", "--by-keyboard", "--data-dir",
+                                 data.string(), "--window", "540x960"},
+                                dir / "stdout.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<int> order;
+    std::istringstream lines(run.output);
+    for (std::string text; std::getline(lines, text);) {
+        int level = 0;
+        if (std::sscanf(text.c_str(), "Level %d completed", &level) == 1) {
+            order.push_back(level);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6})) << run.output;
+    const nlohmann::json save = ReadJson(data / "save.json");
+    ASSERT_TRUE(save.is_object()) << "save.json missing or unreadable";
+    EXPECT_EQ(save["game"]["last_completed_level_number"], 6) << save.dump();
+    EXPECT_EQ(ReadJson(data / "preferences.json").value("swipeGuided", 0), 1)
+        << "the typed words passed the swipe guide";
+}
+
 // A returning player whose daily gift is due (the last one long ago): the autoplayer opens it as a player
 // would, then plays; the gift's day is today in the save.
 TEST(AutoplayRunTest, ADueDailyGiftIsTakenBeforePlaying) {

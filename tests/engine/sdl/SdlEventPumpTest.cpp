@@ -134,6 +134,64 @@ TEST_F(SdlEventPumpTest, EscapeIsTheBackKeyButNotItsRepeats) {
     EXPECT_FALSE(scene.GetInput().BackKeyDown());
 }
 
+TEST_F(SdlEventPumpTest, KeysBecomeTheGamesKeyPresses) {
+    using Key = Input::Key;
+    struct Case {
+        SDL_Keycode sym;
+        Uint16 mod;
+        Uint8 repeat;
+        std::vector<Input::KeyPress> expected;
+    };
+    const std::vector<Case> cases{
+        {SDLK_w, KMOD_NONE, 0, {{Key::Letter, 'W'}}},
+        {SDLK_z, KMOD_LSHIFT, 0, {{Key::Letter, 'Z'}}},
+        {SDLK_w, KMOD_NONE, 1, {}},   // a held letter types once
+        {SDLK_q, KMOD_LCTRL, 0, {}},  // a desktop shortcut
+        {SDLK_BACKSPACE, KMOD_NONE, 0, {{Key::Backspace}}},
+        {SDLK_BACKSPACE, KMOD_NONE, 1, {{Key::Backspace}}},  // held, it keeps taking letters off
+        {SDLK_RETURN, KMOD_NONE, 0, {{Key::Enter}}},
+        {SDLK_KP_ENTER, KMOD_NONE, 0, {{Key::Enter}}},
+        {SDLK_RETURN, KMOD_NONE, 1, {}},
+        {SDLK_SPACE, KMOD_NONE, 0, {{Key::Space}}},
+        {SDLK_1, KMOD_NONE, 0, {}},
+        {SDLK_ESCAPE, KMOD_NONE, 0, {}},  // the back key, not a key press
+    };
+    for (const Case& c : cases) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = c.sym;
+        e.key.keysym.mod = c.mod;
+        e.key.repeat = c.repeat;
+        pump->Handle(e);
+        scene.Frame(0.016f);
+        const auto& keys = scene.GetInput().Keys();
+        ASSERT_EQ(keys.size(), c.expected.size()) << SDL_GetKeyName(c.sym) << " repeat " << int(c.repeat);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            EXPECT_EQ(keys[i].key, c.expected[i].key) << SDL_GetKeyName(c.sym);
+            EXPECT_EQ(keys[i].letter, c.expected[i].letter) << SDL_GetKeyName(c.sym);
+        }
+    }
+}
+
+TEST_F(SdlEventPumpTest, WheelScrollsAtTheMouseWithoutPressing) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = window->Id();
+    e.wheel.preciseY = -1.5f;  // a trackpad's fraction, toward the player
+    e.wheel.mouseX = 10;
+    e.wheel.mouseY = 20;
+    pump->Handle(e);
+    e.wheel.which = SDL_TOUCH_MOUSEID;  // a touch screen's copy of a pan
+    pump->Handle(e);
+    const float sy = float(window->PixelHeight()) / 200.0f;
+    const auto& samples = NextFrameSamples();
+    ASSERT_EQ(samples.size(), 1u);
+    EXPECT_EQ(samples[0].phase, Input::PointerPhase::Scroll);
+    EXPECT_FLOAT_EQ(samples[0].scroll.y, -1.5f);
+    EXPECT_NEAR(samples[0].position.y, window->PixelHeight() - 20.5f * sy, 1e-3);
+    EXPECT_FALSE(scene.GetInput().PointerHeld());
+}
+
 TEST_F(SdlEventPumpTest, MinimiseAndFocusLossPauseOnceRestoreResumes) {
     WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     WindowEvent(SDL_WINDOWEVENT_MINIMIZED);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/CanvasGroup.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
@@ -83,6 +85,55 @@ TEST_F(RoutedWidgetTest, DraggingAcrossAButtonInAScrollViewScrollsInstead) {
     EXPECT_FLOAT_EQ(content.Transform().AnchoredPosition().y, 250);
     h.Tap(button.GetGameObject());
     EXPECT_EQ(clicks, 1) << "the moved button is tapped where it is now";
+}
+
+TEST_F(RoutedWidgetTest, WheelScrollsTheViewUnderThePointerLikeADrag) {
+    using Movement = ScrollView::MovementType;
+    struct Case {
+        const char* name;
+        Movement movement;
+        float notches;
+        float afterScroll;
+        float settled;
+        float tolerance = 0.01f;
+    };
+    // 2000 units of content in a 600 high view scroll from 0 (top) to 1400; one notch is 120 units. Past
+    // an end by d, elastic content shows (1 - 1 / (0.55 d / 600 + 1)) * 600 of it: 59.46 for 120, 76.74
+    // for 160. The spring pulls it back from the frame of the scroll on, a few units in that first frame.
+    const Case cases[]{
+        {"down three notches", Movement::Elastic, -3, 360, 360},
+        {"a trackpad's fraction", Movement::Elastic, -0.25f, 30, 30},
+        {"up past the top, elastic", Movement::Elastic, 1, -59.46f, 0, 4},
+        {"up past the top, clamped", Movement::Clamped, 1, 0, 0},
+        {"far down, clamped", Movement::Clamped, -20, 1400, 1400},
+        {"far down, elastic", Movement::Elastic, -13, 1476.74f, 1400, 4},
+    };
+    for (const Case& c : cases) {
+        GameObject& viewport = Panel("scroll", canvas, {600, 600});
+        GameObject& content = viewport.CreateChild("content");
+        content.Transform().SetAnchors({0, 1}, {1, 1});
+        content.Transform().SetPivot({0.5f, 1});
+        content.Transform().SetSizeDelta({0, 2000});
+        auto& scroll = viewport.AddComponent<ScrollView>();
+        scroll.SetContent(&content.Transform());
+        scroll.SetMovement(c.movement);
+        MakeButton(content, {0, -150});
+        h.Step();
+        // Over a button in the content: the button takes no scroll, the view around it does.
+        h.Scroll(Harness::CenterOf(*content.Child(0)), c.notches);
+        const float y = content.Transform().AnchoredPosition().y;
+        EXPECT_NEAR(y, c.afterScroll, c.tolerance) << c.name;
+        EXPECT_LE(std::abs(y - c.settled), std::abs(c.afterScroll - c.settled) + 0.01f)
+            << c.name << ": never further";
+        h.StepSeconds(2);
+        EXPECT_NEAR(content.Transform().AnchoredPosition().y, c.settled, 0.01f) << c.name;
+        h.Scroll(Harness::CenterOf(viewport) + Vector2{0, 400}, -1);
+        EXPECT_NEAR(content.Transform().AnchoredPosition().y, c.settled, 0.01f)
+            << c.name << ": outside the view";
+        EXPECT_EQ(presses + clicks, 0) << c.name;
+        h.GetScene().Destroy(&viewport);
+        h.Step();
+    }
 }
 
 TEST_F(RoutedWidgetTest, SliderFollowsThePointer) {

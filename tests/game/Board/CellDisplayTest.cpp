@@ -24,11 +24,12 @@ struct StateCase {
     State state;
     bool background;
     float letterAlpha;
+    bool hintMark;
 };
 
 class CellStateTest : public CellDisplayTest, public ::testing::WithParamInterface<StateCase> {};
 
-TEST_P(CellStateTest, StateDecidesBackgroundLetterAndCoin) {
+TEST_P(CellStateTest, StateDecidesBackgroundLetterHintMarkAndCoin) {
     const StateCase& c = GetParam();
     grid->SetupGrid(Crossword({0}));
     GridBlock& cell = *grid->wordBoardCells[0][0];
@@ -37,14 +38,17 @@ TEST_P(CellStateTest, StateDecidesBackgroundLetterAndCoin) {
     EXPECT_EQ(cell.CurrentState, c.state);
     EXPECT_EQ(cell.bgImg->GetGameObject().ActiveSelf(), c.background);
     EXPECT_EQ(cell.text->Color(), (engine::Color{1, 1, 1, c.letterAlpha}));
+    // Hinted and found letters look alike but for the hint's dot, which needs no colour to be seen.
+    EXPECT_EQ(cell.hintMark->ActiveSelf(), c.hintMark);
     // A revealed letter hides its coin; the cell still counts as a coin cell.
     EXPECT_EQ(cell.coinObj->ActiveSelf(), c.state == State::Blank);
     EXPECT_TRUE(cell.HasCoin);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, CellStateTest,
-                         ::testing::Values(StateCase{State::Blank, false, 0}, StateCase{State::Hint, true, 1},
-                                           StateCase{State::Found, true, 1}));
+                         ::testing::Values(StateCase{State::Blank, false, 0, false},
+                                           StateCase{State::Hint, true, 1, true},
+                                           StateCase{State::Found, true, 1, false}));
 
 TEST_F(CellDisplayTest, ANewBoardIsBlankAndLettersArePlaced) {
     grid->SetupGrid(Crossword());

@@ -164,7 +164,7 @@ TEST_F(ScreenStackTest, SwitchEventsReportEveryMove) {
     EXPECT_EQ(events, (std::vector<std::string>{"main>pack", "pack", "pack>main", "main"}));
 }
 
-TEST_F(ScreenStackTest, BackKeyGoesBackAndQuitsOnHome) {
+TEST_F(ScreenStackTest, BackKeyGoesBackAndQuitsOnHomeWhenPressedTwice) {
     Start();
     manager->ShowScreen("pack");
     Settle();
@@ -172,6 +172,8 @@ TEST_F(ScreenStackTest, BackKeyGoesBackAndQuitsOnHome) {
     EXPECT_EQ(manager->CurrentScreenId(), "main");
     auto& app = h.GetScene().Service<engine::Application>();
     EXPECT_FALSE(app.QuitRequested());
+    h.PressBack();
+    EXPECT_FALSE(app.QuitRequested()) << "the first back on the home screen only asks";
     h.PressBack();
     EXPECT_TRUE(app.QuitRequested());
 }

@@ -118,6 +118,18 @@ TEST_F(SelectionScreensTest, ChapterMarksFollowProgress) {
             EXPECT_EQ(Mark(*rows[i]), c.firstMarks[i]) << i;
             EXPECT_EQ(rows[i]->UIButton()->Interactable(), c.firstMarks[i] != "locked") << i;
         }
+        h->Tap(rows[2]->GetGameObject());
+        h->StepSeconds(0.3f);
+        EXPECT_EQ(Screens().CurrentScreenId(), "pack");
+        std::vector<int> firstLevels;
+        for (const auto& pack : Controller().PackInfos()) {
+            for (const auto& chapter : pack.categoryDatas) {
+                firstLevels.push_back(chapter.LevelDatas.front().GameLevelNumber);
+            }
+        }
+        EXPECT_EQ(Controller().noticeBanner->info->GetText(),
+                  "This chapter opens when you finish level " + std::to_string(firstLevels.at(2) - 1))
+            << "a locked chapter says why";
         EXPECT_EQ(rows[0]->levelsId->GetText(), "Levels 1 - 5");
         EXPECT_EQ(rows[0]->chapterTitle->GetText(),
                   Controller().PackInfos()[0].categoryDatas[0].displayTitle);
@@ -180,6 +192,7 @@ TEST_F(SelectionScreensTest, LevelListMarksTheNextLevelAndLocksTheRest) {
         const int number = int(i) + 1;
         EXPECT_EQ(tiles[i]->titleText->GetText(), "LEVEL " + std::to_string(number));
         EXPECT_EQ(tiles[i]->lockFlag->ActiveSelf(), number > 3);
+        EXPECT_EQ(tiles[i]->completeFlag->ActiveSelf(), number <= 2) << "completed tiles carry a tick";
         EXPECT_EQ(tiles[i]->levelPrevText->GetGameObject().ActiveSelf(), number <= 3);
         EXPECT_EQ(tiles[i]->UIButton()->Interactable(), number <= 3);
         EXPECT_EQ(TilePulsing(*tiles[i]), number == 3);
@@ -192,6 +205,8 @@ TEST_F(SelectionScreensTest, LevelListMarksTheNextLevelAndLocksTheRest) {
     h->Tap(tiles[4]->GetGameObject());
     h->StepSeconds(0.5f);
     EXPECT_EQ(Screens().CurrentScreenId(), "level");
+    EXPECT_EQ(Controller().noticeBanner->info->GetText(), "Level 5 opens when you finish level 4")
+        << "a locked tile says why";
     h->Tap(tiles[2]->GetGameObject());
     h->StepSeconds(0.5f);
     EXPECT_EQ(Screens().CurrentScreenId(), "game");

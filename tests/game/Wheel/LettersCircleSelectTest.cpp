@@ -5,6 +5,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "game/Theme/ThemeManager.h"
 #include "game/UI/DrawLine.h"
+#include "game/Utils/AccessibilitySettings.h"
 #include "game/Utils/LoadedScene.h"
 
 namespace {
@@ -241,6 +242,49 @@ TEST_F(LettersCircleSelectTest, TheThemeGradientsReachTheRippleTheRimAndTheStrea
         EXPECT_EQ(ps->startColor.Evaluate(0), streak.Evaluate(0)) << ps->GetGameObject().Name();
         EXPECT_EQ(ps->startColor.Evaluate(1), streak.Evaluate(1)) << ps->GetGameObject().Name();
     }
+}
+
+TEST_F(LettersCircleSelectTest, TypedLettersTakeTheFirstFreeMatchInWheelOrder) {
+    Setup("ABAC");
+    EXPECT_TRUE(wheel->TypeLetter('A'));
+    EXPECT_TRUE(wheel->TypeLetter('A'));
+    EXPECT_FALSE(wheel->TypeLetter('A')) << "both As are taken";
+    EXPECT_FALSE(wheel->TypeLetter('Z'));
+    EXPECT_TRUE(LooksSelected(0));
+    EXPECT_TRUE(LooksSelected(2));
+    EXPECT_EQ(LinePoints().size(), 2u);
+    EXPECT_TRUE(wheel->RemoveLastLetter());
+    EXPECT_TRUE(LooksIdle(2));
+    EXPECT_TRUE(wheel->TypeLetter('C'));
+    EXPECT_EQ(updates, (std::vector<std::string>{"A", "AA", "A", "AC"}));
+    EXPECT_EQ(wheel->letterCount, 2);
+    wheel->SubmitSelection();
+    EXPECT_EQ(words, std::vector<std::string>{"AC"});
+    EXPECT_TRUE(LooksIdle(0));
+    EXPECT_TRUE(LinePoints().empty());
+    wheel->SubmitSelection();
+    EXPECT_FALSE(wheel->RemoveLastLetter());
+    EXPECT_EQ(words.size(), 1u) << "nothing selected, nothing submitted";
+}
+
+TEST_F(LettersCircleSelectTest, InTapModeAPressSelectsOneLetterAndADragNothingMore) {
+    auto& settings = h.GetScene().CreateObject("settings").AddComponent<Ferlo::AccessibilitySettings>();
+    settings.SetTapToSelect(true);
+    Setup("ABCD");
+    DragOver({0, 1, 2});
+    h.Release();
+    EXPECT_EQ(wheel->MakeSelectWord(), "A");
+    EXPECT_TRUE(words.empty()) << "lifting the finger submits nothing";
+    h.Tap(LetterPoint(3));
+    h.Tap(WheelCentre());  // no letter there
+    EXPECT_EQ(wheel->MakeSelectWord(), "AD");
+    h.Tap(LetterPoint(3));
+    EXPECT_EQ(words, std::vector<std::string>{"AD"});
+
+    settings.SetTapToSelect(false);
+    DragOver({1, 2});
+    h.Release();
+    EXPECT_EQ(words, (std::vector<std::string>{"AD", "BC"})) << "dragging again once tap mode is off";
 }
 
 class LettersCircleScaledTest : public LettersCircleSelectTest {
