@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <utility>
 
 #include "game/Popup/DictionarySettings.h"
 
