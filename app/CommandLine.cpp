@@ -96,6 +96,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, std
             if (!flag(o.headless)) {
                 return fail("option '--headless' takes no value");
             }
+        } else if (name == "--profile") {
+            if (!flag(o.profile)) {
+                return fail("option '--profile' takes no value");
+            }
         } else if (name == "--data-dir" || name == "--frames" || name == "--screenshot" ||
                    name == "--window" || name == "--autoplay" || name == "--screenshot-dir") {
             auto v = value();
@@ -142,6 +146,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, std
             return fail("unexpected argument '" + std::string(arg) + "'");
         }
     }
+    // A profile is printed at the end of a run that ends by itself.
+    if (o.profile && !o.frames && !o.autoplay) {
+        return fail("option '--profile' goes with '--frames' or '--autoplay'");
+    }
     if (o.screenshotDir && !o.autoplay) {
         return fail("option '--screenshot-dir' goes with '--autoplay'");
     }
@@ -171,6 +179,8 @@ std::string CommandLine::Usage() {
            "                      definitions come from the offline dictionary in the content\n"
            "  --dictionary-key KEY  the online dictionary's API key (process lists show it: prefer\n"
            "                      settings.json in the data directory)\n"
+           "  --profile           with --frames or --autoplay: print at exit where a frame's time went,\n"
+           "                      allocations per frame, frames drawn and skipped, peak memory\n"
            "  --help              show this help\n"
            "\n"
            "Exit codes: 0 done, 1 something could not be started or written, 2 bad options,\n"

@@ -56,6 +56,12 @@ TEST(CommandLineTest, WindowSidesUpToTheDrawableLimitAreTaken) {
     }
 }
 
+TEST(CommandLineTest, ProfileGoesWithARunThatEnds) {
+    EXPECT_TRUE(Parse({"--profile", "--frames", "3"}).options.profile);
+    EXPECT_TRUE(Parse({"--autoplay", "2", "--profile"}).options.profile);
+    EXPECT_FALSE(Parse({"--frames", "3"}).options.profile);
+}
+
 TEST(CommandLineTest, ScreenshotWithoutFramesEndsAfterOneFrame) {
     EXPECT_EQ(Parse({"--screenshot", "a.png"}).options.frames, 1);
     EXPECT_EQ(Parse({"--screenshot", "a.png", "--frames", "5"}).options.frames, 5);
@@ -85,6 +91,8 @@ TEST(CommandLineTest, WrongArgumentsSayWhatIsWrong) {
         {{"--autoplay", "0"}, "at least 1"},
         {{"--autoplay", "all"}, "'all'"},
         {{"--screenshot-dir", "shots"}, "goes with '--autoplay'"},
+        {{"--profile"}, "goes with '--frames' or '--autoplay'"},
+        {{"--profile=yes", "--frames", "3"}, "takes no value"},
     };
     for (const auto& [args, fragment] : cases) {
         auto r = Parse(args);
@@ -102,7 +110,7 @@ TEST(CommandLineTest, DefaultDataDirFollowsXdg) {
 TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--data-dir", "--headless", "--frames", "--screenshot", "--window",
-                               "--autoplay", "--screenshot-dir", "--help"}) {
+                               "--autoplay", "--screenshot-dir", "--profile", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

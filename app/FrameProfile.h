@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "engine/core/StepTimings.h"
+
+namespace app {
+
+// What --profile prints at exit: where the CPU time of a frame went, heap allocations per frame, how many
+// frames were drawn and skipped, memory, and how long the start took.
+class FrameProfile {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    struct Frame {
+        double pump = 0;  // platform events, counted with the scene's input phase
+        engine::StepTimings step;
+        double render = 0;       // the draw data handed over, counted with the scene's draw data
+        double backendDraw = 0;  // drawing and presenting (or writing a screenshot)
+        uint64_t allocations = 0;
+        bool rebuilt = false;  // something visible changed
+    };
+
+    FrameProfile();
+    // The time the program started, taken before main runs.
+    static Clock::time_point ProgramStart();
+
+    void Add(const Frame& frame);
+    void WordListReady();
+    bool WordListSeen() const { return wordListReady.has_value(); }
+    void Print(std::ostream& out) const;
+
+  private:
+    std::vector<Frame> frames;
+    std::optional<double> firstFrame;  // seconds after the start
+    std::optional<double> wordListReady;
+    long firstFrameRssKiB = 0;
+};
+
+}  // namespace app
