@@ -4,11 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
-#include <functional>
 #include <iomanip>
-#include <string>
 
 namespace app {
 
@@ -36,31 +33,7 @@ long PeakResidentKiB() {
     return usage.ru_maxrss;
 }
 
-struct Spread {
-    double median = 0;
-    double p99 = 0;
-    double max = 0;
-};
-
-Spread SpreadOf(std::vector<double> values) {
-    Spread s;
-    if (values.empty()) {
-        return s;
-    }
-    std::sort(values.begin(), values.end());
-    auto at = [&values](double q) { return values[size_t(q * double(values.size() - 1) + 0.5)]; };
-    s.median = at(0.5);
-    s.p99 = at(0.99);
-    s.max = values.back();
-    return s;
-}
-
 }  // namespace
-
-FrameProfile::FrameProfile() {
-    // A long run adds frames without growing the list in the middle of most of them.
-    frames.reserve(1 << 16);
-}
 
 FrameProfile::Clock::time_point FrameProfile::ProgramStart() {
     return programStart;
@@ -71,7 +44,25 @@ void FrameProfile::Add(const Frame& frame) {
         firstFrame = SecondsSinceStart();
         firstFrameRssKiB = ResidentKiB();
     }
-    frames.push_back(frame);
+    const std::array<double, Parts> values = PartsOf(frame);
+    for (size_t i = 0; i < values.size(); ++i) {
+        parts[i].Add(values[i]);
+    }
+    allocations.Add(double(frame.allocations));
+    rebuilt += frame.rebuilt ? 1 : 0;
+}
+
+std::array<double, FrameProfile::Parts> FrameProfile::PartsOf(const Frame& f) {
+    const engine::StepTimings& s = f.step;
+    const std::array<double, Parts - 1> each = {f.pump + s.input, s.update, s.routinesAndTweens,
+                                                s.lateUpdate,     s.layout, s.drawData + f.render,
+                                                f.backendDraw};
+    std::array<double, Parts> all{};
+    std::copy(each.begin(), each.end(), all.begin());
+    for (double part : each) {
+        all.back() += part;
+    }
+    return all;
 }
 
 void FrameProfile::WordListReady() {
@@ -81,42 +72,23 @@ void FrameProfile::WordListReady() {
 }
 
 void FrameProfile::Print(std::ostream& out) const {
-    using Part = std::function<double(const Frame&)>;
-    const std::pair<const char*, Part> parts[] = {
-        {"input", [](const Frame& f) { return f.pump + f.step.input; }},
-        {"update", [](const Frame& f) { return f.step.update; }},
-        {"routines and tweens", [](const Frame& f) { return f.step.routinesAndTweens; }},
-        {"late update", [](const Frame& f) { return f.step.lateUpdate; }},
-        {"layout", [](const Frame& f) { return f.step.layout; }},
-        {"draw data", [](const Frame& f) { return f.step.drawData + f.render; }},
-        {"backend draw", [](const Frame& f) { return f.backendDraw; }},
-        {"whole frame",
-         [](const Frame& f) {
-             const engine::StepTimings& s = f.step;
-             return f.pump + s.input + s.update + s.routinesAndTweens + s.lateUpdate + s.layout + s.drawData +
-                    f.render + f.backendDraw;
-         }},
-    };
-    out << "Frame profile over " << frames.size() << " frames (CPU time in ms: median / p99 / max)\n";
+    const char* const names[Parts] = {"input",  "update",    "routines and tweens", "late update",
+                                      "layout", "draw data", "backend draw",        "whole frame"};
+    const uint64_t frames = allocations.Count();
+    out << "Frame profile over " << frames << " frames (CPU time in ms: median / p99 / max)\n";
     out << std::fixed << std::setprecision(3);
-    std::vector<double> values(frames.size());
-    for (const auto& [name, part] : parts) {
-        std::transform(frames.begin(), frames.end(), values.begin(),
-                       [&part](const Frame& f) { return part(f) * 1000.0; });
-        const Spread s = SpreadOf(values);
-        out << "  " << std::left << std::setw(20) << name << std::right << s.median << " / " << s.p99 << " / "
-            << s.max << "\n";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const ValueHistogram& h = parts[i];
+        out << "  " << std::left << std::setw(20) << names[i] << std::right << h.Quantile(0.5) * 1000.0
+            << " / " << h.Quantile(0.99) * 1000.0 << " / " << h.Max() * 1000.0 << "\n";
     }
-    std::transform(frames.begin(), frames.end(), values.begin(),
-                   [](const Frame& f) { return double(f.allocations); });
-    const Spread a = SpreadOf(values);
     out << std::setprecision(0);
-    out << "  heap allocations per frame: " << a.median << " / " << a.p99 << " / " << a.max << "\n";
-    const auto rebuilt =
-        std::count_if(frames.begin(), frames.end(), [](const Frame& f) { return f.rebuilt; });
-    out << "  frames rebuilt: " << rebuilt << ", skipped: " << (long(frames.size()) - rebuilt) << "\n";
+    out << "  heap allocations per frame: " << allocations.Quantile(0.5) << " / "
+        << allocations.Quantile(0.99) << " / " << allocations.Max() << "\n";
+    out << "  frames rebuilt: " << rebuilt << ", skipped: " << (frames - rebuilt) << "\n";
     out << "  resident memory: " << firstFrameRssKiB / 1024 << " MiB after the first frame, "
-        << ResidentKiB() / 1024 << " MiB at exit, peak " << PeakResidentKiB() / 1024 << " MiB\n";
+        << ResidentKiB() / 1024 << " MiB at exit, peak " << std::max(PeakResidentKiB(), ResidentKiB()) / 1024
+        << " MiB\n";
     out << std::setprecision(1);
     if (firstFrame) {
         out << "  first frame after " << *firstFrame * 1000.0 << " ms\n";

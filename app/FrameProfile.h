@@ -1,17 +1,19 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <ostream>
-#include <vector>
 
+#include "app/ValueHistogram.h"
 #include "engine/core/StepTimings.h"
 
 namespace app {
 
 // What --profile prints at exit: where the CPU time of a frame went, heap allocations per frame, how many
-// frames were drawn and skipped, memory, and how long the start took.
+// frames were drawn and skipped, memory, and how long the start took. It keeps histograms, not frames, so a
+// long run does not grow the memory it reports.
 class FrameProfile {
   public:
     using Clock = std::chrono::steady_clock;
@@ -25,7 +27,6 @@ class FrameProfile {
         bool rebuilt = false;  // something visible changed
     };
 
-    FrameProfile();
     // The time the program started, taken before main runs.
     static Clock::time_point ProgramStart();
 
@@ -35,7 +36,12 @@ class FrameProfile {
     void Print(std::ostream& out) const;
 
   private:
-    std::vector<Frame> frames;
+    static constexpr int Parts = 8;  // the seven parts of a frame and the whole
+    static std::array<double, Parts> PartsOf(const Frame& frame);
+
+    std::array<ValueHistogram, Parts> parts;
+    ValueHistogram allocations;
+    uint64_t rebuilt = 0;
     std::optional<double> firstFrame;  // seconds after the start
     std::optional<double> wordListReady;
     long firstFrameRssKiB = 0;
