@@ -1,9 +1,12 @@
 #include "app/App.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <string>
 
+#include "app/AllocationCounter.h"
 #include "app/FramePacer.h"
 #include "app/QuitSignal.h"
 #include "engine/audio/AudioSystem.h"
@@ -16,6 +19,7 @@
 #include "engine/sdl/SdlOffscreen.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/FontLibrary.h"
+#include "game/Manager/GamePlayController.h"
 #include "game/Popup/DictionarySettings.h"
 #include "game/Utils/LinkSettings.h"
 
@@ -71,7 +75,13 @@ int App::Run() {
     if (options.autoplay) {
         StartAutoplay();
     }
+    if (options.profile) {
+        profile.emplace();
+    }
     const bool ok = RunFrames();
+    if (profile) {
+        profile->Print(std::cout);
+    }
     const int code = ExitCode(ok);
     // Saved at the orderly end, so what autoplay completed is on disk when the process ends.
     scene.Shutdown();
@@ -169,12 +179,23 @@ bool App::RunFrames() {
     // time.
     float fixedStep = 1.0f / float(rate);
     float elapsed = fixedStep;
+    // The scene's visual version when the window last showed a frame.
+    uint64_t shownVersion = 0;
     for (int frame = 1;; ++frame) {
         if (currentRate() != rate) {
             rate = currentRate();
             pacer = FramePacer(rate);
             fixedStep = 1.0f / float(rate);
         }
+        FrameProfile::Frame measured;
+        const uint64_t allocationsBefore = AllocationCounter::ThisThread();
+        FrameProfile::Clock::time_point mark = FrameProfile::Clock::now();
+        auto lap = [&mark] {
+            const FrameProfile::Clock::time_point now = FrameProfile::Clock::now();
+            const double seconds = std::chrono::duration<double>(now - mark).count();
+            mark = now;
+            return seconds;
+        };
         if (QuitSignal::Requested() || (pump && !pump->Pump())) {
             return true;
         }
@@ -182,13 +203,19 @@ bool App::RunFrames() {
         if (application.QuitRequested()) {
             return true;
         }
+        measured.pump = lap();
         scene.Step(options.headless ? fixedStep : elapsed);
+        lap();
+        measured.step = scene.LastStepTimings();
         scene.Render(drawData);
+        measured.render = lap();
+        const bool changed = scene.VisualVersion() != shownVersion;
         const bool last = (options.frames && frame >= *options.frames) || (autoplay && autoplay->Finished());
         const bool shoot = (last && options.screenshot) || (levelToShoot != 0 && options.screenshotDir);
-        // A window shows every frame; headless, nobody sees a frame that is not written out, and drawing in
-        // software is most of a frame's cost.
-        if (!options.headless || shoot) {
+        // A window shows a frame only when something visible changed and it can be seen; headless, nobody
+        // sees a frame that is not written out, and drawing in software is most of a frame's cost.
+        const bool draw = options.headless ? shoot : changed && !pump->Minimized();
+        if (draw) {
             target->Renderer().Draw(drawData);
         }
         if (!WriteLevelScreenshot()) {
@@ -200,13 +227,71 @@ bool App::RunFrames() {
             }
             std::cout << "Screenshot written to " << options.screenshot->string() << "\n";
         }
-        target->Present();
+        if (draw) {
+            target->Present();
+        }
+        measured.backendDraw = lap();
+        if (draw || options.headless) {
+            shownVersion = scene.VisualVersion();
+        }
         scene.EndFrame();
+        measured.rebuilt = changed;
+        measured.allocations = AllocationCounter::ThisThread() - allocationsBefore;
+        if (profile) {
+            profile->Add(measured);
+            WatchWordList();
+        }
         if (last) {
             return true;
         }
-        // Headless autoplay runs as fast as the machine allows; every frame still lasts one target frame.
-        elapsed = options.headless && autoplay ? fixedStep : pacer.WaitForNextFrame();
+        if (options.headless) {
+            // Headless autoplay runs as fast as the machine allows; every frame still lasts one target frame.
+            elapsed = autoplay ? fixedStep : pacer.WaitForNextFrame();
+        } else {
+            elapsed = WaitInWindow(pacer, changed);
+        }
+    }
+}
+
+float App::WaitInWindow(FramePacer& pacer, bool changed) {
+    auto waitForEvent = [this](int milliseconds) {
+        // A signal does not end SDL's wait; looking every so often keeps Ctrl+C quick.
+        return QuitSignal::Requested() || pump->WaitForEvent(std::min(milliseconds, 50));
+    };
+    FramePacer::Wake wake;
+    if (pump->Minimized()) {
+        wake = pacer.WaitAtMost(MinimizedFrameSeconds, waitForEvent);
+    } else if (changed) {
+        if (pump->Focused()) {
+            return pacer.WaitForNextFrame();
+        }
+        wake = pacer.WaitAtMost(UnfocusedFrameSeconds, waitForEvent);
+    } else {
+        // Nothing moved: sleep until input, or until something scheduled is due. What components poll in
+        // their own Update (a clock on screen, a reply) is looked at a few times a second.
+        const double scheduled = scene.SecondsUntilScheduledWork();
+        if (scheduled <= pacer.PeriodSeconds()) {
+            return pacer.WaitForNextFrame();
+        }
+        wake = pacer.WaitAtMost(std::min(scheduled, IdleFrameSeconds), waitForEvent);
+    }
+    const float period = float(pacer.PeriodSeconds());
+    if (wake.byEvent && wake.seconds > 1.5f * period) {
+        // The time slept passes in a step of its own before the input is handled, so what the input starts
+        // (a press animation) begins with an ordinary frame instead of jumping by the whole sleep.
+        scene.Step(wake.seconds - period);
+        return period;
+    }
+    return wake.seconds;
+}
+
+void App::WatchWordList() {
+    if (profile->WordListSeen()) {
+        return;
+    }
+    const Ferlo::GamePlayController* controller = Ferlo::GamePlayController::Instance();
+    if (controller && controller->AllWords()) {
+        profile->WordListReady();
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include "app/AppContext.h"
 #include "app/AppOptions.h"
+#include "app/FramePacer.h"
+#include "app/FrameProfile.h"
 #include "engine/core/DrawData.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/InstanceLock.h"
@@ -25,6 +27,10 @@ class App {
     static constexpr int DefaultFrameRate = 60;
     // Another game already runs with the same data directory.
     static constexpr int AlreadyRunningExitCode = 3;
+    // Longest sleeps of a window's frame loop: idle (nothing moving), in the background, minimised.
+    static constexpr double IdleFrameSeconds = 0.1;
+    static constexpr double UnfocusedFrameSeconds = 0.1;
+    static constexpr double MinimizedFrameSeconds = 0.25;
 
     App(AppOptions options, std::filesystem::path contentDir, std::filesystem::path fontDir = {});
     App(const App&) = delete;
@@ -37,6 +43,12 @@ class App {
   private:
     bool OpenOutput();
     bool RunFrames();
+    // Sleeps until the next frame of a window is due and returns the seconds it lasted: the full rate while
+    // something moves, a low rate while minimised or in the background, and while nothing moves until input
+    // or the next scheduled change.
+    float WaitInWindow(FramePacer& pacer, bool changed);
+    // Profiling: notes when the word list has been read.
+    void WatchWordList();
     void UseDictionarySettings();
     void StartAutoplay();
     // Autoplay: the screenshot of the level just completed, if one was asked for; false when it fails.
@@ -60,6 +72,7 @@ class App {
     scene::Autoplay* autoplay = nullptr;
     int levelToShoot = 0;  // autoplay: a level whose screenshot is due after this frame's drawing
     engine::DrawData drawData;
+    std::optional<FrameProfile> profile;
 };
 
 }  // namespace app

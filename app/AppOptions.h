@@ -22,6 +22,8 @@ struct AppOptions {
     // The dictionary service (base address, API key), over what the settings file says.
     std::optional<std::string> dictionaryUrl;
     std::optional<std::string> dictionaryKey;
+    // Print the frame profile at exit.
+    bool profile = false;
     int windowWidth = 540;
     int windowHeight = 960;
     bool help = false;

@@ -17,10 +17,9 @@ constexpr int MaxWindowSide = 4096;
 // The options that take no value, and what each one sets.
 bool* FlagOption(AppOptions& o, std::string_view name) {
     constexpr std::pair<std::string_view, bool AppOptions::*> Flags[] = {
-        {"--headless", &AppOptions::headless},
-        {"--version", &AppOptions::version},
-        {"--verbose", &AppOptions::verbose},
-        {"--by-keyboard", &AppOptions::byKeyboard},
+        {"--headless", &AppOptions::headless}, {"--version", &AppOptions::version},
+        {"--verbose", &AppOptions::verbose},   {"--by-keyboard", &AppOptions::byKeyboard},
+        {"--profile", &AppOptions::profile},
     };
     for (const auto& [flagName, member] : Flags) {
         if (flagName == name) {
@@ -162,6 +161,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, std
     if (o.byKeyboard && !o.autoplay) {
         return fail("option '--by-keyboard' goes with '--autoplay'");
     }
+    // A profile is printed at the end of a run that ends by itself.
+    if (o.profile && !o.frames && !o.autoplay) {
+        return fail("option '--profile' goes with '--frames' or '--autoplay'");
+    }
     if (o.screenshotDir && !o.autoplay) {
         return fail("option '--screenshot-dir' goes with '--autoplay'");
     }
@@ -195,6 +198,8 @@ std::string CommandLine::Usage() {
            "  --verbose           also show information lines on the terminal, not only warnings and\n"
            "                      errors (every line is in logs/letterwheel.log in the data directory)\n"
            "  --version           show the version and exit\n"
+           "  --profile           with --frames or --autoplay: print at exit where a frame's time went,\n"
+           "                      allocations per frame, frames drawn and skipped, peak memory\n"
            "  --help              show this help\n"
            "\n"
            "Exit codes: 0 done, 1 something could not be started or written, 2 bad options,\n"

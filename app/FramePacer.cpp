@@ -1,6 +1,5 @@
 #include "app/FramePacer.h"
 
-#include <algorithm>
 #include <thread>
 
 namespace app {
@@ -20,6 +19,14 @@ float FramePacer::WaitForNextFrame() {
     }
     const float seconds = std::chrono::duration<float>(now - frameStart).count();
     frameStart = now;
+    return seconds;
+}
+
+float FramePacer::Restart() {
+    const Clock::time_point now = Clock::now();
+    const float seconds = std::chrono::duration<float>(now - frameStart).count();
+    frameStart = now;
+    deadline = now + period;
     return seconds;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
@@ -208,8 +209,13 @@ SelectionList ScrollingListScreen(GameObject& screens, const char* name) {
 SelectionList BuildPackScreen(GameObject& screens) {
     SelectionList list = ListScreen(screens, "PackScreen");
     GameObject& content = list.content->GetGameObject();
-    Kit::Column(content, 24).SetPadding({48, 48, 10, 120});
-    FitHeight(content);
+    // A catalogue may hold a hundred packs: rows exist for the ones in view and a screen's height around
+    // them.
+    auto& rows = content.AddComponent<engine::RecyclingList>();
+    rows.viewport = content.Transform().Parent();
+    rows.spacing = 24;
+    rows.padding = {48, 48, 10, 120};
+    rows.margin = 960;
     return list;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "engine/core/Scene.h"
 
@@ -71,6 +72,15 @@ void AdService::Tick(FramePhase phase) {
     for (Pending& p : due) {
         p.action();
     }
+}
+
+double AdService::SecondsUntilWork() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    const double now = scene.GetTime().UnscaledElapsed();
+    for (const Pending& p : pending) {
+        soonest = std::min(soonest, std::max(p.dueTime - now, 0.0));
+    }
+    return soonest;
 }
 
 }  // namespace engine

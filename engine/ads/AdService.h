@@ -46,6 +46,8 @@ class AdService : public SceneSystem {
     static bool IsValidUnitId(std::string_view unitId);
 
     void Tick(FramePhase phase) override;
+    // Until the first posted callback is due.
+    double SecondsUntilWork() const override;
 
   private:
     struct Pending {

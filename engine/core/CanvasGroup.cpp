@@ -8,31 +8,37 @@ void CanvasGroup::SetAlpha(float value) {
     value = Mathf::Clamp01(value);
     if (alpha != value) {
         alpha = value;
-        GetScene().MarkVisualChange();
+        GetScene().CanvasGroupsChanged();
     }
 }
 
 void CanvasGroup::SetInteractable(bool value) {
-    interactable = value;
-    GetScene().MarkVisualChange();
+    if (interactable != value) {
+        interactable = value;
+        GetScene().CanvasGroupsChanged();
+    }
 }
 
 void CanvasGroup::SetBlocksRaycasts(bool value) {
-    blocksRaycasts = value;
-    GetScene().MarkVisualChange();
+    if (blocksRaycasts != value) {
+        blocksRaycasts = value;
+        GetScene().CanvasGroupsChanged();
+    }
 }
 
 void CanvasGroup::SetIgnoreParentGroups(bool value) {
-    ignoreParentGroups = value;
-    GetScene().MarkVisualChange();
+    if (ignoreParentGroups != value) {
+        ignoreParentGroups = value;
+        GetScene().CanvasGroupsChanged();
+    }
 }
 
 void CanvasGroup::OnEnable() {
-    GetScene().MarkVisualChange();
+    GetScene().CanvasGroupsChanged();
 }
 
 void CanvasGroup::OnDisable() {
-    GetScene().MarkVisualChange();
+    GetScene().CanvasGroupsChanged();
 }
 
 CanvasGroup::Effect CanvasGroup::Resolve(const GameObject& object) {

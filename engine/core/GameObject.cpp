@@ -103,6 +103,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         transform.SetPosition(worldPosition);
     }
     transform.MarkWorldDirty();
+    // Other canvas groups are above it now.
+    scene->CanvasGroupsChanged();
     UpdateActiveInHierarchy(parent ? parent->activeInHierarchy : true);
 }
 

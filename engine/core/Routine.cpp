@@ -1,6 +1,8 @@
 #include "engine/core/Routine.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
@@ -222,6 +224,31 @@ void RoutineScheduler::Tick() {
     }
     ticking = false;
     Compact();
+}
+
+double RoutineScheduler::SecondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& e : entries) {
+        if (e->stopped || e->finished || !e->leaf) {
+            continue;
+        }
+        switch (e->wait) {
+            case WaitKind::Seconds:
+                // Game time stands still at a time scale of 0; only something else can move it on.
+                if (time.TimeScale() > 0) {
+                    soonest = std::min(soonest, (e->until - time.Elapsed()) / double(time.TimeScale()));
+                }
+                break;
+            case WaitKind::RealSeconds:
+                soonest = std::min(soonest, e->until - time.UnscaledElapsed());
+                break;
+            case WaitKind::None:
+            case WaitKind::Frame:
+            case WaitKind::Predicate:
+                return 0;
+        }
+    }
+    return std::max(soonest, 0.0);
 }
 
 void RoutineScheduler::Compact() {

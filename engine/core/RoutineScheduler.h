@@ -42,6 +42,9 @@ class RoutineScheduler {
     // Resumes every routine whose wait is over. Called once per frame.
     void Tick();
     size_t Count() const { return entries.size(); }
+    // Real seconds until the first routine is due: 0 when one waits for a frame or a condition (it must be
+    // looked at every frame), +infinity when none waits at all.
+    double SecondsUntilDue() const;
 
     // Used by the awaitables.
     const Time& Clock() const { return time; }

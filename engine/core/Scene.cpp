@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Log.h"
 
@@ -148,10 +149,24 @@ void Scene::DisableNow(Component& c) {
     c.OnDisable();
 }
 
+namespace {
+using StepClock = std::chrono::steady_clock;
+
+// Seconds from `since` to now; `since` moves on to now.
+double Lap(StepClock::time_point& since) {
+    const StepClock::time_point now = StepClock::now();
+    const double seconds = std::chrono::duration<double>(now - since).count();
+    since = now;
+    return seconds;
+}
+}  // namespace
+
 void Scene::Step(float deltaSeconds) {
+    StepClock::time_point mark = StepClock::now();
     time.Advance(deltaSeconds);
     input.BeginFrame();
     TickSystems(FramePhase::Input);
+    timings.input = Lap(mark);
     for (size_t i = 0; i < startQueue.size(); ++i) {
         Component* c = startQueue[i].Get();
         if (c && c->live && !c->started) {
@@ -168,8 +183,10 @@ void Scene::Step(float deltaSeconds) {
         }
     }
     walkingLive = false;
+    timings.update = Lap(mark);
     routines.Tick();
     TickSystems(FramePhase::AfterUpdate);
+    timings.routinesAndTweens = Lap(mark);
     walkingLive = true;
     for (size_t i = 0; i < live.size(); ++i) {
         Component* c = live[i];
@@ -178,13 +195,28 @@ void Scene::Step(float deltaSeconds) {
         }
     }
     walkingLive = false;
+    timings.lateUpdate = Lap(mark);
+    timings.layout = 0;
+    timings.drawData = 0;
     TickSystems(FramePhase::Layout);
 }
 
+double Scene::SecondsUntilScheduledWork() const {
+    double soonest = routines.SecondsUntilDue();
+    for (const SceneSystem* system : systems) {
+        soonest = std::min(soonest, system->SecondsUntilWork());
+    }
+    return soonest;
+}
+
 void Scene::TickSystems(FramePhase phase) {
+    StepClock::time_point mark = StepClock::now();
     for (size_t i = 0; i < systems.size(); ++i) {
         SceneSystem* system = systems[i];
         system->Tick(phase);
+        if (phase == FramePhase::Layout) {
+            (system->Order() < SceneSystem::DrawDataOrder ? timings.layout : timings.drawData) += Lap(mark);
+        }
         // A system created meanwhile (a click that enables the scene's first layout group creates the layout
         // system) is inserted in order, perhaps before this one: carry on after this one, so that nothing
         // runs twice in a phase (the pointer events of a frame would be handled again). The new one joins

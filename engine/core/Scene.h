@@ -16,6 +16,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/core/StepTimings.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -90,6 +91,21 @@ class Scene {
     // to skip work on frames where nothing changed.
     void MarkVisualChange() { ++visualVersion; }
     uint64_t VisualVersion() const { return visualVersion; }
+    // Canvas groups changed: an alpha or a flag, a group switched on or off, an object moved under another
+    // parent. What depends on the groups above it (interactability, being hidden) compares versions instead
+    // of walking its parents every frame.
+    void CanvasGroupsChanged() {
+        ++groupVersion;
+        MarkVisualChange();
+    }
+    uint64_t GroupVersion() const { return groupVersion; }
+
+    // Real seconds until something scheduled needs a frame: a routine's wait ends, or a system (tweens,
+    // effects) has work. 0 means the next frame at once, +infinity that nothing is scheduled; what components
+    // do in their own Update is not known here.
+    double SecondsUntilScheduledWork() const;
+    // Where the last Step spent its time.
+    const StepTimings& LastStepTimings() const { return timings; }
 
     // Per-scene services, created on first use: T(Scene&) when T has that constructor, else T(). Services
     // that derive from SceneSystem also run in the frame.
@@ -145,6 +161,8 @@ class Scene {
     size_t liveHoles = 0;
     bool walkingLive = false;  // Update or LateUpdate is walking `live`: no compaction
     uint64_t visualVersion = 1;
+    uint64_t groupVersion = 1;
+    StepTimings timings;
     bool shutDown = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -192,6 +193,24 @@ void Animator::Advance(float dt) {
             Apply(layer);
         }
     }
+}
+
+double Animator::SecondsUntilWork() const {
+    if (controller) {
+        if (!triggers.empty()) {
+            return 0;
+        }
+        for (const Layer& layer : layers) {
+            if (layer.state < 0) {
+                continue;
+            }
+            const auto& clip = controller->States()[size_t(layer.state)].clip;
+            if (clip && (clip->Loops() || layer.time < ClipLength(layer.state))) {
+                return 0;
+            }
+        }
+    }
+    return std::numeric_limits<double>::infinity();
 }
 
 void Animator::Apply(const Layer& layer) const {

@@ -39,6 +39,8 @@ class Animator : public Component {
 
     // Advances every layer by dt (times `speed` and the state's speed) and writes the clips' values.
     void Advance(float dt);
+    // 0 while a clip plays or a trigger waits (every frame may change something), +infinity otherwise.
+    double SecondsUntilWork() const;
 
   protected:
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -9,8 +10,9 @@
 namespace engine {
 
 // A scene system that advances every enabled component of one kind after the frame's updates, by the frame's
-// scaled delta time. Components add themselves when enabled and remove themselves when disabled; either may
-// happen while the ticker walks its list (an animator that switches another object off).
+// scaled delta time; each component says when it next has work (`SecondsUntilWork`). Components add
+// themselves when enabled and remove themselves when disabled; either may happen while the ticker walks its
+// list (an animator that switches another object off).
 template <class T, void (T::*Advance)(float)>
 class ComponentTicker : public SceneSystem {
   public:
@@ -44,6 +46,17 @@ class ComponentTicker : public SceneSystem {
             std::erase(items, nullptr);
             holes = false;
         }
+    }
+
+    // The soonest any of the components has work.
+    double SecondsUntilWork() const override {
+        double soonest = std::numeric_limits<double>::infinity();
+        for (T* item : items) {
+            if (item) {
+                soonest = std::min(soonest, item->SecondsUntilWork());
+            }
+        }
+        return soonest;
     }
 
   private:

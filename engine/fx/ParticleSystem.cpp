@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Scene.h"
 #include "engine/fx/ComponentTicker.h"
@@ -50,8 +51,7 @@ void ParticleSystem::Stop() {
 void ParticleSystem::Clear() {
     if (!particles.empty()) {
         particles.clear();
-        ++version;
-        GetScene().MarkVisualChange();
+        Changed();
     }
 }
 
@@ -86,8 +86,7 @@ void ParticleSystem::Simulate(float dt) {
         for (auto& p : particles) {
             ApplyLifetimeModules(p);
         }
-        ++version;
-        GetScene().MarkVisualChange();
+        Changed();
     }
 }
 
@@ -108,8 +107,20 @@ void ParticleSystem::Spawn(Vector2 position, engine::Color color, float size) {
     p.lifetime = startLifetime;
     ApplyLifetimeModules(p);
     particles.push_back(p);
+    Changed();
+}
+
+double ParticleSystem::SecondsUntilWork() {
+    return IsAlive() && groups.Get(GetGameObject()).alpha > 0 ? 0.0 : std::numeric_limits<double>::infinity();
+}
+
+void ParticleSystem::Changed() {
     ++version;
-    GetScene().MarkVisualChange();
+    // Behind a transparent canvas group the particles still move, so they look the same when it shows
+    // again, but nobody sees them: the frame is not redrawn for them.
+    if (groups.Get(GetGameObject()).alpha > 0) {
+        GetScene().MarkVisualChange();
+    }
 }
 
 void ParticleSystem::Age(float dt) {

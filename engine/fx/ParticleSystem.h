@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/CanvasGroupCache.h"
 #include "engine/core/Component.h"
 #include "engine/fx/AnimationCurve.h"
 #include "engine/fx/Gradient.h"
@@ -69,6 +70,8 @@ class ParticleSystem : public Component {
 
     // Advances the simulation; the scene calls it every frame with the scaled delta time.
     void Simulate(float dt);
+    // 0 while particles that can be seen are playing or alive, +infinity otherwise.
+    double SecondsUntilWork();
 
     const std::vector<Particle>& Particles() const { return particles; }
     int ParticleCount() const { return int(particles.size()); }
@@ -88,6 +91,8 @@ class ParticleSystem : public Component {
     void AdvanceCycle(float dt);
     int BurstsBetween(float from, float to) const;
     void ApplyLifetimeModules(Particle& p) const;
+    // The particles changed: a new version for the renderer, and a redraw if they can be seen.
+    void Changed();
 
     std::vector<Particle> particles;
     float cycleTime = 0;
@@ -95,6 +100,7 @@ class ParticleSystem : public Component {
     bool playing = false;
     bool emitting = false;
     uint64_t version = 0;
+    CanvasGroupCache groups;
 };
 
 }  // namespace engine

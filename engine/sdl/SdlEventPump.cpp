@@ -14,6 +14,10 @@ bool SdlEventPump::Pump() {
     return !quit;
 }
 
+bool SdlEventPump::WaitForEvent(int milliseconds) {
+    return SDL_WaitEventTimeout(nullptr, milliseconds) != 0;
+}
+
 void SdlEventPump::Handle(const SDL_Event& event) {
     Input& input = scene.GetInput();
     switch (event.type) {
@@ -82,6 +86,34 @@ void SdlEventPump::HandleWindowEvent(const SDL_WindowEvent& event) {
             break;
         case SDL_WINDOWEVENT_CLOSE:
             quit = true;
+            break;
+        default:
+            break;
+    }
+    TrackVisibility(event);
+}
+
+void SdlEventPump::TrackVisibility(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            minimized = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            minimized = false;
+            // The frame loop presents only what changed; a window seen again needs its picture again.
+            scene.MarkVisualChange();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            scene.MarkVisualChange();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused = true;
             break;
         default:
             break;

@@ -20,8 +20,16 @@ class SdlEventPump {
     void Handle(const SDL_Event& event);
     bool QuitRequested() const { return quit; }
 
+    // Blocks until an event is pending (true; it stays queued for Pump) or `milliseconds` have passed.
+    bool WaitForEvent(int milliseconds);
+    // Minimised or hidden: nothing of the window can be seen.
+    bool Minimized() const { return minimized; }
+    bool Focused() const { return focused; }
+
   private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
+    // Whether the window can be seen and has the focus, for the frame loop's pace.
+    void TrackVisibility(const SDL_WindowEvent& event);
     void HandleFinger(const SDL_TouchFingerEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event);
     void HandleWheel(const SDL_MouseWheelEvent& event);
@@ -32,6 +40,8 @@ class SdlEventPump {
     Scene& scene;
     bool quit = false;
     bool paused = false;
+    bool minimized = false;
+    bool focused = true;
     bool fingerDown = false;
     SDL_FingerID finger = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Scene.h"
 
@@ -35,6 +36,10 @@ int TweenManager::KillTweensOf(const GameObject& object, bool complete) {
 size_t TweenManager::ActiveCount() const {
     return size_t(std::count_if(tweens.begin(), tweens.end(),
                                 [](const auto& t) { return !t->IsNested() && t->IsActive(); }));
+}
+
+double TweenManager::SecondsUntilWork() const {
+    return ActiveCount() > 0 ? 0.0 : std::numeric_limits<double>::infinity();
 }
 
 void TweenManager::Tick(FramePhase phase) {

@@ -33,6 +33,8 @@ class TweenManager : public SceneSystem {
     int Frame() const;
 
     void Tick(FramePhase phase) override;
+    // A running tween (or one waiting out its delay) needs every frame.
+    double SecondsUntilWork() const override;
 
   private:
     void Compact();

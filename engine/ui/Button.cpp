@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/Scene.h"
+#include "engine/ui/ButtonStates.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -25,8 +26,8 @@ void Button::SetColors(const ColorBlock& value) {
     ApplyTint();
 }
 
-engine::Color Button::StateMultiplier() const {
-    if (!IsInteractable()) {
+engine::Color Button::StateMultiplier() {
+    if (!Interactable() || !IsActiveAndEnabled() || !groups.Get(GetGameObject()).interactable) {
         return colors.disabled;
     }
     return held ? colors.pressed : colors.normal;
@@ -36,7 +37,6 @@ void Button::ApplyTint() {
     if (Graphic* graphic = target.Get()) {
         graphic->SetTint(StateMultiplier());
     }
-    checkedVersion = GetScene().VisualVersion();
 }
 
 void Button::RestoreTarget() {
@@ -46,20 +46,16 @@ void Button::RestoreTarget() {
 }
 
 void Button::OnEnable() {
+    GetScene().Service<ButtonStates>().Add(this);
     ApplyTint();
 }
 
 void Button::OnDisable() {
+    GetScene().Service<ButtonStates>().Remove(this);
     held = false;
     armed = false;
     // A hidden button leaves its graphic in its own colour.
     RestoreTarget();
-}
-
-void Button::LateUpdate() {
-    if (GetScene().VisualVersion() != checkedVersion) {
-        ApplyTint();
-    }
 }
 
 void Button::OnPointerDown(PointerEventData& /*data*/) {

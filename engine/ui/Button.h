@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/CanvasGroupCache.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/PointerEvents.h"
@@ -44,16 +45,17 @@ class Button : public Selectable,
     void OnPointerUp(PointerEventData& data) override;
     void OnPointerClick(PointerEventData& data) override;
 
+    // Canvas groups changed somewhere in the scene: the tint follows what they now say about this button.
+    void FollowCanvasGroups() { ApplyTint(); }
+
   protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    // Follows what may change interactability without telling the button: canvas groups above it.
-    void LateUpdate() override;
     void OnInteractableChanged() override { ApplyTint(); }
 
   private:
-    engine::Color StateMultiplier() const;
+    engine::Color StateMultiplier();
     void ApplyTint();
     void RestoreTarget();
 
@@ -61,7 +63,7 @@ class Button : public Selectable,
     ColorBlock colors;
     bool held = false;
     bool armed = false;  // a press began while interactable and no click has used it yet
-    uint64_t checkedVersion = 0;
+    CanvasGroupCache groups;
 };
 
 }  // namespace engine

@@ -4,9 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/LayoutSystem.h"
+#include "engine/ui/LayoutUtility.h"
+#include "engine/ui/RecyclingList.h"
 #include "game/Entity/CategoryData.h"
 #include "game/Entity/PackData.h"
 #include "game/Manager/GamePlayController.h"
+#include "game/UI/ChapterUI.h"
 #include "game/UI/LevelPrev.h"
 #include "game/UI/PackItemUI.h"
 #include "game/UI/ScreenIds.h"
@@ -200,9 +204,13 @@ void GameUIController::OnScreenShow(const std::string& screenId) {
 }
 
 void GameUIController::UpdatePackageListItems() {
-    if (!packItemUIPool || !categoryItemUIPool || !packsListContainer) {
+    engine::RecyclingList* list =
+        packsListContainer ? packsListContainer->GetGameObject().GetComponent<engine::RecyclingList>()
+                           : nullptr;
+    if (!packItemUIPool || !categoryItemUIPool || !list) {
         return;
     }
+    list->Clear();
     packItemUIPool->ReturnAllObjectsToPool();
     categoryItemUIPool->ReturnAllObjectsToPool();
     GamePlayController* controller = GamePlayController::Instance();
@@ -210,19 +218,75 @@ void GameUIController::UpdatePackageListItems() {
         return;
     }
     engine::Handle<GameUIController> self(this);
-    for (PackData& pack : controller->PackInfos()) {
-        auto* row = packItemUIPool->GetObject<PackItemUI>(*packsListContainer);
-        if (!row) {
-            continue;
+    list->takeRow = [self](int packIndex) {
+        GameUIController* ui = self.Get();
+        return ui ? ui->TakePackRow(packIndex) : nullptr;
+    };
+    list->giveBack = [self](engine::RectTransform& row) {
+        if (GameUIController* ui = self.Get()) {
+            ui->GivePackRowBack(row);
         }
-        row->SetupPack(pack, *categoryItemUIPool);
-        row->OnCategorySelected = [self](PackData& chosen, int chapterIndex) {
-            if (GameUIController* ui = self.Get()) {
-                ui->OnChapterSelected(chosen, chapterIndex);
-            }
-        };
+    };
+    std::vector<float> heights;
+    heights.reserve(controller->PackInfos().size());
+    for (PackData& pack : controller->PackInfos()) {
+        heights.push_back(PackRowHeight(pack));
     }
+    // Only the packs in view get a row now; the others get theirs as the list scrolls to them.
+    list->SetItems(std::move(heights));
     Invoke(0.3f, [this] { ScrollPackList(); });
+}
+
+engine::RectTransform* GameUIController::TakePackRow(int packIndex) {
+    GamePlayController* controller = GamePlayController::Instance();
+    if (!controller || packIndex < 0 || size_t(packIndex) >= controller->PackInfos().size() ||
+        !packsListContainer) {
+        return nullptr;
+    }
+    auto* row = packItemUIPool->GetObject<PackItemUI>(*packsListContainer);
+    if (!row) {
+        return nullptr;
+    }
+    row->SetupPack(controller->PackInfos()[size_t(packIndex)], *categoryItemUIPool);
+    engine::Handle<GameUIController> self(this);
+    row->OnCategorySelected = [self](PackData& chosen, int chapterIndex) {
+        if (GameUIController* ui = self.Get()) {
+            ui->OnChapterSelected(chosen, chapterIndex);
+        }
+    };
+    return &row->Transform();
+}
+
+void GameUIController::GivePackRowBack(engine::RectTransform& row) {
+    // Its chapter rows go back to their own pool first; giving one back moves it out of the row.
+    if (auto* pack = row.GetGameObject().GetComponent<PackItemUI>(); pack && pack->chapterListContent) {
+        engine::GameObject& chapters = pack->chapterListContent->GetGameObject();
+        while (!chapters.Children().empty()) {
+            categoryItemUIPool->ReturnObjectToPool(*chapters.Children().back());
+        }
+    }
+    packItemUIPool->ReturnObjectToPool(row.GetGameObject());
+}
+
+float GameUIController::PackRowHeight(PackData& pack) {
+    const size_t chapters = pack.categoryDatas.size();
+    if (chapters < packRowHeights.size() && packRowHeights[chapters] > 0) {
+        return packRowHeights[chapters];
+    }
+    // Rows differ only in their number of chapters: one row of each kind is laid out once to learn its
+    // height.
+    auto* row = packItemUIPool->GetObject<PackItemUI>(*packsListContainer);
+    if (!row) {
+        return 0;
+    }
+    row->SetupPack(pack, *categoryItemUIPool);
+    GetScene().Service<engine::LayoutSystem>().LayoutNow(row->Transform());
+    const float height =
+        engine::LayoutUtility::Measure(row->GetGameObject(), engine::RectTransform::Axis::Vertical).preferred;
+    GivePackRowBack(row->Transform());
+    packRowHeights.resize(std::max(packRowHeights.size(), chapters + 1), 0.0f);
+    packRowHeights[chapters] = height;
+    return height;
 }
 
 void GameUIController::ScrollPackList() {

@@ -94,11 +94,18 @@ class GameUIController : public SingleComponent<GameUIController> {
     void Start() override;
 
   private:
+    // The pack list keeps rows only for the packs in view; these make, give back and measure them.
+    engine::RectTransform* TakePackRow(int packIndex);
+    void GivePackRowBack(engine::RectTransform& row);
+    float PackRowHeight(PackData& pack);
     void ShowPointsAndPlayButton();
     void SelectActiveLevel();
     void ScrollPackList();
     const TopBarRow* TopBarRowOf(const std::string& screenId) const;
     void ShowActiveLevelTitle();
+
+    // Height of a pack row by its number of chapters; 0 while not measured.
+    std::vector<float> packRowHeights;
 };
 
 }  // namespace Ferlo

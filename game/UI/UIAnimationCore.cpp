@@ -98,11 +98,21 @@ void UIAnimationCore::Update() {
         return;
     }
     elapsedTime += GetTime().DeltaTime();
-    Apply(elapsedTime);
+    // A loop under canvas groups that hide it keeps its time but leaves the object alone until it shows
+    // again, so a hidden screen's pulses cost no redraw. A single run always plays out (a screen fades itself
+    // in).
+    if (loopType == LoopType::None || !HiddenAbove()) {
+        Apply(elapsedTime);
+    }
     if (elapsedTime >= duration) {
         isPlaying = false;
         EndRun();
     }
+}
+
+bool UIAnimationCore::HiddenAbove() {
+    const engine::GameObject* parent = GetGameObject().Parent();
+    return parent && groupsAbove.Get(*parent).alpha <= 0;
 }
 
 void UIAnimationCore::EndRun() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/CanvasGroup.h"
+#include "engine/core/CanvasGroupCache.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/fx/AnimationCurve.h"
@@ -87,8 +88,10 @@ class UIAnimationCore : public engine::Component {
     void Apply(float time);
     void ReadCurrentFrom();
     void EndRun();
+    bool HiddenAbove();
 
     LoopRestart loopRestart;
+    engine::CanvasGroupCache groupsAbove;
 };
 
 }  // namespace Ferlo

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -17,13 +18,14 @@
 
 namespace {
 
-// The real executable as a child process, with no display in its environment.
-pid_t StartGame(std::vector<std::string> args) {
+// The real executable as a child process, with no display in its environment; what it prints goes to `out`.
+pid_t StartGame(std::vector<std::string> args, const std::string& out = "/dev/null") {
     const testsupport::GameCommand command(std::move(args));
     pid_t pid = -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     if (posix_spawn(&pid, command.Argv()[0], &actions, nullptr, command.Argv(), command.Env()) != 0) {
         pid = -1;
@@ -80,6 +82,29 @@ TEST(AppProcessTest, ExitCodes) {
         ASSERT_GT(pid, 0);
         EXPECT_EQ(WaitExit(pid), code);
     }
+}
+
+// The profile at the end of a run says where the frames' time went and that frames without change were
+// skipped.
+TEST(AppProcessTest, ProfileIsPrintedAtTheEnd) {
+    const std::string out = LW_TEST_OUT_DIR;
+    const std::string report = out + "/profile.txt";
+    pid_t pid = StartGame({"--headless", "--frames", "240", "--profile", "--data-dir", out + "/profile-data"},
+                          report);
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(WaitExit(pid), 0);
+    std::ifstream in(report);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* line :
+         {"Frame profile over 240 frames", "input", "update", "routines and tweens", "late update", "layout",
+          "draw data", "backend draw", "heap allocations per frame", "resident memory", "first frame after",
+          "word list ready after"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in:\n" << text;
+    }
+    // The home screen stands still between the sweeps of its play button's light.
+    const size_t at = text.find("skipped: ");
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_GT(std::stoi(text.substr(at + 9)), 0) << text;
 }
 
 // The largest size the command line takes is drawn, in full.

@@ -63,6 +63,12 @@ TEST(CommandLineTest, WindowSidesUpToTheDrawableLimitAreTaken) {
     }
 }
 
+TEST(CommandLineTest, ProfileGoesWithARunThatEnds) {
+    EXPECT_TRUE(Parse({"--profile", "--frames", "3"}).options.profile);
+    EXPECT_TRUE(Parse({"--autoplay", "2", "--profile"}).options.profile);
+    EXPECT_FALSE(Parse({"--frames", "3"}).options.profile);
+}
+
 TEST(CommandLineTest, ScreenshotWithoutFramesEndsAfterOneFrame) {
     EXPECT_EQ(Parse({"--screenshot", "a.png"}).options.frames, 1);
     EXPECT_EQ(Parse({"--screenshot", "a.png", "--frames", "5"}).options.frames, 5);
@@ -96,6 +102,8 @@ TEST(CommandLineTest, WrongArgumentsSayWhatIsWrong) {
         {{"--screenshot-dir", "shots"}, "goes with '--autoplay'"},
         {{"--by-keyboard"}, "goes with '--autoplay'"},
         {{"--autoplay", "1", "--by-keyboard=1"}, "takes no value"},
+        {{"--profile"}, "goes with '--frames' or '--autoplay'"},
+        {{"--profile=yes", "--frames", "3"}, "takes no value"},
     };
     for (const auto& [args, fragment] : cases) {
         auto r = Parse(args);
@@ -114,7 +122,7 @@ TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
     for (const char* option :
          {"--data-dir", "--headless", "--frames", "--screenshot", "--window", "--autoplay",
-          "--screenshot-dir", "--verbose", "--version", "--by-keyboard", "--help"}) {
+          "--screenshot-dir", "--verbose", "--version", "--by-keyboard", "--profile", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -3,8 +3,11 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <fstream>
 #include <future>
+#include <iterator>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "XvfbDisplay.h"
@@ -143,13 +146,21 @@ TEST_F(WindowTest, GameOpensItsWindowAndEndsCleanly) {
         // The game unloads SDL's X11 and GL libraries on exit, after which a leak checker cannot tell their
         // leaks from ours; the headless run checks the game's own leaks.
         return std::system("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " LW_GAME_EXECUTABLE
-                           " --frames 180 --data-dir " LW_E2E_DATA_DIR " >/dev/null 2>&1");
+                           " --frames 180 --profile --data-dir " LW_E2E_DATA_DIR " >" LW_E2E_DATA_DIR
+                           "-profile.txt 2>/dev/null");
     });
     const int found = std::system("timeout 15 xdotool search --sync --name '^Letterwheel$' >/dev/null");
     const int status = run.get();
     EXPECT_EQ(found, 0) << "no window titled Letterwheel appeared";
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+    // Between the sweeps of the play button's light nothing moves on the home screen, and the window is not
+    // drawn again for those frames.
+    std::ifstream in(LW_E2E_DATA_DIR "-profile.txt");
+    const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = report.find("skipped: ");
+    ASSERT_NE(at, std::string::npos) << report;
+    EXPECT_GT(std::stoi(report.substr(at + 9)), 0) << report;
 }
 
 }  // namespace

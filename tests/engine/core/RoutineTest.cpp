@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -95,4 +97,46 @@ TEST(Routine, InvokeRespectsTimeScaleAndWaitRealtimeDoesNot) {
         scene.Frame(0.1f);
     }
     EXPECT_EQ(calls, 1);
+}
+
+// A frame loop that sleeps while nothing moves asks how long it may sleep; it must never sleep past a wait.
+TEST(Routine, SchedulerSaysWhenTheFirstWaitEnds) {
+    struct Waiting : Component {
+        Routine Sleep(float seconds) { co_await Wait{seconds}; }
+        Routine SleepRealtime(float seconds) { co_await WaitRealtime{seconds}; }
+        Routine Frame() { co_await NextFrame{}; }
+        Routine Condition() {
+            co_await Until{[] { return false; }};
+        }
+    };
+    const double none = std::numeric_limits<double>::infinity();
+    struct Case {
+        std::string name;
+        std::function<void(Waiting&)> start;
+        float timeScale;
+        double expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing waits", [](Waiting&) {}, 1, none},
+        {"the soonest of two waits",
+         [](Waiting& w) {
+             w.StartRoutine(w.Sleep(2));
+             w.StartRoutine(w.Sleep(0.5f));
+         },
+         1, 0.5},
+        {"game time runs at half speed", [](Waiting& w) { w.StartRoutine(w.Sleep(0.5f)); }, 0.5f, 1.0},
+        {"game time stands still", [](Waiting& w) { w.StartRoutine(w.Sleep(0.5f)); }, 0, none},
+        {"real time ignores the time scale", [](Waiting& w) { w.StartRoutine(w.SleepRealtime(0.25f)); }, 0,
+         0.25},
+        {"a routine waiting a frame", [](Waiting& w) { w.StartRoutine(w.Frame()); }, 1, 0},
+        {"a routine waiting on a condition", [](Waiting& w) { w.StartRoutine(w.Condition()); }, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        scene.GetTime().SetTimeScale(c.timeScale);
+        auto& waiting = scene.CreateObject("Waiting").AddComponent<Waiting>();
+        c.start(waiting);
+        EXPECT_DOUBLE_EQ(scene.SecondsUntilScheduledWork(), c.expected);
+    }
 }

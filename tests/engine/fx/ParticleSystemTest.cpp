@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
+#include "engine/core/CanvasGroup.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/Random.h"
 #include "engine/testing/Harness.h"
@@ -257,4 +259,33 @@ TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, run(11));
     EXPECT_NE(first, run(12));
+}
+
+// Behind a transparent canvas group the particles go on exactly as they would be seen, but no frame is
+// redrawn for them and the frame loop is not kept awake by them.
+TEST_F(ParticleSystemTest, HiddenParticlesMoveOnWithoutRedrawing) {
+    Scene& scene = h.GetScene();
+    auto& ps = Make([](ParticleSystem& p) {
+        p.rateOverTime = 4;
+        p.startSpeed = {10, 10};
+    });
+    auto& screen = scene.CreateObject("Screen");
+    auto& group = screen.AddComponent<CanvasGroup>();
+    ps.GetGameObject().SetParent(&screen);
+    ps.Play();
+    h.Step(2, Quarter);
+    EXPECT_EQ(scene.SecondsUntilScheduledWork(), 0);
+    group.SetAlpha(0);
+    h.Step(1, Quarter);
+    const uint64_t hiddenVersion = scene.VisualVersion();
+    const int before = ps.ParticleCount();
+    h.Step(4, Quarter);
+    EXPECT_EQ(scene.VisualVersion(), hiddenVersion) << "nothing visible changed";
+    EXPECT_EQ(ps.ParticleCount(), before + 4) << "still emitting";
+    EXPECT_EQ(scene.SecondsUntilScheduledWork(), std::numeric_limits<double>::infinity());
+    group.SetAlpha(1);
+    EXPECT_NE(scene.VisualVersion(), hiddenVersion);
+    h.Step(1, Quarter);
+    EXPECT_NE(scene.VisualVersion(), hiddenVersion);
+    EXPECT_EQ(scene.SecondsUntilScheduledWork(), 0);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "WidgetTestSupport.h"
 #include "engine/core/CanvasGroup.h"
@@ -181,3 +183,65 @@ TEST_F(ButtonFixture, RetargetingRestoresTheOldGraphic) {
 }
 
 }  // namespace
+
+// The tint is worked out again only when some canvas group changes, so every kind of change has to reach it.
+TEST_F(ButtonFixture, TintFollowsEveryChangeOfTheGroupsAbove) {
+    struct Case {
+        std::string name;
+        std::function<void(CanvasGroup& blocking, GameObject& elsewhere)> change;
+        bool interactable;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changes", [](CanvasGroup&, GameObject&) {}, false},
+        {"group lets interaction through", [](CanvasGroup& g, GameObject&) { g.SetInteractable(true); },
+         true},
+        {"group switched off", [](CanvasGroup& g, GameObject&) { g.SetEnabled(false); }, true},
+        {"moved out from under the group",
+         [this](CanvasGroup&, GameObject& other) { object.SetParent(&other); }, true},
+        {"a group of its own ignores the one above",
+         [this](CanvasGroup&, GameObject&) {
+             object.AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
+         },
+         true},
+        {"moved under another blocking group",
+         [this](CanvasGroup& g, GameObject& other) {
+             g.SetInteractable(true);
+             Frame();
+             other.AddComponent<CanvasGroup>().SetInteractable(false);
+             object.SetParent(&other);
+         },
+         false},
+    };
+    const engine::Color disabled = Base * engine::Color{0.5f, 0.5f, 0.5f, 1};
+    GameObject& elsewhere = Box("elsewhere", {500, 500});
+    GameObject& holder = Box("holder", {500, 500});
+    panel.SetParent(&holder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& blocker = Box("blocker", {500, 500});
+        auto& group = blocker.AddComponent<CanvasGroup>();
+        group.SetInteractable(false);
+        panel.SetParent(&blocker);
+        object.SetParent(&panel);
+        Frame();
+        ExpectColor(disabled, "under a blocking group");
+        c.change(group, elsewhere);
+        Frame();
+        EXPECT_EQ(button->IsInteractable(), c.interactable);
+        ExpectColor(c.interactable ? Base : disabled, "after the change");
+        object.SetParent(&panel);
+        panel.SetParent(&holder);
+        for (CanvasGroup* own = object.GetComponent<CanvasGroup>(); own;
+             own = object.GetComponent<CanvasGroup>()) {
+            scene.Destroy(own);
+            Frame();
+        }
+        for (CanvasGroup* other = elsewhere.GetComponent<CanvasGroup>(); other;
+             other = elsewhere.GetComponent<CanvasGroup>()) {
+            scene.Destroy(other);
+            Frame();
+        }
+        scene.Destroy(&blocker);
+        Frame();
+    }
+}

@@ -13,6 +13,7 @@
 #include "engine/testing/TempDirectory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "game/Manager/InfoBanner.h"
 #include "game/Popup/PopsManager.h"
@@ -20,6 +21,7 @@
 #include "game/UI/ChapterUI.h"
 #include "game/UI/GameUIController.h"
 #include "game/UI/LevelPrev.h"
+#include "game/UI/PackItemUI.h"
 #include "game/UI/ScreensManager.h"
 #include "game/UI/UIAnimation.h"
 #include "scene/PopupTable.h"
@@ -137,21 +139,56 @@ TEST_F(SelectionScreensTest, ChapterMarksFollowProgress) {
     }
 }
 
-TEST_F(SelectionScreensTest, PackListIsBuiltFromPooledRows) {
+// A catalogue may hold a hundred packs: the list keeps rows, from the pools, only for the packs in view.
+TEST_F(SelectionScreensTest, PackListKeepsPooledRowsOnlyForThePacksInView) {
     Start();
-    size_t chapters = 0;
-    for (const PackData& pack : Controller().PackInfos()) {
-        chapters += pack.categoryDatas.size();
-    }
     OpenPackList();
-    EXPECT_EQ(ChapterRows().size(), chapters);
-    EXPECT_EQ(UI().packItemUIPool->CountInUse(), int(Controller().PackInfos().size()));
-    const size_t made = UI().categoryItemUIPool->InstantiatedObjects().size();
+    h->StepSeconds(1.5f);
+    engine::RecyclingList& list =
+        *UI().packsListContainer->GetGameObject().GetComponent<engine::RecyclingList>();
+    const std::vector<PackData>& packs = Controller().PackInfos();
+    ASSERT_EQ(list.ItemCount(), int(packs.size()));
+    // Every pack with a row shows its own title and all its chapters; the chapter rows in use are theirs.
+    auto packsWithRows = [&] {
+        std::vector<int> shown;
+        size_t chapters = 0;
+        for (int i = 0; i < list.ItemCount(); ++i) {
+            if (engine::RectTransform* row = list.RowOf(i)) {
+                const PackItemUI& pack = *row->GetGameObject().GetComponent<PackItemUI>();
+                EXPECT_EQ(pack.displayTitle->GetText(), packs[size_t(i)].packTitle);
+                EXPECT_EQ(pack.chapterListContent->GetGameObject().Children().size(),
+                          packs[size_t(i)].categoryDatas.size());
+                chapters += packs[size_t(i)].categoryDatas.size();
+                shown.push_back(i);
+            }
+        }
+        EXPECT_EQ(ChapterRows().size(), chapters);
+        EXPECT_EQ(UI().packItemUIPool->CountInUse(), int(shown.size()));
+        return shown;
+    };
+    const std::vector<int> atTop = packsWithRows();
+    ASSERT_FALSE(atTop.empty());
+    EXPECT_EQ(atTop.front(), 0);
+    EXPECT_LT(atTop.size(), packs.size());
+
+    // Dragged to the end: the last packs have rows, the first ones gave theirs back.
+    const engine::RectTransform& viewport = *UI().packsListContainer->Parent();
+    UI().packsListContainer->SetAnchoredPosition(
+        {0, UI().packsListContainer->SizeDelta().y - viewport.Height()});
+    h->Step(2);
+    const std::vector<int> atEnd = packsWithRows();
+    ASSERT_FALSE(atEnd.empty());
+    EXPECT_EQ(atEnd.back(), int(packs.size()) - 1);
+    EXPECT_GT(atEnd.front(), 0);
+    // Opened again, the list starts from the pools it already has.
+    const size_t packRowsMade = UI().packItemUIPool->InstantiatedObjects().size();
+    const size_t chapterRowsMade = UI().categoryItemUIPool->InstantiatedObjects().size();
     h->PressBack();
     h->StepSeconds(0.6f);
     OpenPackList();
-    EXPECT_EQ(UI().categoryItemUIPool->InstantiatedObjects().size(), made);
-    EXPECT_EQ(ChapterRows().size(), chapters);
+    EXPECT_EQ(packsWithRows(), atTop);
+    EXPECT_EQ(UI().packItemUIPool->InstantiatedObjects().size(), packRowsMade);
+    EXPECT_EQ(UI().categoryItemUIPool->InstantiatedObjects().size(), chapterRowsMade);
 }
 
 TEST_F(SelectionScreensTest, PackListScrollsByProgress) {
