@@ -36,6 +36,11 @@ const ContentData& ContentData::Get() {
     return data;
 }
 
+const levelgen::WordSource& ContentData::Words() {
+    static const levelgen::WordSource words(levelgen::WordSourcePaths{});
+    return words;
+}
+
 int ContentData::Rank(const std::string& lowerWord) const {
     auto it = scowlRank.find(lowerWord);
     return it == scowlRank.end() ? 1000 : it->second;
@@ -69,9 +74,6 @@ ContentData::ContentData() : root(ContentRoot()), resources(root) {
     }
     validWordLines = Lines(root + "/words.txt");
     validWords.insert(validWordLines.begin(), validWordLines.end());
-    for (const auto& word : Lines(LW_BLOCKLIST)) {
-        blocklist.insert(word);
-    }
     for (int rank : {10, 20, 35, 40, 50}) {
         for (const char* list : {"english-words", "american-words"}) {
             for (const auto& word :

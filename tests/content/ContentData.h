@@ -8,6 +8,7 @@
 
 #include "engine/platform/Resources.h"
 #include "game/Entity/LevelInfo.h"
+#include "tools/levelgen/WordSource.h"
 
 namespace content {
 
@@ -44,10 +45,11 @@ class ContentData {
     std::vector<ShippedLevel> levels;
     std::unordered_set<std::string> validWords;
     std::vector<std::string> validWordLines;
-    std::unordered_set<std::string> blocklist;
     std::unordered_map<std::string, int> scowlRank;  // smallest size level listing the word (<= 50 read)
 
     int Rank(const std::string& lowerWord) const;
+    // The generator's word lists and rules, read from the Debian lists on first use.
+    static const levelgen::WordSource& Words();
 
   private:
     ContentData();

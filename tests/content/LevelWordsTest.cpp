@@ -58,7 +58,6 @@ TEST(LevelWords, TargetsAreCommonUpperCaseWordsSpelledFromTheWheel) {
             EXPECT_TRUE(Spellable(w.Word, letters)) << where << " " << w.Word;
             EXPECT_TRUE(seen.insert(w.Word).second) << where << " repeats " << w.Word;
             EXPECT_TRUE(Data().validWords.contains(lower)) << where << " " << w.Word << " not in words.txt";
-            EXPECT_FALSE(Data().blocklist.contains(lower)) << where << " " << w.Word;
             EXPECT_LE(Data().Rank(lower), 50) << where << " " << w.Word;
         }
     }
@@ -162,9 +161,6 @@ TEST(ValidWords, LowerCaseLettersOnlySortedAndLarge) {
         if (i > 0) {
             ASSERT_LT(lines[i - 1], lines[i]) << "line " << i + 1;
         }
-    }
-    for (const auto& blocked : Data().blocklist) {
-        EXPECT_FALSE(Data().validWords.contains(blocked)) << blocked;
     }
 }
 

@@ -19,7 +19,8 @@ struct PackPlan {
 };
 
 // The packs and chapters of a catalogue of a given size: short chapters first (5, then 10, then 15), 20
-// levels from the second pack on. Titles are letters and spaces only, since they name directories.
+// levels from the second pack on. Titles are letters and spaces only, since they name directories; no two
+// packs and no two chapters share a title, and each pack has a colour of its own.
 class CataloguePlan {
   public:
     static std::vector<PackPlan> Build(int totalLevels);

@@ -67,30 +67,72 @@ std::optional<Sense> Derived(const WordNet& wordNet, const std::string& word) {
 
 }  // namespace
 
-DefinitionsFile::Result DefinitionsFile::Build(const WordNet& wordNet,
-                                               const std::vector<std::string>& words) {
+std::optional<Entry> DefinitionsFile::EntryFor(const WordNet& wordNet, const std::string& word) {
+    Entry entry = wordNet.Lookup(word, SensesPerSpeech);
+    if (entry.senses.empty() && entry.bases.empty()) {
+        auto derived = Derived(wordNet, word);
+        if (!derived) {
+            return std::nullopt;
+        }
+        entry.senses.push_back(std::move(*derived));
+    }
+    return entry;
+}
+
+std::optional<Entry> DefinitionsFile::Spelling(const WordNet& wordNet, const std::string& american) {
+    auto base = EntryFor(wordNet, american);
+    if (!base) {
+        return std::nullopt;
+    }
+    // "colour" is the British spelling of "color"; "colours", a British plural of "color" itself.
+    Entry entry;
+    std::string speeches;
+    for (const Sense& s : base->senses) {
+        if (speeches.find(s.speech) == std::string::npos) {
+            speeches += s.speech;
+            entry.bases.push_back({s.speech, "British spelling", american});
+        }
+    }
+    for (const BaseForm& b : base->bases) {
+        entry.bases.push_back({b.speech, "British " + b.form, b.base});
+    }
+    return entry;
+}
+
+bool DefinitionsFile::Defines(const WordNet& wordNet, const std::string& word) {
+    return EntryFor(wordNet, word).has_value();
+}
+
+DefinitionsFile::Result DefinitionsFile::Build(const WordNet& wordNet, const std::vector<std::string>& words,
+                                               const std::unordered_map<std::string, std::string>& american,
+                                               const SenseOverrides& overrides) {
     Result result;
     // Sorted by word, so the same lists always give the same bytes.
     std::map<std::string, std::string> lines;
     std::map<std::string, bool> bases;
     for (const std::string& word : words) {
-        Entry entry = wordNet.Lookup(word, SensesPerSpeech);
-        if (entry.senses.empty() && entry.bases.empty()) {
-            auto derived = Derived(wordNet, word);
-            if (!derived) {
-                continue;
-            }
-            entry.senses.push_back(std::move(*derived));
+        std::optional<Entry> entry;
+        if (auto spelling = american.find(word); spelling != american.end()) {
+            entry = Spelling(wordNet, spelling->second);
+        } else {
+            entry = EntryFor(wordNet, word);
+        }
+        if (!entry) {
+            continue;
+        }
+        if (auto sense = overrides.FindSense(word)) {
+            std::erase_if(entry->senses, [&](const Sense& s) { return s.gloss == sense->gloss; });
+            entry->senses.insert(entry->senses.begin(), std::move(*sense));
         }
         ++result.definedWords;
-        lines[word] = Line(word, entry);
-        for (const BaseForm& base : entry.bases) {
+        lines[word] = Line(word, *entry);
+        for (const BaseForm& base : entry->bases) {
             bases[base.base] = true;
         }
     }
     for (const auto& [base, unused] : bases) {
         if (!lines.contains(base)) {
-            Entry entry = wordNet.Lookup(base, SensesPerSpeech);
+            Entry entry = EntryFor(wordNet, base).value_or(Entry{});
             entry.bases.clear();  // only the base's own senses are ever read
             lines[base] = Line(base, entry);
         }

@@ -76,6 +76,10 @@ bool WriteText(const std::filesystem::path& path, const std::string& text) {
 
 int Generator::Run(std::ostream& report) const {
     const auto started = std::chrono::steady_clock::now();
+    if (options.outDir.empty()) {
+        report << "levelgen: no output directory given\n";
+        return 1;
+    }
     const WordSource source(options.sources);
     if (!source.Problem().empty()) {
         report << "levelgen: " << source.Problem() << "\n";
@@ -114,7 +118,8 @@ int Generator::Run(std::ostream& report) const {
     for (const auto& w : source.ValidWords()) {
         words += w + "\n";
     }
-    const auto definitions = DefinitionsFile::Build(source.Dictionary(), source.ValidWords());
+    const auto definitions = DefinitionsFile::Build(source.Dictionary(), source.ValidWords(),
+                                                    source.AmericanSpellings(), source.Overrides());
     if (!WriteText(options.outDir / "catalogue.json", CataloguePlan::ToJson(packs).dump(2) + "\n") ||
         !WriteText(options.outDir / "words.txt", words) ||
         !WriteText(options.outDir / "definitions.txt", definitions.text)) {

@@ -11,8 +11,8 @@ namespace levelgen {
 
 struct GeneratorOptions {
     std::uint64_t seed = 20240611;
-    int levels = 1230;
-    std::filesystem::path outDir = LW_CONTENT_DIR_DEFAULT;
+    int levels = 6200;
+    std::filesystem::path outDir;
     Ferlo::LevelCipher cipher;
     WordSourcePaths sources;
 };

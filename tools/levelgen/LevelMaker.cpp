@@ -5,12 +5,18 @@
 #include <map>
 
 #include "tools/levelgen/LetterBag.h"
+#include "tools/levelgen/TargetForms.h"
 
 namespace levelgen {
 
 namespace {
 
 constexpr int BasesTried = 10;
+// Bases whose words are used up or repeat an earlier level fail fast; this many may fail before giving up.
+constexpr int BasesFailing = 60;
+// A word is a target in at most this share of the levels so far, and a handful of times in the first ones.
+constexpr double UseShare = 0.02;
+constexpr int MinUseCap = 4;
 
 std::string Upper(std::string text) {
     for (char& c : text) {
@@ -39,7 +45,8 @@ LevelMaker::LevelMaker(const WordSource& words, std::uint64_t seed)
       basesByLength(WordSource::MaxLength + 1) {
     const auto& targets = source.Targets();
     for (int i = 0; i < static_cast<int>(targets.size()); ++i) {
-        byKey[LetterBag(targets[i].word).Key()].push_back(i);
+        keys.push_back(LetterBag(targets[i].word).Key());
+        byKey[keys.back()].push_back(i);
         basesByLength[targets[i].word.size()].push_back(i);
     }
 }
@@ -59,9 +66,50 @@ const std::vector<int>& LevelMaker::SubWords(int target) const {
     return subWords.emplace(target, std::move(found)).first->second;
 }
 
+int LevelMaker::UseCap(int number) {
+    return std::max(MinUseCap, static_cast<int>(UseShare * number));
+}
+
+bool LevelMaker::SharesHalfWithEarlier(const std::vector<std::string>& words) const {
+    std::unordered_map<int, int> shared;
+    for (const auto& word : words) {
+        if (auto it = levelsOfWord.find(word); it != levelsOfWord.end()) {
+            for (int level : it->second) {
+                const int size = std::min(levelSizes[level], static_cast<int>(words.size()));
+                if (2 * ++shared[level] >= size) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+void LevelMaker::Record(const Ferlo::LevelInfo& level) {
+    const int index = static_cast<int>(levelSizes.size());
+    levelSizes.push_back(static_cast<int>(level.Words().size()));
+    for (const auto& w : level.Words()) {
+        levelsOfWord[w.Word].push_back(index);
+    }
+}
+
+int LevelMaker::Usable(int base, int rankCeiling) const {
+    const auto key = std::make_pair(base, rankCeiling);
+    if (auto it = usable.find(key); it != usable.end()) {
+        return it->second;
+    }
+    const auto& subs = SubWords(base);
+    const auto& targets = source.Targets();
+    const int count = static_cast<int>(
+        std::count_if(subs.begin(), subs.end(), [&](int s) { return targets[s].rank <= rankCeiling; }));
+    usable.emplace(key, count);
+    return count;
+}
+
 std::optional<Ferlo::LevelInfo> LevelMaker::Make(int number) {
     Rng rng = Rng::Stream(seed, static_cast<std::uint64_t>(number));
-    LevelShape shape = LevelPlan::For(number);
+    current = number;
+    LevelShape shape = LevelPlan::For(number, rng.Real());
     std::optional<Choice> choice;
     if (number == 1) {
         Choice first{Lower(FirstLetters), FirstWords, {}, 0};
@@ -71,49 +119,55 @@ std::optional<Ferlo::LevelInfo> LevelMaker::Make(int number) {
         }
         choice = first;
     }
+    bool fewerTried = false;
     while (!choice) {
         choice = Choose(shape, rng);
         if (choice) {
             break;
         }
         const LevelShape relaxed = LevelPlan::Relaxed(shape);
-        if (relaxed.letters == shape.letters && relaxed.rankCeiling == shape.rankCeiling) {
-            return std::nullopt;
+        if (relaxed.letters == shape.letters && relaxed.keyRankCeiling == shape.keyRankCeiling &&
+            relaxed.minWords == shape.minWords) {
+            if (fewerTried || shape.letters != WordSource::MaxLength) {
+                return std::nullopt;
+            }
+            fewerTried = true;
+            shape = LevelPlan::Fewer(shape);
+            continue;
         }
         shape = relaxed;
     }
     usedKeys.insert(LetterBag(choice->base).Key());
-    return Finish(number, *choice, shape.list, rng);
+    auto level = Finish(number, *choice, shape.list, rng);
+    Record(level);
+    return level;
 }
 
 std::optional<LevelMaker::Choice> LevelMaker::Choose(const LevelShape& shape, Rng& rng) {
     const auto& targets = source.Targets();
     std::vector<int> pool;
     for (int base : basesByLength[shape.letters]) {
-        if (targets[base].rank > shape.rankCeiling ||
-            usedKeys.contains(LetterBag(targets[base].word).Key())) {
+        if (targets[base].rank > shape.keyRankCeiling || usedKeys.contains(keys[base])) {
             continue;
         }
-        const auto& subs = SubWords(base);
-        const auto usable = std::count_if(subs.begin(), subs.end(),
-                                          [&](int s) { return targets[s].rank <= shape.rankCeiling; });
-        if (usable >= shape.minWords) {
+        if (Usable(base, shape.rankCeiling) >= shape.minWords) {
             pool.push_back(base);
         }
     }
     rng.Shuffle(pool);
     std::optional<Choice> best;
     int tried = 0;
+    int failed = 0;
     for (int base : pool) {
-        if (tried == BasesTried) {
+        if (tried == BasesTried || failed == BasesFailing) {
             break;
         }
         // Plurals make easy wheels (every noun twice); let them in less often.
         if (targets[base].word.back() == 's' && rng.Chance(0.6)) {
             continue;
         }
-        ++tried;
         auto choice = Try(base, shape, rng);
+        ++(choice ? tried : failed);
         if (choice && (!best || choice->quality > best->quality)) {
             best = std::move(choice);
         }
@@ -128,7 +182,7 @@ std::optional<LevelMaker::Choice> LevelMaker::Try(int base, const LevelShape& sh
     Choice choice;
     choice.base = source.Targets()[base].word;
     choice.words = PickWords(base, shape, rng);
-    if (static_cast<int>(choice.words.size()) < shape.minWords) {
+    if (static_cast<int>(choice.words.size()) < shape.minWords || SharesHalfWithEarlier(choice.words)) {
         return std::nullopt;
     }
     if (shape.list) {
@@ -145,6 +199,9 @@ std::optional<LevelMaker::Choice> LevelMaker::Try(int base, const LevelShape& sh
     for (const auto& p : l.words) {
         choice.words.push_back(p.word);
     }
+    if (SharesHalfWithEarlier(choice.words)) {
+        return std::nullopt;
+    }
     // Good enough to stop looking (>= 1): every word placed and dense.
     choice.quality = l.Density() + (allPlaced ? 0.3 : 0.0) + layout.ScreenFill(l.letterCells, l.rows, l.cols);
     if (allPlaced && l.Density() >= 0.55) {
@@ -157,7 +214,10 @@ std::vector<std::string> LevelMaker::PickWords(int base, const LevelShape& shape
     const auto& targets = source.Targets();
     std::vector<std::pair<double, int>> ranked;
     for (int s : SubWords(base)) {
-        if (s != base && targets[s].rank <= shape.rankCeiling) {
+        // A word as long as the base uses every letter too, and is held to the same commonness.
+        const int ceiling =
+            targets[s].word.size() == targets[base].word.size() ? shape.keyRankCeiling : shape.rankCeiling;
+        if (s != base && targets[s].rank <= ceiling) {
             // Common and long words first, with some chance in between so levels differ in feel.
             const double score =
                 targets[s].rank / 10.0 - 0.6 * static_cast<double>(targets[s].word.size()) + 1.5 * rng.Real();
@@ -165,12 +225,54 @@ std::vector<std::string> LevelMaker::PickWords(int base, const LevelShape& shape
         }
     }
     std::sort(ranked.begin(), ranked.end());
+    const int cap = UseCap(current);
+    auto used = [&](const std::string& upper) {
+        auto it = levelsOfWord.find(upper);
+        return it == levelsOfWord.end() ? 0 : static_cast<int>(it->second.size());
+    };
     std::vector<std::string> words = {Upper(targets[base].word)};
+    int pairs = 0;
+    // Words shared with each earlier level so far; a word that would bring one to half is passed over.
+    std::unordered_map<int, int> shared;
+    auto tooShared = [&](const std::string& upper) {
+        auto it = levelsOfWord.find(upper);
+        if (it == levelsOfWord.end()) {
+            return false;
+        }
+        return std::any_of(it->second.begin(), it->second.end(), [&](int level) {
+            const int size = std::min(levelSizes[level], shape.minWords);
+            return 2 * (shared[level] + 1) >= size;
+        });
+    };
+    auto share = [&](const std::string& upper) {
+        if (auto it = levelsOfWord.find(upper); it != levelsOfWord.end()) {
+            for (int level : it->second) {
+                ++shared[level];
+            }
+        }
+    };
+    share(words.front());
     for (const auto& [score, s] : ranked) {
         if (static_cast<int>(words.size()) == shape.maxWords) {
             break;
         }
-        words.push_back(Upper(targets[s].word));
+        std::string word = Upper(targets[s].word);
+        if (used(word) >= cap || tooShared(word)) {
+            continue;
+        }
+        // One singular/plural pair per level at most; the other plurals stay extra words.
+        const std::string lower = targets[s].word;
+        const int newPairs =
+            static_cast<int>(std::count_if(words.begin(), words.end(), [&](const std::string& w) {
+                const std::string other = Lower(w);
+                return TargetForms::IsPluralOf(other, lower) || TargetForms::IsPluralOf(lower, other);
+            }));
+        if (pairs + newPairs > 1) {
+            continue;
+        }
+        pairs += newPairs;
+        share(word);
+        words.push_back(std::move(word));
     }
     return words;
 }
@@ -232,7 +334,7 @@ void LevelMaker::AddCoins(std::vector<Ferlo::WordInfo>& words, Rng& rng) const {
 }
 
 void LevelMaker::Define(Ferlo::WordInfo& info) const {
-    if (auto definition = source.Dictionary().Define(Lower(info.Word))) {
+    if (auto definition = source.Define(Lower(info.Word))) {
         info.speech = definition->speech;
         info.explain = definition->explain;
         info.example = definition->example;

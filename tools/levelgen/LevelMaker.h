@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -14,7 +15,9 @@
 
 namespace levelgen {
 
-// Builds the levels of a catalogue one after the other. No two levels share the same set of wheel letters.
+// Builds the levels of a catalogue one after the other. No two levels share the same set of wheel letters or
+// half of their targets; a word is a target of at most about one level in fifty; a level holds at most one
+// singular/plural pair of targets.
 class LevelMaker {
   public:
     LevelMaker(const WordSource& words, std::uint64_t seed);
@@ -33,7 +36,14 @@ class LevelMaker {
     std::optional<Choice> Choose(const LevelShape& shape, Rng& rng);
     std::optional<Choice> Try(int base, const LevelShape& shape, Rng& rng) const;
     std::vector<std::string> PickWords(int base, const LevelShape& shape, Rng& rng) const;
+    // Too many of the words are targets of one earlier level already.
+    bool SharesHalfWithEarlier(const std::vector<std::string>& words) const;
+    // How many levels up to `number` may have a word as a target.
+    static int UseCap(int number);
+    void Record(const Ferlo::LevelInfo& level);
     const std::vector<int>& SubWords(int target) const;
+    // How many of the base's sub-words are at most this rare.
+    int Usable(int base, int rankCeiling) const;
     Ferlo::LevelInfo Finish(int number, const Choice& choice, bool list, Rng& rng) const;
     std::string WheelLetters(int number, const Choice& choice, Rng& rng) const;
     void AddCoins(std::vector<Ferlo::WordInfo>& words, Rng& rng) const;
@@ -45,7 +55,12 @@ class LevelMaker {
     std::unordered_map<std::string, std::vector<int>> byKey;  // anagram key -> target indices
     std::vector<std::vector<int>> basesByLength;
     mutable std::unordered_map<int, std::vector<int>> subWords;
+    mutable std::map<std::pair<int, int>, int> usable;
+    std::vector<std::string> keys;  // anagram key of each target
     std::unordered_set<std::string> usedKeys;
+    std::unordered_map<std::string, std::vector<int>> levelsOfWord;  // upper case -> earlier level indices
+    std::vector<int> levelSizes;
+    int current = 0;  // the number of the level being made
 };
 
 }  // namespace levelgen

@@ -69,6 +69,17 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+// A word of the text begins with `word` ("owns" spells out "own").
+bool ContainsWordStart(std::string_view text, std::string_view word) {
+    const std::string lower = Lower(text);
+    for (auto pos = lower.find(word); pos != std::string::npos; pos = lower.find(word, pos + 1)) {
+        if (pos == 0 || !std::isalpha(static_cast<unsigned char>(lower[pos - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ContainsWord(std::string_view text, std::string_view word) {
     const std::string lower = Lower(text);
     for (auto pos = lower.find(word); pos != std::string::npos; pos = lower.find(word, pos + 1)) {
@@ -194,6 +205,9 @@ WordNet::WordNet(const std::filesystem::path& dir) {
             auto t = Split(line);
             if (t.size() >= 2) {
                 pos.exceptions[t[0]].assign(t.begin() + 1, t.end());
+                for (std::size_t i = 1; i < t.size(); ++i) {
+                    pos.formsOf[t[i]].push_back(t[0]);
+                }
             }
         }
     }
@@ -245,12 +259,13 @@ std::vector<WordNet::Candidate> WordNet::Candidates(const std::string& word) con
             }
         }
     }
-    // The most used reading first; the word's own entry before an inflection; then noun, verb, adj, adv.
+    // The word's own entry before an inflection ("peter" is no comparative of "pet"); then the most used
+    // reading; then noun, verb, adj, adv.
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.entry->taggedSenses != b.entry->taggedSenses) {
-            return a.entry->taggedSenses > b.entry->taggedSenses;
+        if (a.inflected != b.inflected) {
+            return !a.inflected;
         }
-        return !a.inflected && b.inflected;
+        return a.entry->taggedSenses > b.entry->taggedSenses;
     });
     return candidates;
 }
@@ -299,7 +314,8 @@ std::optional<std::string> WordNet::ReadableGloss(const PartOfSpeech& pos, std::
     return gloss;
 }
 
-std::optional<Definition> WordNet::ReadableSense(const Candidate& candidate, const std::string& word) const {
+std::optional<Definition> WordNet::ReadableSense(const Candidate& candidate, const std::string& word,
+                                                 const ExampleCheck& refused) const {
     for (std::uint32_t offset : candidate.entry->offsets) {
         const auto readable = ReadableGloss(*candidate.pos, offset, candidate.lemma);
         if (!readable) {
@@ -319,17 +335,11 @@ std::optional<Definition> WordNet::ReadableSense(const Candidate& candidate, con
             examples.push_back(gloss.substr(open + 1, close - open - 1));
             open = gloss.find('"', close + 1);
         }
-        // An example that uses the very word the player found reads best.
-        for (const std::string* form : {&word, &candidate.lemma}) {
-            for (const auto& example : examples) {
-                if (definition.example.empty() && example.size() <= MaxExample &&
-                    ContainsWord(example, *form)) {
-                    definition.example = example;
-                }
-            }
-        }
+        // An example must not give the word away, nor speak of what a player should not be shown.
         for (const auto& example : examples) {
-            if (definition.example.empty() && example.size() <= MaxExample) {
+            if (definition.example.empty() && example.size() <= MaxExample &&
+                !ContainsWordStart(example, word) && !ContainsWordStart(example, candidate.lemma) &&
+                !(refused && refused(example))) {
                 definition.example = example;
             }
         }
@@ -436,6 +446,33 @@ std::vector<BaseForm> WordNet::BaseForms(const std::string& word, bool hasOwnSen
     return forms;
 }
 
+const WordNet::PartOfSpeech* WordNet::Part(char speech) const {
+    for (const PartOfSpeech& pos : parts) {
+        if (pos.letter == speech) {
+            return &pos;
+        }
+    }
+    return nullptr;
+}
+
+int WordNet::TaggedSenses(std::string_view lemma, char speech) const {
+    const PartOfSpeech* pos = Part(speech);
+    if (pos == nullptr) {
+        return -1;
+    }
+    auto it = pos->index.find(std::string(lemma));
+    return it == pos->index.end() ? -1 : it->second.taggedSenses;
+}
+
+std::vector<std::string> WordNet::IrregularForms(std::string_view lemma, char speech) const {
+    const PartOfSpeech* pos = Part(speech);
+    if (pos == nullptr) {
+        return {};
+    }
+    auto it = pos->formsOf.find(std::string(lemma));
+    return it == pos->formsOf.end() ? std::vector<std::string>() : it->second;
+}
+
 Entry WordNet::Lookup(std::string_view word, std::size_t perSpeech) const {
     const std::string lower = Lower(word);
     Entry entry;
@@ -444,10 +481,10 @@ Entry WordNet::Lookup(std::string_view word, std::size_t perSpeech) const {
     return entry;
 }
 
-std::optional<Definition> WordNet::Define(std::string_view word) const {
+std::optional<Definition> WordNet::Define(std::string_view word, const ExampleCheck& refused) const {
     const std::string lower = Lower(word);
     for (const auto& candidate : Candidates(lower)) {
-        if (auto definition = ReadableSense(candidate, lower)) {
+        if (auto definition = ReadableSense(candidate, lower, refused)) {
             return definition;
         }
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,13 +46,23 @@ class WordNet {
     explicit WordNet(const std::filesystem::path& dir);
 
     bool Loaded() const { return loaded; }
-    // The most frequent readable sense of the word or of its base form (plural, past tense, ...).
-    std::optional<Definition> Define(std::string_view word) const;
+    // Tells whether an example sentence must not be shown (what it speaks of).
+    using ExampleCheck = std::function<bool(std::string_view)>;
+
+    // The most frequent readable sense of the word's own entry, else of its base form (plural, past tense,
+    // ...). Its example never spells out the word or its base, nor is one `refused` says no to.
+    std::optional<Definition> Define(std::string_view word, const ExampleCheck& refused = {}) const;
     // The word is itself a WordNet lemma of some part of speech (not only an inflection).
     bool IsLemma(std::string_view word) const;
     // The readable senses of the word's own entries (at most `perSpeech` per part of speech, the most used
     // part of speech first, each in WordNet's order of use), and the words it is an inflected form of.
     Entry Lookup(std::string_view word, std::size_t perSpeech) const;
+    // How often the lemma's senses in one part of speech ('n', 'v', 'a', 'r') were met in tagged text; -1
+    // when it is no lemma of that part of speech.
+    int TaggedSenses(std::string_view lemma, char speech) const;
+    // The irregular forms WordNet lists for a lemma of one part of speech ("tore", "torn" for the verb
+    // "tear").
+    std::vector<std::string> IrregularForms(std::string_view lemma, char speech) const;
 
   private:
     struct IndexEntry {
@@ -64,6 +75,7 @@ class WordNet {
         char letter;
         std::unordered_map<std::string, IndexEntry> index;
         std::unordered_map<std::string, std::vector<std::string>> exceptions;
+        std::unordered_map<std::string, std::vector<std::string>> formsOf;  // base -> its irregular forms
         std::string data;
     };
     struct Candidate {
@@ -74,12 +86,14 @@ class WordNet {
     };
 
     std::vector<Candidate> Candidates(const std::string& word) const;
-    std::optional<Definition> ReadableSense(const Candidate& candidate, const std::string& word) const;
+    std::optional<Definition> ReadableSense(const Candidate& candidate, const std::string& word,
+                                            const ExampleCheck& refused) const;
     // The gloss of one synset (with its examples), unless the synset must not be shown for `lemma`.
     std::optional<std::string> ReadableGloss(const PartOfSpeech& pos, std::uint32_t offset,
                                              const std::string& lemma) const;
     std::vector<Sense> OwnSenses(const std::string& word, std::size_t perSpeech) const;
     std::vector<BaseForm> BaseForms(const std::string& word, bool hasOwnSenses) const;
+    const PartOfSpeech* Part(char speech) const;
     void LoadBlockedDomains();
 
     std::array<PartOfSpeech, 4> parts;

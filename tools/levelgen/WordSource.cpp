@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <fstream>
 
+#include "tools/levelgen/DefinitionsFile.h"
+#include "tools/levelgen/TargetForms.h"
+
 namespace levelgen {
 
 namespace {
@@ -19,8 +22,24 @@ std::string StripLine(std::string line) {
     return line;
 }
 
+// Words up to this size level are accepted as extra words even where WordNet does not know them ("airbag").
+constexpr int UndefinedRankCeiling = 60;
+
 // Words this common may be targets without a WordNet entry: the function words ("the", "and", "you").
 constexpr int RankOnlyCeiling = 20;
+
+// How British and Canadian spellings differ from American ones, one change at a time ("colour" -> "color",
+// "centre" -> "center", "tyre" -> "tire", "cheque" -> "check").
+struct Respelling {
+    std::string_view from;
+    std::string_view to;
+};
+constexpr std::array<Respelling, 21> Respellings = {{
+    {"our", "or"},    {"tre", "ter"}, {"bre", "ber"}, {"re", "er"}, {"ise", "ize"}, {"isa", "iza"},
+    {"yse", "yze"},   {"ogue", "og"}, {"ll", "l"},    {"l", "ll"},  {"ae", "e"},    {"oe", "e"},
+    {"ence", "ense"}, {"mme", "m"},   {"ou", "o"},    {"y", "i"},   {"ey", "ay"},   {"er", "ur"},
+    {"ough", "ow"},   {"que", "ck"},  {"ium", "um"},
+}};
 
 }  // namespace
 
@@ -29,9 +48,19 @@ WordSource::WordSource(const WordSourcePaths& paths) : wordNet(paths.wordNetDir)
         problem = "WordNet not found in " + paths.wordNetDir.string();
         return;
     }
-    LoadBlocklist(paths.blocklist);
-    std::unordered_map<std::string, int> ranks;
-    LoadRanks(paths.scowlDir, ranks);
+    const auto isOwnWord = [this](const std::string& word) { return wordNet.IsLemma(word); };
+    neverAccepted = WordFilter::FromFile(paths.neverAccepted, isOwnWord);
+    neverTarget = WordFilter::FromFile(paths.neverTarget, isOwnWord);
+    if (!neverAccepted.Loaded() || !neverTarget.Loaded()) {
+        problem = "word lists not found: " + paths.neverAccepted.string() + ", " + paths.neverTarget.string();
+        return;
+    }
+    overrides = SenseOverrides::FromFile(paths.senseOverrides);
+    if (!overrides.Loaded()) {
+        problem = "sense overrides not found: " + paths.senseOverrides.string();
+        return;
+    }
+    LoadRanks(paths.scowlDir);
     if (ranks.empty()) {
         problem = "scowl lists not found in " + paths.scowlDir.string();
         return;
@@ -41,19 +70,52 @@ WordSource::WordSource(const WordSourcePaths& paths) : wordNet(paths.wordNetDir)
         problem = "word list not found: " + paths.validList.string();
         return;
     }
+    const auto words = ReadLists(paths.scowlDir, {"english-words", "american-words"}, 95);
+    for (const auto& word :
+         ReadLists(paths.scowlDir, {"english-abbreviations", "american-abbreviations"}, 95)) {
+        if (!words.contains(word)) {
+            abbreviations.insert(word);
+        }
+    }
+    std::unordered_set<std::string> listed;
     for (std::string line; std::getline(valid, line);) {
         line = StripLine(line);
-        if (IsLowerWord(line) && line.size() >= MinLength && !IsBlocked(line)) {
-            validWords.push_back(line);
+        if (IsLowerWord(line) && line.size() >= MinLength) {
+            listed.insert(line);
         }
+    }
+    LoadVariants(paths.scowlDir, listed);
+    for (const auto& word : listed) {
+        if (abbreviations.contains(word) || neverAccepted.Refuses(word)) {
+            continue;
+        }
+        // The rarest words are accepted only where the dictionary can tell the player what they mean.
+        const int rank = Rank(word);
+        if ((rank == 0 || rank > UndefinedRankCeiling) && !DefinitionsFile::Defines(wordNet, word)) {
+            continue;
+        }
+        validWords.push_back(word);
+    }
+    std::sort(validWords.begin(), validWords.end());
+    // A spelling variant stands and falls with its American word.
+    std::erase_if(american, [&](const auto& variant) {
+        return !std::binary_search(validWords.begin(), validWords.end(), variant.second);
+    });
+    for (const auto& [variant, base] : american) {
+        validWords.push_back(variant);
     }
     std::sort(validWords.begin(), validWords.end());
     validWords.erase(std::unique(validWords.begin(), validWords.end()), validWords.end());
+    ChooseTargets(paths.scowlDir);
+}
 
-    const auto contractions = ContractionForms(paths.scowlDir);
+void WordSource::ChooseTargets(const std::filesystem::path& scowlDir) {
+    const auto contractions = ContractionForms(scowlDir);
+    const TargetForms forms(wordNet, abbreviations, [this](const std::string& word) { return Rank(word); });
     for (const auto& word : validWords) {
-        auto rank = ranks.find(word);
-        if (rank == ranks.end() || word.size() > MaxLength) {
+        const int rank = Rank(word);
+        if (rank == 0 || rank > MaxRank || word.size() > MaxLength || american.contains(word) ||
+            neverTarget.Refuses(word) || !forms.Refusal(word).empty()) {
             continue;
         }
         // "hes", "dont": a contraction written without its apostrophe, unless it is a word of its own.
@@ -62,19 +124,55 @@ WordSource::WordSource(const WordSourcePaths& paths) : wordNet(paths.wordNetDir)
         }
         // Anything rarer must have a readable WordNet sense, which also drops words whose every sense is
         // vulgar or offensive.
-        if (rank->second > RankOnlyCeiling && !wordNet.Define(word)) {
+        if (rank > RankOnlyCeiling && !Define(word)) {
             continue;
         }
-        if (rank->second <= RankOnlyCeiling && !wordNet.Define(word) && wordNet.IsLemma(word)) {
+        if (rank <= RankOnlyCeiling && !Define(word) && wordNet.IsLemma(word)) {
             continue;  // known to WordNet, but only in senses we do not show
         }
-        targets.push_back({word, rank->second});
+        targets.push_back({word, rank});
     }
 }
 
-void WordSource::LoadRanks(const std::filesystem::path& scowlDir,
-                           std::unordered_map<std::string, int>& ranks) {
-    for (int rank : Ranks) {
+bool WordSource::RefusesText(std::string_view text) const {
+    return neverAccepted.RefusesAnyWordOf(text) || neverTarget.RefusesAnyWordOf(text);
+}
+
+std::optional<Definition> WordSource::Define(std::string_view word) const {
+    if (auto definition = overrides.Find(word)) {
+        return definition;
+    }
+    return wordNet.Define(word, [this](std::string_view example) { return RefusesText(example); });
+}
+
+int WordSource::Rank(const std::string& word) const {
+    auto it = ranks.find(word);
+    return it == ranks.end() ? 0 : it->second;
+}
+
+std::unordered_set<std::string> WordSource::ReadLists(const std::filesystem::path& scowlDir,
+                                                      const std::vector<std::string>& prefixes,
+                                                      int maxRank) const {
+    std::unordered_set<std::string> words;
+    for (int rank : {10, 20, 35, 40, 50, 55, 60, 70, 80, 95}) {
+        if (rank > maxRank) {
+            break;
+        }
+        for (const auto& prefix : prefixes) {
+            std::ifstream in(scowlDir / (prefix + "." + std::to_string(rank)));
+            for (std::string line; std::getline(in, line);) {
+                line = StripLine(line);
+                if (IsLowerWord(line)) {
+                    words.insert(line);
+                }
+            }
+        }
+    }
+    return words;
+}
+
+void WordSource::LoadRanks(const std::filesystem::path& scowlDir) {
+    for (int rank : AcceptedRanks) {
         for (const char* list : {"english-words", "american-words"}) {
             std::ifstream in(scowlDir / (std::string(list) + "." + std::to_string(rank)));
             for (std::string line; std::getline(in, line);) {
@@ -87,16 +185,24 @@ void WordSource::LoadRanks(const std::filesystem::path& scowlDir,
     }
 }
 
-void WordSource::LoadBlocklist(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) {
-        problem = "blocklist not found: " + path.string();
-        return;
-    }
-    for (std::string line; std::getline(in, line);) {
-        line = StripLine(line);
-        if (IsLowerWord(line)) {
-            blocked.insert(line);
+void WordSource::LoadVariants(const std::filesystem::path& scowlDir,
+                              const std::unordered_set<std::string>& listed) {
+    const auto variants =
+        ReadLists(scowlDir, {"british-words", "british_z-words", "canadian-words"}, AcceptedRanks.back());
+    for (const auto& word : variants) {
+        if (listed.contains(word) || word.size() < MinLength || neverAccepted.Refuses(word)) {
+            continue;
+        }
+        // Accepted as the variant of an accepted word: the American spelling must be one.
+        for (const Respelling& r : Respellings) {
+            for (auto at = word.find(r.from); at != std::string::npos && !american.contains(word);
+                 at = word.find(r.from, at + 1)) {
+                std::string candidate = word;
+                candidate.replace(at, r.from.size(), r.to);
+                if (listed.contains(candidate) && !abbreviations.contains(candidate)) {
+                    american.emplace(word, std::move(candidate));
+                }
+            }
         }
     }
 }
@@ -118,19 +224,6 @@ std::unordered_set<std::string> WordSource::ContractionForms(const std::filesyst
         }
     }
     return forms;
-}
-
-bool WordSource::IsBlocked(std::string_view word) const {
-    // A blocked word also blocks its plural; other inflections are listed themselves, since a looser rule
-    // would catch innocent words ("spicy", "butter").
-    static constexpr std::array<std::string_view, 3> Endings = {"", "s", "es"};
-    for (auto ending : Endings) {
-        if (word.size() > ending.size() && word.ends_with(ending) &&
-            blocked.contains(std::string(word.substr(0, word.size() - ending.size())))) {
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace levelgen

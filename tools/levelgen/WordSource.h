@@ -1,22 +1,28 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "tools/levelgen/SenseOverrides.h"
+#include "tools/levelgen/WordFilter.h"
 #include "tools/levelgen/WordNet.h"
 
 namespace levelgen {
 
-// Where the generator's word data lives on a Debian system.
+// Where the generator's word data lives: the Debian lists and the generator's own data files.
 struct WordSourcePaths {
     std::filesystem::path scowlDir = "/usr/share/dict/scowl";
     std::filesystem::path validList = "/usr/share/dict/american-english-large";
     std::filesystem::path wordNetDir = "/usr/share/wordnet";
-    std::filesystem::path blocklist = LW_LEVELGEN_BLOCKLIST;
+    std::filesystem::path neverAccepted = LW_LEVELGEN_DATA_DIR "/never_accepted.txt";
+    std::filesystem::path neverTarget = LW_LEVELGEN_DATA_DIR "/never_target.txt";
+    std::filesystem::path senseOverrides = LW_LEVELGEN_DATA_DIR "/sense_overrides.txt";
 };
 
 // A word that may be a target word, with its commonness (the smallest scowl size level listing it).
@@ -26,13 +32,17 @@ struct TargetWord {
 };
 
 // The word lists: the valid-word list the game accepts extra words from, and the target words the levels are
-// built of (common, 3 to 7 letters, no names, abbreviations, possessives, contractions or blocked words).
+// built of (common, 3 to 7 letters, in the forms players use; no names, abbreviations, possessives,
+// contractions or words of the two refusal lists).
 class WordSource {
   public:
     static constexpr int MinLength = 3;
     static constexpr int MaxLength = 7;
     static constexpr int MaxRank = 50;
     static constexpr std::array<int, 5> Ranks = {10, 20, 35, 40, 50};
+    // The sizes the valid-word list reaches; rarer words are accepted only where the dictionary explains
+    // them.
+    static constexpr std::array<int, 8> AcceptedRanks = {10, 20, 35, 40, 50, 55, 60, 70};
 
     explicit WordSource(const WordSourcePaths& paths);
 
@@ -44,16 +54,35 @@ class WordSource {
     // Sorted by word.
     const std::vector<TargetWord>& Targets() const { return targets; }
     const WordNet& Dictionary() const { return wordNet; }
-
-    bool IsBlocked(std::string_view word) const;
+    // British and Canadian spellings accepted as extra words, each with its American spelling.
+    const std::unordered_map<std::string, std::string>& AmericanSpellings() const { return american; }
+    const WordFilter& NeverAccepted() const { return neverAccepted; }
+    // Entries the lists hold only as abbreviations ("abbr", "sec"): never accepted, never targets.
+    const std::unordered_set<std::string>& Abbreviations() const { return abbreviations; }
+    const WordFilter& NeverTarget() const { return neverTarget; }
+    const SenseOverrides& Overrides() const { return overrides; }
+    // A sentence that speaks of what either list refuses.
+    bool RefusesText(std::string_view text) const;
+    // What the level files say of a word: the override, else WordNet's first readable sense.
+    std::optional<Definition> Define(std::string_view word) const;
+    // Commonness of a word form (smallest scowl size level listing it), 0 when no list up to 70 does.
+    int Rank(const std::string& word) const;
 
   private:
-    void LoadRanks(const std::filesystem::path& scowlDir, std::unordered_map<std::string, int>& ranks);
-    void LoadBlocklist(const std::filesystem::path& path);
+    void LoadRanks(const std::filesystem::path& scowlDir);
+    std::unordered_set<std::string> ReadLists(const std::filesystem::path& scowlDir,
+                                              const std::vector<std::string>& prefixes, int maxRank) const;
     std::unordered_set<std::string> ContractionForms(const std::filesystem::path& scowlDir) const;
+    void LoadVariants(const std::filesystem::path& scowlDir, const std::unordered_set<std::string>& listed);
+    void ChooseTargets(const std::filesystem::path& scowlDir);
 
     WordNet wordNet;
-    std::unordered_set<std::string> blocked;
+    WordFilter neverAccepted;
+    WordFilter neverTarget;
+    SenseOverrides overrides;
+    std::unordered_map<std::string, int> ranks;
+    std::unordered_set<std::string> abbreviations;  // abbreviation-only entries
+    std::unordered_map<std::string, std::string> american;
     std::vector<std::string> validWords;
     std::vector<TargetWord> targets;
     std::string problem;

@@ -1,7 +1,9 @@
-// levelgen: writes the game's level content, or shows one level file in plain text.
+// levelgen: writes the game's level content into the directory it is given, shows one level file in plain
+// text, or prints the fairness figures of a content directory.
 //
-//   levelgen [--seed N] [--levels N] [--out DIR] [--key KEY]
+//   levelgen --out DIR [--seed N] [--levels N] [--key KEY]
 //   levelgen decode FILE [--key KEY]
+//   levelgen stats DIR
 
 #include <charconv>
 #include <fstream>
@@ -12,13 +14,15 @@
 #include <vector>
 
 #include "game/Entity/LevelInfo.h"
+#include "tools/levelgen/ContentStats.h"
 #include "tools/levelgen/Generator.h"
 
 namespace {
 
 int Usage() {
-    std::cerr << "usage: levelgen [--seed N] [--levels N] [--out DIR] [--key KEY]\n"
-                 "       levelgen decode FILE [--key KEY]\n";
+    std::cerr << "usage: levelgen --out DIR [--seed N] [--levels N] [--key KEY]\n"
+                 "       levelgen decode FILE [--key KEY]\n"
+                 "       levelgen stats DIR\n";
     return 2;
 }
 
@@ -49,17 +53,31 @@ int Decode(const std::string& file, const Ferlo::LevelCipher& cipher) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 2 && args[0] == "stats") {
+        return args[1].empty()
+                   ? Usage()
+                   : levelgen::ContentStats::Print(args[1], levelgen::WordSourcePaths{}.scowlDir, std::cout);
+    }
     levelgen::GeneratorOptions options;
+    // Generation writes only into a directory named on the command line, and a decode never falls back to
+    // generating: a mistyped command must not overwrite content.
+    bool decoding = false;
     std::string decodeFile;
+    bool outGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (arg == "decode" && i == 0 && hasValue) {
+        if (arg == "decode" && i == 0) {
+            if (!hasValue) {
+                return Usage();
+            }
+            decoding = true;
             decodeFile = args[++i];
         } else if (arg == "--key" && hasValue) {
             options.cipher.key = args[++i];
-        } else if (arg == "--out" && hasValue) {
+        } else if (arg == "--out" && hasValue && !args[i + 1].empty()) {
             options.outDir = args[++i];
+            outGiven = true;
         } else if (arg == "--seed" && hasValue) {
             if (!ParseNumber(args[++i], options.seed)) {
                 return Usage();
@@ -72,8 +90,11 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (!decodeFile.empty()) {
-        return Decode(decodeFile, options.cipher);
+    if (decoding) {
+        return decodeFile.empty() || outGiven ? Usage() : Decode(decodeFile, options.cipher);
+    }
+    if (!outGiven) {
+        return Usage();
     }
     return levelgen::Generator(std::move(options)).Run(std::cout);
 }

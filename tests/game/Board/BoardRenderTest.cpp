@@ -124,7 +124,7 @@ TEST_F(BoardRenderTest, FirstLevelFreshBoard) {
 }
 
 TEST_F(BoardRenderTest, ListLevelMidPlay) {
-    CurrentLevel* level = Shipped("LevelFiles_Grid/Forest/Petal/level8", 398, 0xC2255C);
+    CurrentLevel* level = Shipped("LevelFiles_Grid/Forest/Pine/level4", 454, 0xC2255C);
     if (!level) {
         GTEST_SKIP() << "shipped level not found";
     }
@@ -132,7 +132,7 @@ TEST_F(BoardRenderTest, ListLevelMidPlay) {
     level->levelSaveData->foundWords = {words[0].Word, words[4].Word, words[8].Word};
     (*level->levelSaveData->HintIndicesOf(words[2].Word))[0] = true;
     list->SetupGrid(*level);
-    const GamePicture picture = Shoot("board_list_level398");
+    const GamePicture picture = Shoot("board_list_level454");
     std::vector<GridBlock*> revealed;
     for (size_t w : {0u, 4u, 8u}) {
         for (GridBlock* cell : list->MakeGridCells(words[w])) {

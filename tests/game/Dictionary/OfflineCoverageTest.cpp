@@ -52,8 +52,9 @@ TEST_F(OfflineCoverageTest, NearlyEveryTargetWordIsDefined) {
     EXPECT_GE(share, 0.98);
 }
 
-// The extra words come from a much larger list with many rare words, abbreviations and function words that
-// WordNet does not hold; a fixed random sample of them shows how far the dictionary reaches.
+// The extra words come from a much larger list with rare words and function words that WordNet does not
+// hold (the rarest are accepted only where the dictionary explains them); a fixed random sample of them
+// shows how far the dictionary reaches.
 TEST_F(OfflineCoverageTest, MostAcceptedExtraWordsAreDefined) {
     const auto& words = content::ContentData::Get().validWordLines;
     ASSERT_GT(words.size(), 10000u);
@@ -61,7 +62,7 @@ TEST_F(OfflineCoverageTest, MostAcceptedExtraWordsAreDefined) {
     std::sample(words.begin(), words.end(), std::back_inserter(sample), 500, std::mt19937(20240611));
     const double share = Share(sample);
     std::cout << "sample of 500 accepted extra words defined: " << share * 100 << " %\n";
-    EXPECT_GE(share, 0.75);
+    EXPECT_GE(share, 0.90);
 }
 
 }  // namespace

@@ -96,5 +96,24 @@ TEST(DefinitionsFileTest, AdverbsAndQualitiesOfKnownAdjectivesAreDefined) {
               "sassily\tr In a sassy manner.\n");
 }
 
+// A British spelling answers through its American word; an override comes first, and only once.
+TEST(DefinitionsFileTest, BritishSpellingsAndOverridesAreDefined) {
+    const auto overrides =
+        SenseOverrides::FromText("# comment\nail\tv\tbe ill or unwell\nbad\tx\tnot a speech\n");
+    const auto file = DefinitionsFile::Build(Dictionary(), {"ail", "bad", "colour", "colours"},
+                                             {{"colour", "color"}, {"colours", "colors"}}, overrides);
+    std::map<std::string, std::string> lines;
+    std::istringstream in(file.text);
+    for (std::string line; std::getline(in, line);) {
+        lines[line.substr(0, line.find('\t'))] = line.substr(line.find('\t') + 1);
+    }
+    EXPECT_TRUE(lines["ail"].starts_with("v Be ill or unwell.\t")) << lines["ail"];
+    EXPECT_EQ(lines["ail"].find("Be ill or unwell.", 5), std::string::npos) << lines["ail"];
+    EXPECT_FALSE(lines["bad"].starts_with("x")) << lines["bad"];
+    EXPECT_NE(lines["colour"].find("n=color British spelling"), std::string::npos) << lines["colour"];
+    EXPECT_NE(lines["colours"].find("n=color British plural"), std::string::npos) << lines["colours"];
+    EXPECT_TRUE(lines.contains("color"));
+}
+
 }  // namespace
 }  // namespace levelgen

@@ -1,0 +1,82 @@
+#include "tools/levelgen/SenseOverrides.h"
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace levelgen {
+
+namespace {
+
+const char* SpeechName(char letter) {
+    switch (letter) {
+        case 'n':
+            return "noun";
+        case 'v':
+            return "verb";
+        case 'a':
+            return "adjective";
+        case 'r':
+            return "adverb";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+SenseOverrides SenseOverrides::FromFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return FromText(text.str());
+}
+
+SenseOverrides SenseOverrides::FromText(std::string_view text) {
+    SenseOverrides overrides;
+    overrides.loaded = true;
+    std::istringstream in{std::string(text)};
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');) {
+            fields.push_back(field);
+        }
+        if (fields.size() < 3 || fields[1].size() != 1 || SpeechName(fields[1][0]) == nullptr ||
+            fields[2].empty()) {
+            continue;
+        }
+        overrides.byWord[fields[0]] = {fields[1][0], fields[2],
+                                       fields.size() > 3 ? fields[3] : std::string()};
+    }
+    return overrides;
+}
+
+std::optional<Definition> SenseOverrides::Find(std::string_view word) const {
+    auto it = byWord.find(std::string(word));
+    if (it == byWord.end()) {
+        return std::nullopt;
+    }
+    return Definition{SpeechName(it->second.speech), it->second.gloss, it->second.example};
+}
+
+std::optional<Sense> SenseOverrides::FindSense(std::string_view word) const {
+    auto it = byWord.find(std::string(word));
+    if (it == byWord.end()) {
+        return std::nullopt;
+    }
+    std::string gloss = it->second.gloss;
+    gloss[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(gloss[0])));
+    if (gloss.back() != '.') {
+        gloss += '.';
+    }
+    return Sense{it->second.speech, gloss};
+}
+
+}  // namespace levelgen
