@@ -150,15 +150,16 @@ void LayoutAudit::Collect(const GameObject& object, std::vector<std::string>& pr
     }
 }
 
-// Every glyph of a shown text, as last drawn, lies inside the text's rectangle (a glyph's ink may reach a
-// little past its line box: a tenth of the font size is allowed).
+// Every glyph of a shown text, as last drawn, lies inside the text's rectangle. A glyph's quad reaches a
+// little past its line box: the distance field's margin, plus a negative side bearing where such a glyph
+// starts a line. A fifth of the font size is allowed.
 void LayoutAudit::CheckText(const GameObject& object, std::vector<std::string>& problems) const {
     auto* text = object.GetComponent<engine::Text>();
     if (!text || !text->IsActiveAndEnabled() || text->GetText().empty()) {
         return;
     }
     const Rect& rect = object.Transform().GetRect();
-    const float allowance = 0.1f * float(text->FontSize());
+    const float allowance = 0.2f * float(text->FontSize());
     for (const auto& v : text->Mesh().Vertices()) {
         const Vector2 p{v.position.x, v.position.y};
         if (p.x < rect.XMin() - allowance || p.x > rect.XMax() + allowance || p.y < rect.YMin() - allowance ||
