@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,11 +10,18 @@ namespace engine {
 
 // An RGBA8 pixel buffer owned by the engine. Backends upload it once per version: a glyph atlas that grows or
 // a generated shape that is redrawn bumps the version.
+//
+// A texture may be painted on demand: its painter runs the first time its pixels are read, and a backend may
+// drop the pixels once it holds its own copy, since they can be painted again. A texture copied into an atlas
+// page is drawn from that page (Page(), PageX(), PageY()) and keeps its own pixels for whoever reads them.
 class Texture {
   public:
     enum class Filter { Linear, Point };
+    using Painter = std::function<void(std::vector<uint8_t>& pixels)>;
 
     Texture(int width, int height, std::string name = {});
+    // Painted by `painter` (into zeroed pixels, rows from the top) when the pixels are first needed.
+    Texture(int width, int height, std::string name, Painter painter);
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -23,14 +31,24 @@ class Texture {
     Filter GetFilter() const { return filter; }
     void SetFilter(Filter f) { filter = f; }
 
-    const std::vector<uint8_t>& Pixels() const { return pixels; }
-    // Write access; call MarkChanged() afterwards so backends upload again.
-    std::vector<uint8_t>& MutablePixels() { return pixels; }
+    const std::vector<uint8_t>& Pixels() const;
+    // Write access; call MarkChanged() afterwards so backends upload again. The texture is no longer painted
+    // on demand: what is written here is the only copy.
+    std::vector<uint8_t>& MutablePixels();
     void MarkChanged() { ++version; }
     void Resize(int newWidth, int newHeight);
+    // Frees the pixels of a texture that can paint them again; others keep theirs.
+    void ReleasePixels() const;
+    bool PixelsHeld() const { return !pixels.empty(); }
 
     void SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     void Fill(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+
+    // The atlas page holding a copy of this texture at (x, y), page pixels; null when it stands alone.
+    void SetPageRegion(std::shared_ptr<const Texture> holder, int x, int y);
+    const Texture* Page() const { return page.get(); }
+    int PageX() const { return pageX; }
+    int PageY() const { return pageY; }
 
   private:
     int width;
@@ -39,7 +57,11 @@ class Texture {
     uint32_t version = 1;
     Filter filter = Filter::Linear;
     std::string name;
-    std::vector<uint8_t> pixels;
+    mutable std::vector<uint8_t> pixels;
+    Painter painter;
+    std::shared_ptr<const Texture> page;
+    int pageX = 0;
+    int pageY = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
