@@ -1,6 +1,8 @@
 #include "engine/core/Texture.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace engine {
 
@@ -64,16 +66,20 @@ void Texture::SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a)
 
 void Texture::Fill(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     auto& bytes = MutablePixels();
-    for (size_t i = 0; i < bytes.size(); i += 4) {
-        bytes[i] = r;
-        bytes[i + 1] = g;
-        bytes[i + 2] = b;
-        bytes[i + 3] = a;
+    if (!bytes.empty()) {
+        // One pixel, then copies of what is filled already, doubling: a page of pixels in a few copies.
+        const uint8_t pixel[4] = {r, g, b, a};
+        std::memcpy(bytes.data(), pixel, 4);
+        for (size_t filled = 4; filled < bytes.size();) {
+            const size_t n = std::min(filled, bytes.size() - filled);
+            std::memcpy(bytes.data() + filled, bytes.data(), n);
+            filled += n;
+        }
     }
     MarkChanged();
 }
 
-void Texture::SetPageRegion(std::shared_ptr<const Texture> holder, int x, int y) {
+void Texture::SetPageRegion(std::shared_ptr<const Texture> holder, int x, int y) const {
     page = std::move(holder);
     pageX = x;
     pageY = y;

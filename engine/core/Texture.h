@@ -12,8 +12,9 @@ namespace engine {
 // a generated shape that is redrawn bumps the version.
 //
 // A texture may be painted on demand: its painter runs the first time its pixels are read, and a backend may
-// drop the pixels once it holds its own copy, since they can be painted again. A texture copied into an atlas
-// page is drawn from that page (Page(), PageX(), PageY()) and keeps its own pixels for whoever reads them.
+// drop the pixels once it holds its own copy, since they can be painted again. A texture offered to an atlas
+// is copied onto an atlas page when it is first drawn, and is drawn from that page afterwards (Page(),
+// PageX(), PageY()); it can still be read on its own.
 class Texture {
   public:
     enum class Filter { Linear, Point };
@@ -44,8 +45,15 @@ class Texture {
     void SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     void Fill(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
+    // May share an atlas page with others (generated art does; a texture whose pixels change must not).
+    void OfferToAtlas() { atlasOffer = true; }
+    // Offered and not placed or refused yet.
+    bool OfferedToAtlas() const { return atlasOffer && !page; }
+    // Where it is drawn from is a matter of drawing, not of its content: the atlas sets it on a shared
+    // texture.
+    void WithdrawAtlasOffer() const { atlasOffer = false; }
     // The atlas page holding a copy of this texture at (x, y), page pixels; null when it stands alone.
-    void SetPageRegion(std::shared_ptr<const Texture> holder, int x, int y);
+    void SetPageRegion(std::shared_ptr<const Texture> holder, int x, int y) const;
     const Texture* Page() const { return page.get(); }
     int PageX() const { return pageX; }
     int PageY() const { return pageY; }
@@ -59,9 +67,10 @@ class Texture {
     std::string name;
     mutable std::vector<uint8_t> pixels;
     Painter painter;
-    std::shared_ptr<const Texture> page;
-    int pageX = 0;
-    int pageY = 0;
+    mutable bool atlasOffer = false;
+    mutable std::shared_ptr<const Texture> page;
+    mutable int pageX = 0;
+    mutable int pageY = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

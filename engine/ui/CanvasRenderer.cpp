@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextureAtlas.h"
 #include "engine/ui/UiTreeWalk.h"
 
 namespace engine {
@@ -97,6 +98,9 @@ void CanvasRenderer::Append(Graphic& graphic, const UiWalkState& state) {
     int displayHeight = cache.displayHeight;
     // A texture on an atlas page is drawn from the page: its coordinates are mapped onto its part of it.
     const Texture* texture = graphic.MainTexture();
+    if (texture && texture->OfferedToAtlas()) {
+        PlaceOnAtlas(*texture);
+    }
     const Texture* page = texture ? texture->Page() : nullptr;
     const uint32_t textureId = texture ? texture->Id() : 0;
     const int pageHeight = page ? page->Height() : 0;
@@ -153,6 +157,16 @@ void CanvasRenderer::Append(Graphic& graphic, const UiWalkState& state) {
         cache.commands.back().indexCount += mesh.CurrentIndexCount();
     } else {
         cache.commands.push_back({texture, clip, firstIndex, mesh.CurrentIndexCount()});
+    }
+}
+
+void CanvasRenderer::PlaceOnAtlas(const Texture& texture) {
+    // Placed when first drawn, so art that is never shown is never painted. The page may grow, which the
+    // rebuild notices as a new atlas generation.
+    if (scene.Service<FontLibrary>().SharedAtlas()->Add(texture)) {
+        texture.ReleasePixels();  // the page holds them, and they can be painted again
+    } else {
+        texture.WithdrawAtlasOffer();
     }
 }
 

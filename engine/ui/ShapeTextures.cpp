@@ -4,8 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Scene.h"
-#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Sdf.h"
 
 namespace engine {
@@ -34,8 +32,6 @@ Color Over(Color base, Color top, float coverage) {
 }
 
 }  // namespace
-
-ShapeTextures::ShapeTextures(Scene& scene) : atlas(scene.Service<FontLibrary>().SharedAtlas()) {}
 
 TexturePtr ShapeTextures::Lazy(int width, int height, std::string name, PaintFunction paint) {
     return std::make_shared<Texture>(
@@ -81,9 +77,7 @@ TexturePtr ShapeTextures::Cached(const std::string& key, const std::function<Tex
         return it->second;
     }
     TexturePtr texture = make();
-    if (atlas && atlas->Add(*texture)) {
-        texture->ReleasePixels();  // the page holds them, and they can be painted again
-    }
+    texture->OfferToAtlas();
     cache.emplace(key, texture);
     return texture;
 }

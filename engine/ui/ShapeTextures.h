@@ -8,26 +8,18 @@
 #include "engine/core/Math.h"
 #include "engine/core/Texture.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/TextureAtlas.h"
 
 namespace engine {
-
-class Scene;
 
 // The game's art, generated: RGBA textures rasterised from signed distance functions with anti-aliased
 // edges. Shapes are white (tint them with the graphic colour) except the coin, which has its own golds. One
 // service per scene (scene.Service<ShapeTextures>()) hands out each shape once and shares it afterwards.
 //
-// Shapes are painted when their pixels are first needed. The service of a scene copies small ones onto the
-// atlas page the scene's fonts use, so a shape and the text over it draw with one texture; larger ones stay
-// textures of their own, painted the first time they are drawn.
+// Shapes are painted when their pixels are first needed, and offered to the atlas: drawn on a canvas, small
+// ones are copied onto the page the scene's fonts use, so a shape and the text over it draw with one texture;
+// larger ones stay textures of their own.
 class ShapeTextures {
   public:
-    // Shapes stand alone.
-    ShapeTextures() = default;
-    // Small shapes go onto the atlas page of the scene's fonts.
-    explicit ShapeTextures(Scene& scene);
-
     TexturePtr Disc(int diameter);
     TexturePtr Ring(int diameter, float thickness);
     TexturePtr RoundedRect(int width, int height, float radius);
@@ -70,7 +62,6 @@ class ShapeTextures {
     static TexturePtr LazyShape(int width, int height, std::string name, DistanceFunction sdf);
     TexturePtr Cached(const std::string& key, const std::function<TexturePtr()>& make);
 
-    std::shared_ptr<TextureAtlas> atlas;
     std::unordered_map<std::string, TexturePtr> cache;
 };
 

@@ -38,7 +38,7 @@ bool TextureAtlas::Place(int width, int height, int& x, int& y) {
     return true;
 }
 
-bool TextureAtlas::Add(Texture& texture) {
+bool TextureAtlas::Add(const Texture& texture) {
     const int w = texture.Width();
     const int h = texture.Height();
     // The page is filtered linearly; a texture meant to be drawn with hard pixel edges stays on its own.

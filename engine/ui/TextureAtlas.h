@@ -22,7 +22,7 @@ class TextureAtlas {
     bool Place(int width, int height, int& x, int& y);
     // Copies `texture` in, framed by a one-pixel border that repeats its edge (so filtering at its edge
     // samples what the texture alone would), and makes it a region of the page. False when it does not fit.
-    bool Add(Texture& texture);
+    bool Add(const Texture& texture);
 
     // Blocks wider or taller than this stay textures of their own.
     static constexpr int MaxBlockSide = 256;

@@ -46,5 +46,6 @@ TEST(Texture, WrittenPixelsAreTheOnlyCopyAndAreNeverReleased) {
     EXPECT_EQ(written.texture.Pixels()[0], 200);
     EXPECT_EQ(written.texture.Pixels()[5], 5) << "painted first, then written over";
     EXPECT_EQ(plain.Pixels()[0], 9);
+    EXPECT_EQ(plain.Pixels().back(), 9) << "filled to the end";
     EXPECT_EQ(written.paints, 1);
 }

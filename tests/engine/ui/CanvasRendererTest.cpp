@@ -235,12 +235,14 @@ TEST(CanvasRenderer, TextsBuiltBeforeAnAtlasGrowsAreRebuiltInTheSameFrame) {
 TEST(CanvasRenderer, ShapesAndTextsDrawFromTheSharedAtlasPage) {
     UiTestScene ui;
     TexturePtr disc = ui.scene.Service<ShapeTextures>().Disc(32);
-    ASSERT_NE(disc->Page(), nullptr);
+    EXPECT_EQ(disc->Page(), nullptr) << "placed when first drawn";
     ui.Box("panel", {0, 0}, {100, 100}).SetTexture(disc);
     auto& label = ui.Object("label", {0, 0}, {100, 100}).AddComponent<Text>();
     label.SetText("a");
     ui.Box("next", {0, 200}, {100, 100}).SetTexture(disc);
     ui.Frame();
+    ASSERT_NE(disc->Page(), nullptr);
+    EXPECT_FALSE(disc->PixelsHeld()) << "the page holds the pixels";
     ASSERT_EQ(ui.draw.commands.size(), 1u);
     const Texture* page = ui.draw.commands[0].texture;
     EXPECT_EQ(page, disc->Page());

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/Scene.h"
+#include "UiTestScene.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/TextureAtlas.h"
@@ -83,20 +83,27 @@ TEST(TextureAtlas, KeepsOutWhatItCannotDrawAsItself) {
     EXPECT_EQ(placed.PageX(), x);
 }
 
-// The scene's shapes: small ones on the page its fonts use, painted once and not kept twice; large ones
-// painted when first read.
-TEST(TextureAtlas, SceneShapesShareThePageOfTheFonts) {
-    Scene scene;
-    auto& shapes = scene.Service<ShapeTextures>();
+// The scene's shapes: small ones go onto the page its fonts use when first drawn, and are not kept twice;
+// large ones stay apart, painted only when read.
+TEST(TextureAtlas, DrawnShapesShareThePageOfTheFonts) {
+    UiTestScene ui;
+    auto& shapes = ui.scene.Service<ShapeTextures>();
     TexturePtr disc = shapes.Disc(32);
+    TexturePtr star = shapes.Star(TextureAtlas::MaxBlockSide * 2);
+    TexturePtr unseen = shapes.Ring(32, 4);
+    EXPECT_FALSE(disc->PixelsHeld()) << "not painted before it is needed";
+    ui.Box("disc", {0, 0}, {32, 32}).SetTexture(disc);
+    ui.Box("star", {0, 0}, {32, 32}).SetTexture(star);
+    ui.Frame();
+
     ASSERT_NE(disc->Page(), nullptr);
-    EXPECT_EQ(disc->Page(), scene.Service<FontLibrary>().SharedAtlas()->Page().get());
+    EXPECT_EQ(disc->Page(), ui.scene.Service<FontLibrary>().SharedAtlas()->Page().get());
     EXPECT_FALSE(disc->PixelsHeld()) << "the page holds the pixels";
     EXPECT_EQ(PixelAt(*disc->Page(), disc->PageX() + 16, disc->PageY() + 16)[3], 255);
     EXPECT_EQ(PixelAt(*disc, 16, 16)[3], 255) << "read back, the shape paints itself again";
-
-    TexturePtr star = shapes.Star(TextureAtlas::MaxBlockSide * 2);
-    EXPECT_EQ(star->Page(), nullptr);
-    EXPECT_FALSE(star->PixelsHeld()) << "not painted before it is needed";
+    EXPECT_EQ(unseen->Page(), nullptr) << "never drawn, never placed";
+    EXPECT_FALSE(unseen->PixelsHeld());
+    EXPECT_EQ(star->Page(), nullptr) << "too large to share";
+    EXPECT_FALSE(star->OfferedToAtlas()) << "and not offered again";
     EXPECT_EQ(PixelAt(*star, TextureAtlas::MaxBlockSide, TextureAtlas::MaxBlockSide)[3], 255);
 }
