@@ -77,7 +77,6 @@ TexturePtr ShapeTextures::Cached(const std::string& key, const std::function<Tex
         return it->second;
     }
     TexturePtr texture = make();
-    texture->OfferToAtlas();
     cache.emplace(key, texture);
     return texture;
 }

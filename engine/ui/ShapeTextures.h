@@ -15,9 +15,10 @@ namespace engine {
 // edges. Shapes are white (tint them with the graphic colour) except the coin, which has its own golds. One
 // service per scene (scene.Service<ShapeTextures>()) hands out each shape once and shares it afterwards.
 //
-// Shapes are painted when their pixels are first needed, and offered to the atlas: drawn on a canvas, small
-// ones are copied onto the page the scene's fonts use, so a shape and the text over it draw with one texture;
-// larger ones stay textures of their own.
+// Shapes are painted when their pixels are first needed. They are not offered to the atlas page
+// (Texture::OfferToAtlas): SDL's software renderer (SDL 2.26) was seen reading out of bounds, under the
+// address sanitizer, when scaled shapes were drawn from a shared page, so they stay textures of their own
+// until that is understood.
 class ShapeTextures {
   public:
     TexturePtr Disc(int diameter);

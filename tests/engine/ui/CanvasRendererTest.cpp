@@ -235,6 +235,7 @@ TEST(CanvasRenderer, TextsBuiltBeforeAnAtlasGrowsAreRebuiltInTheSameFrame) {
 TEST(CanvasRenderer, ShapesAndTextsDrawFromTheSharedAtlasPage) {
     UiTestScene ui;
     TexturePtr disc = ui.scene.Service<ShapeTextures>().Disc(32);
+    disc->OfferToAtlas();
     EXPECT_EQ(disc->Page(), nullptr) << "placed when first drawn";
     ui.Box("panel", {0, 0}, {100, 100}).SetTexture(disc);
     auto& label = ui.Object("label", {0, 0}, {100, 100}).AddComponent<Text>();

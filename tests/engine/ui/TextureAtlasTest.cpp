@@ -83,14 +83,17 @@ TEST(TextureAtlas, KeepsOutWhatItCannotDrawAsItself) {
     EXPECT_EQ(placed.PageX(), x);
 }
 
-// The scene's shapes: small ones go onto the page its fonts use when first drawn, and are not kept twice;
-// large ones stay apart, painted only when read.
+// Textures offered to the atlas: small ones go onto the page the scene's fonts use when first drawn, and are
+// not kept twice; large ones stay apart, painted only when read.
 TEST(TextureAtlas, DrawnShapesShareThePageOfTheFonts) {
     UiTestScene ui;
     auto& shapes = ui.scene.Service<ShapeTextures>();
     TexturePtr disc = shapes.Disc(32);
     TexturePtr star = shapes.Star(TextureAtlas::MaxBlockSide * 2);
     TexturePtr unseen = shapes.Ring(32, 4);
+    for (const TexturePtr& t : {disc, star, unseen}) {
+        t->OfferToAtlas();
+    }
     EXPECT_FALSE(disc->PixelsHeld()) << "not painted before it is needed";
     ui.Box("disc", {0, 0}, {32, 32}).SetTexture(disc);
     ui.Box("star", {0, 0}, {32, 32}).SetTexture(star);
