@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <utility>
 
 namespace scene {
 
@@ -59,22 +60,22 @@ std::vector<int> AutoplayPlan::LetterPath(std::string_view letters, std::string_
     return path;
 }
 
-std::optional<std::string> AutoplayPlan::ExtraWord(std::string_view letters,
-                                                   const std::unordered_set<std::string>& valid,
+std::optional<std::string> AutoplayPlan::ExtraWord(std::string_view letters, const Ferlo::WordSet& valid,
                                                    const std::vector<std::string>& taken, size_t minLength) {
     const LetterCounts available = Count(Lowered(letters));
-    std::unordered_set<std::string> excluded;
+    Ferlo::WordSet::Builder excludedWords;
     for (const std::string& word : taken) {
-        excluded.insert(Lowered(word));
+        excludedWords.Add(Lowered(word));
     }
+    const Ferlo::WordSet excluded = std::move(excludedWords).Finish();
     std::optional<std::string> best;
-    for (const std::string& word : valid) {
+    for (std::string_view word : valid) {
         if (word.size() < minLength || word.size() > letters.size() || !Spells(available, word) ||
-            excluded.contains(word)) {
+            excluded.Contains(word)) {
             continue;
         }
         if (!best || word.size() > best->size() || (word.size() == best->size() && word < *best)) {
-            best = word;
+            best = std::string(word);
         }
     }
     return best;

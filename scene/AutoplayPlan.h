@@ -3,8 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
+
+#include "game/Manager/WordSet.h"
 
 namespace scene {
 
@@ -19,8 +20,7 @@ class AutoplayPlan {
     // A word of `valid` (lower case) with at least `minLength` letters that `letters` can spell and that is
     // not in `taken` (compared without case): the longest, the alphabetically first among equals, so every
     // run picks the same one.
-    static std::optional<std::string> ExtraWord(std::string_view letters,
-                                                const std::unordered_set<std::string>& valid,
+    static std::optional<std::string> ExtraWord(std::string_view letters, const Ferlo::WordSet& valid,
                                                 const std::vector<std::string>& taken, size_t minLength);
 };
 

@@ -6,12 +6,18 @@
 
 #include "engine/core/DrawData.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/testing/TempDirectory.h"
 #include "engine/ui/Canvas.h"
 #include "game/Entity/CurrentLevel.h"
 #include "game/Entity/LevelInfo.h"
 #include "game/Entity/PackData.h"
+#include "game/Manager/GamePlayController.h"
 #include "game/Manager/LettersCircle.h"
 #include "game/Manager/SelectLetter.h"
+#include "game/Save/SaveDataManager.h"
+#include "game/Utils/LoadedScene.h"
+#include "scene/SoundScene.h"
 #include "scene/WheelScene.h"
 
 namespace {
@@ -19,9 +25,11 @@ namespace {
 using engine::Vector2;
 
 // The wheel's part of the game screen with a six-letter level, the chosen-letters pill following the
-// selection as the scene wires it.
+// selection as the scene wires it, and the sounds a selection plays.
 struct WheelScreen {
+    engine::TempDirectory data{"lw-wheel-bench"};
     engine::Scene scene;
+    Ferlo::LoadedScene::Scope scope{scene};
     engine::DrawData draw;
     Ferlo::PackData pack;
     Ferlo::LevelInfo level{"100", Ferlo::LevelInfo::Type::Grid, "PLANET", {}, 0, 0};
@@ -30,6 +38,17 @@ struct WheelScreen {
 
     WheelScreen() {
         scene.GetDisplay().SetSize(1080, 1920);
+        scene.Service<engine::DataDirectory>().SetPath(data.Path());
+        {
+            engine::Scene::LoadBatch batch(scene);
+            auto& managers = scene.CreateObject("Managers");
+            managers.AddComponent<Ferlo::SaveDataManager>();
+            scene::BuildSounds(managers);
+            // Present for the player's progress, which decides the wheel's buttons; never woken.
+            auto& parked = scene.CreateObject("Controller");
+            parked.SetActive(false);
+            parked.AddComponent<Ferlo::GamePlayController>();
+        }
         auto& canvas = scene.CreateObject("Canvas");
         canvas.AddComponent<engine::Canvas>();
         auto& area = scene.CreateObject("WheelArea", &canvas);

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
@@ -52,7 +53,7 @@ void BM_ParseWordList(benchmark::State& state) {
         worker->Parse();
         benchmark::DoNotOptimize(worker->allWords);
         state.PauseTiming();
-        words = worker->allWords.size();
+        words = worker->allWords.Size();
         worker.reset();
         state.ResumeTiming();
     }
@@ -60,6 +61,33 @@ void BM_ParseWordList(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 BENCHMARK(BM_ParseWordList)->Unit(benchmark::kMillisecond);
+
+// The yardstick the parse is held to: Python building set() of the same lines (as split by "\n", without
+// the trimming and folding the game does), timed inside Python so its start-up is not counted.
+void BM_PythonSetOfTheSameLines(benchmark::State& state) {
+    const std::string command =
+        "python3 -c \"import sys, time\n"
+        "text = open(sys.argv[1], encoding='utf-8').read()\n"
+        "start = time.perf_counter()\n"
+        "words = set(text.split('\\n'))\n"
+        "print(time.perf_counter() - start, len(words))\" " LW_CONTENT_DIR "/words.txt";
+    for (auto _ : state) {
+        FILE* python = popen(command.c_str(), "r");
+        double seconds = -1;
+        size_t words = 0;
+        if (!python || std::fscanf(python, "%lf %zu", &seconds, &words) != 2) {
+            if (python) {
+                pclose(python);
+            }
+            state.SkipWithError("python3 did not run");
+            return;
+        }
+        pclose(python);
+        state.SetIterationTime(seconds);
+        state.counters["words"] = double(words);
+    }
+}
+BENCHMARK(BM_PythonSetOfTheSameLines)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 // From starting the worker thread to the main thread seeing it stopped, as the controller's poll would.
 void BM_WorkerThreadEndToEnd(benchmark::State& state) {

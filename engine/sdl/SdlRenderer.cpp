@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlRenderer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -21,14 +22,25 @@ void SdlRenderer::Draw(const DrawData& data) {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(data.vertices.data());
-    const int vertexCount = static_cast<int>(data.vertices.size());
     const int indexTotal = static_cast<int>(data.indices.size());
-    for (const DrawCommand& command : data.commands) {
-        if (command.indexCount <= 0) {
+    const auto& commands = data.commands;
+    for (size_t c = 0; c < commands.size();) {
+        const DrawCommand& command = commands[c];
+        // Neighbours with the same texture and clip whose indices follow on are one call.
+        int indexCount = command.indexCount;
+        size_t next = c + 1;
+        while (next < commands.size() && commands[next].texture == command.texture &&
+               commands[next].clip == command.clip &&
+               commands[next].firstIndex == command.firstIndex + indexCount &&
+               commands[next].indexCount >= 0) {
+            indexCount += commands[next].indexCount;
+            ++next;
+        }
+        c = next;
+        if (indexCount <= 0) {
             continue;
         }
-        if (command.firstIndex < 0 || command.indexCount > indexTotal - command.firstIndex) {
+        if (command.firstIndex < 0 || indexCount > indexTotal - command.firstIndex) {
             ReportOnce("a draw command points past the index list");
             continue;
         }
@@ -39,13 +51,31 @@ void SdlRenderer::Draw(const DrawData& data) {
         if (command.texture && !texture) {
             continue;
         }
-        if (SDL_RenderGeometry(r, texture, vertices, vertexCount, data.indices.data() + command.firstIndex,
-                               command.indexCount) != 0) {
-            ReportOnce(SDL_GetError());
-        }
+        DrawRange(data, texture, command.firstIndex, indexCount);
     }
     SDL_RenderSetClipRect(r, nullptr);
     textures.EndFrame();
+}
+
+void SdlRenderer::DrawRange(const DrawData& data, SDL_Texture* texture, int firstIndex, int indexCount) {
+    // SDL checks every vertex it is handed on every call, so each call gets only the vertices its indices
+    // use: handing over the whole frame's array would make drawing cost commands times vertices.
+    const int* indices = data.indices.data() + firstIndex;
+    const auto [lowest, highest] = std::minmax_element(indices, indices + indexCount);
+    const int first = *lowest;
+    if (first < 0 || *highest >= static_cast<int>(data.vertices.size())) {
+        ReportOnce("a draw command points past the vertex list");
+        return;
+    }
+    rebased.resize(static_cast<size_t>(indexCount));
+    for (int i = 0; i < indexCount; ++i) {
+        rebased[static_cast<size_t>(i)] = indices[i] - first;
+    }
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(data.vertices.data()) + first;
+    if (SDL_RenderGeometry(renderer.get(), texture, vertices, *highest - first + 1, rebased.data(),
+                           indexCount) != 0) {
+        ReportOnce(SDL_GetError());
+    }
 }
 
 bool SdlRenderer::ApplyClip(const ClipRect& clip) {

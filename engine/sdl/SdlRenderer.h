@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/DrawData.h"
 #include "engine/sdl/RgbaImage.h"
@@ -10,9 +11,9 @@
 
 namespace engine {
 
-// Draws the engine's draw data with SDL_RenderGeometry: one call per command, with its texture and clip
-// rectangle, alpha-blended. Vertex colours already carry graphic colour times canvas-group alpha, so nothing
-// is tinted here.
+// Draws the engine's draw data with SDL_RenderGeometry: one call per run of commands with the same texture
+// and clip rectangle, handed only the vertices it uses, alpha-blended. Vertex colours already carry graphic
+// colour times canvas-group alpha, so nothing is tinted here.
 class SdlRenderer {
   public:
     // Takes ownership of the renderer.
@@ -34,10 +35,12 @@ class SdlRenderer {
         void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
     };
     bool ApplyClip(const ClipRect& clip);
+    void DrawRange(const DrawData& data, SDL_Texture* texture, int firstIndex, int indexCount);
     void ReportOnce(const char* what);
 
     std::unique_ptr<SDL_Renderer, Destroy> renderer;
     SdlTextureCache textures;  // released before the renderer
+    std::vector<int> rebased;  // one call's indices, relative to its first vertex; kept to reuse its memory
     bool reported = false;
 };
 

@@ -50,6 +50,8 @@ bool SdlTextureCache::Upload(const Texture& texture, Entry& entry) {
     SDL_SetTextureScaleMode(entry.sdl, texture.GetFilter() == Texture::Filter::Point ? SDL_ScaleModeNearest
                                                                                      : SDL_ScaleModeLinear);
     SDL_UpdateTexture(entry.sdl, nullptr, texture.Pixels().data(), texture.Width() * 4);
+    // The renderer has its copy; a texture that can paint its pixels again need not keep them.
+    texture.ReleasePixels();
     ++uploads;
     return true;
 }

@@ -11,7 +11,8 @@ namespace engine {
 
 // The renderer-side copies of engine textures, uploaded the first time a texture is drawn and again whenever
 // its version changes (a glyph atlas that grew, a shape redrawn). Copies not drawn for a while are released,
-// so textures the engine has dropped do not pile up.
+// so textures the engine has dropped do not pile up. Textures painted on demand drop their own pixels once
+// uploaded.
 class SdlTextureCache {
   public:
     explicit SdlTextureCache(SDL_Renderer* renderer) : renderer(renderer) {}

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextureAtlas.h"
 #include "engine/ui/UiTreeWalk.h"
 
 namespace engine {
@@ -95,25 +96,53 @@ void CanvasRenderer::Append(Graphic& graphic, const UiWalkState& state) {
     }
     const RectTransform& transform = graphic.Transform();
     int displayHeight = cache.displayHeight;
+    // A texture on an atlas page is drawn from the page: its coordinates are mapped onto its part of it.
+    const Texture* texture = graphic.MainTexture();
+    if (texture && texture->OfferedToAtlas()) {
+        PlaceOnAtlas(*texture);
+    }
+    const Texture* page = texture ? texture->Page() : nullptr;
+    const uint32_t textureId = texture ? texture->Id() : 0;
+    const int pageHeight = page ? page->Height() : 0;
     Graphic::DrawCache& dc = graphic.drawCache;
     if (dc.transformVersion != transform.Version() || dc.meshVersion != graphic.MeshVersion() ||
-        dc.alpha != state.alpha || dc.displayHeight != displayHeight) {
+        dc.alpha != state.alpha || dc.displayHeight != displayHeight || dc.textureId != textureId ||
+        dc.pageHeight != pageHeight) {
         const Matrix2D m = transform.LocalToWorld();
         const auto& local = mesh.Vertices();
         const float height = float(displayHeight);
         const float alpha = state.alpha;
+        float scaleU = 1, scaleV = 1, offsetU = 0, offsetV = 0;
+        if (page) {
+            scaleU = float(texture->Width()) / float(page->Width());
+            scaleV = float(texture->Height()) / float(page->Height());
+            offsetU = float(texture->PageX()) / float(page->Width());
+            offsetV = float(texture->PageY()) / float(page->Height());
+        }
         dc.vertices.resize(local.size());
         DrawVertex* out = dc.vertices.data();
         for (size_t i = 0; i < local.size(); ++i) {
             const UIVertex& v = local[i];
             Vector2 p = m.MultiplyPoint(v.position.XY());
             uint8_t a = alpha >= 1 ? v.color.a : uint8_t(float(v.color.a) * alpha + 0.5f);
-            out[i] = {p.x, height - p.y, v.color.r, v.color.g, v.color.b, a, v.uv.x, v.uv.y};
+            out[i] = {p.x,
+                      height - p.y,
+                      v.color.r,
+                      v.color.g,
+                      v.color.b,
+                      a,
+                      v.uv.x * scaleU + offsetU,
+                      v.uv.y * scaleV + offsetV};
         }
         dc.transformVersion = transform.Version();
         dc.meshVersion = graphic.MeshVersion();
         dc.alpha = state.alpha;
         dc.displayHeight = displayHeight;
+        dc.textureId = textureId;
+        dc.pageHeight = pageHeight;
+    }
+    if (page) {
+        texture = page;
     }
 
     int base = int(cache.vertices.size());
@@ -122,13 +151,22 @@ void CanvasRenderer::Append(Graphic& graphic, const UiWalkState& state) {
     for (int i : mesh.Indices()) {
         cache.indices.push_back(base + i);
     }
-    const Texture* texture = graphic.MainTexture();
     ClipRect clip = ToWindowClip(state, displayHeight);
     if (!cache.commands.empty() && cache.commands.back().texture == texture &&
         cache.commands.back().clip == clip) {
         cache.commands.back().indexCount += mesh.CurrentIndexCount();
     } else {
         cache.commands.push_back({texture, clip, firstIndex, mesh.CurrentIndexCount()});
+    }
+}
+
+void CanvasRenderer::PlaceOnAtlas(const Texture& texture) {
+    // Placed when first drawn, so art that is never shown is never painted. The page may grow, which the
+    // rebuild notices as a new atlas generation.
+    if (scene.Service<FontLibrary>().SharedAtlas()->Add(texture)) {
+        texture.ReleasePixels();  // the page holds them, and they can be painted again
+    } else {
+        texture.WithdrawAtlasOffer();
     }
 }
 

@@ -37,6 +37,7 @@ class CanvasRenderer : public SceneSystem {
     void Rebuild();
     void RebuildPass();
     void Append(Graphic& graphic, const UiWalkState& state);
+    void PlaceOnAtlas(const Texture& texture);
 
     Scene& scene;
     DrawData cache;

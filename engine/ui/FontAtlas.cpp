@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/ui/FontFace.h"
@@ -10,18 +9,13 @@
 namespace engine {
 
 namespace {
-constexpr int AtlasWidth = 1024;
-constexpr int InitialHeight = 256;
-constexpr int MaxHeight = 4096;
 constexpr int Padding = 1;
 constexpr std::array<int, 20> RasterSizes{8,  10, 12, 14, 16, 20,  24,  28,  32,  40,
                                           48, 56, 64, 80, 96, 112, 128, 160, 192, 256};
 }  // namespace
 
-FontAtlas::FontAtlas(std::string name)
-    : texture(std::make_shared<Texture>(AtlasWidth, InitialHeight, std::move(name))) {
-    texture->Fill(255, 255, 255, 0);
-}
+FontAtlas::FontAtlas(std::string name, std::shared_ptr<TextureAtlas> shared)
+    : page(shared ? std::move(shared) : std::make_shared<TextureAtlas>(std::move(name))) {}
 
 int FontAtlas::RasterSizeFor(float pixels) {
     for (int size : RasterSizes) {
@@ -48,23 +42,26 @@ const AtlasGlyph& FontAtlas::Glyph(const FontFace& face, int faceSlot, int glyph
     int h = box.Height() + 2 * Padding;
     int x = 0;
     int y = 0;
-    if (!Place(w, h, x, y)) {
+    if (!page->Place(w, h, x, y)) {
         if (!reportedFull) {
-            Log::Error("[Font] glyph atlas '" + texture->Name() + "' is full; some glyphs are not drawn");
+            Log::Error("[Font] glyph atlas '" + page->Page()->Name() +
+                       "' is full; some glyphs are not drawn");
             reportedFull = true;
         }
         return out;
     }
     scratch.assign(size_t(box.Width()) * size_t(box.Height()), 0);
     face.Rasterize(glyph, float(rasterSize), scratch.data(), box.Width(), box.Height(), box.Width());
-    auto& pixels = texture->MutablePixels();
+    Texture& texture = *page->Page();
+    auto& pixels = texture.MutablePixels();
+    const size_t pageWidth = size_t(texture.Width());
     for (int row = 0; row < box.Height(); ++row) {
         for (int col = 0; col < box.Width(); ++col) {
-            size_t at = (size_t(y + Padding + row) * AtlasWidth + size_t(x + Padding + col)) * 4;
+            size_t at = (size_t(y + Padding + row) * pageWidth + size_t(x + Padding + col)) * 4;
             pixels[at + 3] = scratch[size_t(row) * size_t(box.Width()) + size_t(col)];
         }
     }
-    texture->MarkChanged();
+    texture.MarkChanged();
     out.x = x;
     out.y = y;
     out.width = w;
@@ -72,42 +69,6 @@ const AtlasGlyph& FontAtlas::Glyph(const FontFace& face, int faceSlot, int glyph
     out.left = float(box.x0 - Padding);
     out.top = float(box.y0 - Padding);
     return out;
-}
-
-bool FontAtlas::Place(int width, int height, int& x, int& y) {
-    if (width > AtlasWidth) {
-        return false;
-    }
-    if (shelfX + width > AtlasWidth) {
-        shelfY += shelfHeight;
-        shelfX = 0;
-        shelfHeight = 0;
-    }
-    while (shelfY + height > texture->Height()) {
-        if (!Grow()) {
-            return false;
-        }
-    }
-    x = shelfX;
-    y = shelfY;
-    shelfX += width;
-    shelfHeight = std::max(shelfHeight, height);
-    return true;
-}
-
-bool FontAtlas::Grow() {
-    int height = texture->Height();
-    if (height >= MaxHeight) {
-        return false;
-    }
-    // Same width: the old rows are a prefix of the new buffer.
-    std::vector<uint8_t> old = texture->Pixels();
-    texture->Resize(AtlasWidth, height * 2);
-    texture->Fill(255, 255, 255, 0);
-    std::memcpy(texture->MutablePixels().data(), old.data(), old.size());
-    texture->MarkChanged();
-    ++generation;
-    return true;
 }
 
 }  // namespace engine

@@ -5,7 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include <memory>
+
 #include "engine/core/Texture.h"
+#include "engine/ui/TextureAtlas.h"
 
 namespace engine {
 
@@ -18,31 +21,27 @@ struct AtlasGlyph {
     int rasterSize = 0;                       // the em size the glyph was rasterised at
 };
 
-// One texture holding the glyphs of a font's faces at the sizes asked for, rasterised on first use. Glyphs
-// are rasterised at a few fixed sizes (the next one up from the size drawn) so that texts of similar sizes
-// share them. The atlas keeps its width and grows downwards, so placed glyphs keep their pixel positions;
-// growing changes the texture height, and with it the normalised coordinates, which Generation() announces.
+// The glyphs of a font's faces at the sizes asked for, rasterised on first use onto an atlas page (the
+// scene's shared page, or one of the font's own). Glyphs are rasterised at a few fixed sizes (the next one up
+// from the size drawn) so that texts of similar sizes share them. Placed glyphs keep their pixel positions;
+// the page growing changes the normalised coordinates, which Generation() announces.
 class FontAtlas {
   public:
-    explicit FontAtlas(std::string name);
+    // Without a shared page the font gets a page of its own, named `name`.
+    explicit FontAtlas(std::string name, std::shared_ptr<TextureAtlas> page = nullptr);
 
     // faceSlot tells the faces of one font apart (regular 0, bold 1).
     const AtlasGlyph& Glyph(const FontFace& face, int faceSlot, int glyph, int rasterSize);
-    const TexturePtr& GetTexture() const { return texture; }
-    uint64_t Generation() const { return generation; }
+    const TexturePtr& GetTexture() const { return page->Page(); }
+    uint64_t Generation() const { return page->Generation(); }
 
     // The raster size used for text drawn `pixels` high per em.
     static int RasterSizeFor(float pixels);
 
   private:
-    bool Place(int width, int height, int& x, int& y);
-    bool Grow();
-
-    TexturePtr texture;
+    std::shared_ptr<TextureAtlas> page;
     std::unordered_map<uint64_t, AtlasGlyph> glyphs;
     std::vector<unsigned char> scratch;
-    int shelfX = 0, shelfY = 0, shelfHeight = 0;
-    uint64_t generation = 0;
     bool reportedFull = false;
 };
 

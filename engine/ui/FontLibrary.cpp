@@ -37,20 +37,10 @@ FontPtr FontLibrary::Load(const std::string& name, const std::string& regularPat
     FontPtr font;
     if (auto regular = FontFace::Load(regularPath)) {
         std::shared_ptr<FontFace> bold = boldPath.empty() ? nullptr : FontFace::Load(boldPath);
-        font = std::make_shared<Font>(name, std::move(regular), std::move(bold));
+        font = std::make_shared<Font>(name, std::move(regular), std::move(bold), atlas);
     }
     fonts[name] = font;
     return font;
-}
-
-uint64_t FontLibrary::AtlasGeneration() const {
-    uint64_t sum = 0;
-    for (const auto& [name, font] : fonts) {
-        if (font) {
-            sum += font->Atlas().Generation();
-        }
-    }
-    return sum;
 }
 
 }  // namespace engine

@@ -68,6 +68,8 @@ class Graphic : public Component {
         uint64_t meshVersion = 0;
         float alpha = -1;
         int displayHeight = -1;
+        uint32_t textureId = 0;  // the texture the coordinates were mapped for
+        int pageHeight = -1;     // and the height of its atlas page then (0: not on a page)
     };
 
     engine::Color color;

@@ -33,21 +33,34 @@ Color Over(Color base, Color top, float coverage) {
 
 }  // namespace
 
+TexturePtr ShapeTextures::Lazy(int width, int height, std::string name, PaintFunction paint) {
+    return std::make_shared<Texture>(
+        width, height, std::move(name),
+        [width, height, paint = std::move(paint)](std::vector<uint8_t>& pixels) {
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    Vector2 p{float(x) + 0.5f - float(width) / 2, float(height) / 2 - (float(y) + 0.5f)};
+                    Color c = paint(p);
+                    size_t i = (size_t(y) * size_t(width) + size_t(x)) * 4;
+                    pixels[i] = Channel(c.r);
+                    pixels[i + 1] = Channel(c.g);
+                    pixels[i + 2] = Channel(c.b);
+                    pixels[i + 3] = Channel(c.a);
+                }
+            }
+        });
+}
+
+TexturePtr ShapeTextures::LazyShape(int width, int height, std::string name, DistanceFunction sdf) {
+    return Lazy(width, height, std::move(name),
+                [sdf = std::move(sdf)](Vector2 p) { return Color(1, 1, 1, Sdf::Coverage(sdf(p))); });
+}
+
 TexturePtr ShapeTextures::Paint(int width, int height, std::string name,
                                 const std::function<Color(Vector2)>& paint) {
-    auto texture = std::make_shared<Texture>(width, height, std::move(name));
-    auto& pixels = texture->MutablePixels();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            Vector2 p{float(x) + 0.5f - float(width) / 2, float(height) / 2 - (float(y) + 0.5f)};
-            Color c = paint(p);
-            size_t i = (size_t(y) * size_t(width) + size_t(x)) * 4;
-            pixels[i] = Channel(c.r);
-            pixels[i + 1] = Channel(c.g);
-            pixels[i + 2] = Channel(c.b);
-            pixels[i + 3] = Channel(c.a);
-        }
-    }
+    // Painted now: the caller's function may refer to things that do not outlive this call.
+    TexturePtr texture = Lazy(width, height, std::move(name), paint);
+    texture->MutablePixels();
     texture->MarkChanged();
     return texture;
 }
@@ -72,7 +85,7 @@ TexturePtr ShapeTextures::Disc(int diameter) {
     std::string key = "shape:disc:" + std::to_string(diameter);
     return Cached(key, [&] {
         float r = float(diameter) / 2 - 1;
-        return Shape(diameter, diameter, key, [r](Vector2 p) { return Sdf::Circle(p, r); });
+        return LazyShape(diameter, diameter, key, [r](Vector2 p) { return Sdf::Circle(p, r); });
     });
 }
 
@@ -81,8 +94,8 @@ TexturePtr ShapeTextures::Ring(int diameter, float thickness) {
     return Cached(key, [&] {
         float mid = float(diameter) / 2 - 1 - thickness / 2;
         float half = thickness / 2;
-        return Shape(diameter, diameter, key,
-                     [mid, half](Vector2 p) { return std::fabs(p.Magnitude() - mid) - half; });
+        return LazyShape(diameter, diameter, key,
+                         [mid, half](Vector2 p) { return std::fabs(p.Magnitude() - mid) - half; });
     });
 }
 
@@ -91,8 +104,8 @@ TexturePtr ShapeTextures::RoundedRect(int width, int height, float radius) {
         "shape:rrect:" + std::to_string(width) + "x" + std::to_string(height) + ":" + std::to_string(radius);
     return Cached(key, [&] {
         Vector2 half{float(width) / 2 - 1, float(height) / 2 - 1};
-        return Shape(width, height, key,
-                     [half, radius](Vector2 p) { return Sdf::RoundedBox(p, half, radius); });
+        return LazyShape(width, height, key,
+                         [half, radius](Vector2 p) { return Sdf::RoundedBox(p, half, radius); });
     });
 }
 
@@ -107,7 +120,7 @@ TexturePtr ShapeTextures::Glow(int diameter) {
     std::string key = "shape:glow:" + std::to_string(diameter);
     return Cached(key, [&] {
         float r = float(diameter) / 2;
-        return Paint(diameter, diameter, key, [r](Vector2 p) {
+        return Lazy(diameter, diameter, key, [r](Vector2 p) {
             float t = Mathf::Clamp01(1 - p.Magnitude() / r);
             return Color(1, 1, 1, t * t * (3 - 2 * t));
         });
@@ -120,7 +133,7 @@ TexturePtr ShapeTextures::Star(int diameter, int points, float innerRatio) {
     return Cached(key, [&] {
         float outer = float(diameter) / 2 - 1;
         std::vector<Vector2> v = StarVertices(outer, outer * innerRatio, std::max(points, 2));
-        return Shape(diameter, diameter, key, [&v](Vector2 p) { return Sdf::Polygon(p, v); });
+        return LazyShape(diameter, diameter, key, [v](Vector2 p) { return Sdf::Polygon(p, v); });
     });
 }
 
@@ -133,7 +146,7 @@ TexturePtr ShapeTextures::Coin(int diameter) {
         const Color line{0.86f, 0.58f, 0.10f, 1};
         const Color emboss{1.0f, 0.90f, 0.48f, 1};
         std::vector<Vector2> star = StarVertices(r * 0.42f, r * 0.42f * 0.45f, 5);
-        return Paint(diameter, diameter, key, [&](Vector2 p) {
+        return Lazy(diameter, diameter, key, [=](Vector2 p) {
             float d = p.Magnitude();
             Color c = rim.WithAlpha(Sdf::Coverage(d - r));
             c = Over(c, face, Sdf::Coverage(d - r * 0.84f));
@@ -152,7 +165,7 @@ TexturePtr ShapeTextures::Leaf(int width, int height) {
         float b = float(height) / 2 - 1;
         float radius = (a * a + b * b) / (2 * a);
         float offset = radius - a;
-        return Shape(width, height, key, [=](Vector2 p) {
+        return LazyShape(width, height, key, [=](Vector2 p) {
             return std::max(Sdf::Circle(p - Vector2{offset, 0}, radius),
                             Sdf::Circle(p + Vector2{offset, 0}, radius));
         });
@@ -173,7 +186,7 @@ TexturePtr ShapeTextures::Drop(int width, int height) {
             cone = {tip, centre + Vector2{r * std::sin(phi), r * std::cos(phi)}, centre,
                     centre + Vector2{-r * std::sin(phi), r * std::cos(phi)}};
         }
-        return Shape(width, height, key, [&](Vector2 p) {
+        return LazyShape(width, height, key, [=](Vector2 p) {
             float d = Sdf::Circle(p - centre, r);
             return cone.empty() ? d : std::min(d, Sdf::Polygon(p, cone));
         });
@@ -191,7 +204,7 @@ TexturePtr ShapeTextures::Cloud(int width, int height) {
         };
         const Puff puffs[] = {
             {-0.55f, -0.35f, 0.42f}, {-0.18f, 0.05f, 0.62f}, {0.25f, -0.05f, 0.52f}, {0.6f, -0.38f, 0.36f}};
-        return Shape(width, height, key, [=](Vector2 p) {
+        return LazyShape(width, height, key, [=](Vector2 p) {
             // A flat base: the puffs are cut off below it, and a rounded slab fills the gaps along it.
             float d = Sdf::RoundedBox(p - Vector2{0, -h * 0.55f}, {w * 0.78f, h * 0.3f}, h * 0.3f);
             for (const Puff& puff : puffs) {
@@ -208,7 +221,7 @@ TexturePtr ShapeTextures::Bubble(int diameter) {
         const float r = float(diameter) / 2 - 1;
         const float rim = std::max(1.5f, r * 0.09f);
         const Vector2 spot{-r * 0.38f, r * 0.38f};
-        return Paint(diameter, diameter, key, [=](Vector2 p) {
+        return Lazy(diameter, diameter, key, [=](Vector2 p) {
             const float d = Sdf::Circle(p, r);
             const float inside = Sdf::Coverage(d);
             const float ring = Sdf::Coverage(std::fabs(d + rim / 2) - rim / 2);
@@ -224,7 +237,7 @@ TexturePtr ShapeTextures::Streak(int width, int height) {
     return Cached(key, [&] {
         const Vector2 half{float(width) / 2 - 1, float(height) / 2 - 1};
         const float radius = std::min(half.x, half.y);
-        return Paint(width, height, key, [=](Vector2 p) {
+        return Lazy(width, height, key, [=](Vector2 p) {
             const float along = Mathf::Clamp01((p.x + half.x) / (2 * half.x));
             const float fade = (1 - along) * (1 - along);
             return Color(1, 1, 1, fade * Sdf::Coverage(Sdf::RoundedBox(p, half, radius)));
@@ -241,15 +254,14 @@ TexturePtr ShapeTextures::Tinted(const TexturePtr& texture, Color tint) {
         key += ":" + std::to_string(Channel(channel));
     }
     return Cached(key, [&] {
-        auto tinted = std::make_shared<Texture>(texture->Width(), texture->Height(), key);
-        const auto& from = texture->Pixels();
-        auto& to = tinted->MutablePixels();
-        const float factors[4] = {tint.r, tint.g, tint.b, tint.a};
-        for (size_t i = 0; i < from.size(); ++i) {
-            to[i] = Channel(float(from[i]) / 255.0f * factors[i % 4]);
-        }
-        tinted->MarkChanged();
-        return tinted;
+        return std::make_shared<Texture>(texture->Width(), texture->Height(), key,
+                                         [texture, tint](std::vector<uint8_t>& to) {
+                                             const auto& from = texture->Pixels();
+                                             const float factors[4] = {tint.r, tint.g, tint.b, tint.a};
+                                             for (size_t i = 0; i < from.size(); ++i) {
+                                                 to[i] = Channel(float(from[i]) / 255.0f * factors[i % 4]);
+                                             }
+                                         });
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -13,6 +14,11 @@ namespace engine {
 // The game's art, generated: RGBA textures rasterised from signed distance functions with anti-aliased
 // edges. Shapes are white (tint them with the graphic colour) except the coin, which has its own golds. One
 // service per scene (scene.Service<ShapeTextures>()) hands out each shape once and shares it afterwards.
+//
+// Shapes are painted when their pixels are first needed. They are not offered to the atlas page
+// (Texture::OfferToAtlas): SDL's software renderer (SDL 2.26) was seen reading out of bounds, under the
+// address sanitizer, when scaled shapes were drawn from a shared page, so they stay textures of their own
+// until that is understood.
 class ShapeTextures {
   public:
     TexturePtr Disc(int diameter);
@@ -49,6 +55,12 @@ class ShapeTextures {
                             const std::function<float(Vector2)>& sdf);
 
   private:
+    using PaintFunction = std::function<Color(Vector2)>;
+    using DistanceFunction = std::function<float(Vector2)>;
+
+    // Painted on demand: the functions are kept, so they hold what they need by value.
+    static TexturePtr Lazy(int width, int height, std::string name, PaintFunction paint);
+    static TexturePtr LazyShape(int width, int height, std::string name, DistanceFunction sdf);
     TexturePtr Cached(const std::string& key, const std::function<TexturePtr()>& make);
 
     std::unordered_map<std::string, TexturePtr> cache;

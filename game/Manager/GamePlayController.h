@@ -7,7 +7,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -125,7 +124,7 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     // Valid words. Starts parsing the word list on a worker thread; until the first frame after it has
     // finished the set is absent and every word that is not a target counts as invalid.
     void LoadExtraWordsFile();
-    const std::unordered_set<std::string>* AllWords() const { return allWords ? &*allWords : nullptr; }
+    const WordSet* AllWords() const { return allWords ? &*allWords : nullptr; }
     // The running word-list loader, or null once its set has been taken over (or when none was started).
     const GetExtraWordsFileWorker* LoadExtraWordsWorker() const { return loadExtraWordsWorker.get(); }
 
@@ -298,7 +297,7 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     std::optional<engine::Color> ThemeCellColor() const;
 
     std::unique_ptr<GetExtraWordsFileWorker> loadExtraWordsWorker;
-    std::optional<std::unordered_set<std::string>> allWords;
+    std::optional<WordSet> allWords;
     // Counts level starts; completedSerial is the start whose play has been completed, so a word or a hint
     // that finds the board already finished does not complete it again.
     int levelSerial = 0;

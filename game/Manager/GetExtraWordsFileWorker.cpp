@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace Ferlo {
 
@@ -32,14 +33,17 @@ std::string_view Trimmed(std::string_view piece) {
 }  // namespace
 
 void GetExtraWordsFileWorker::DoWork() {
-    std::string_view text = wordFileContents;
-    allWords.reserve(size_t(std::count(text.begin(), text.end(), '\n')) + 1);
+    // The set keeps the text: most lines are words as they stand.
+    WordSet::Builder words(std::move(wordFileContents));
+    wordFileContents.clear();
+    const std::string_view text = words.Text();
+    words.Reserve(size_t(std::count(text.begin(), text.end(), '\n')) + 1);
     std::string folded;
     for (size_t start = 0;;) {
         size_t end = std::min(text.find('\n', start), text.size());
         std::string_view word = Trimmed(text.substr(start, end - start));
         if (std::none_of(word.begin(), word.end(), [](char c) { return c == '\r' || IsUpper(c); })) {
-            allWords.emplace(word);  // the usual line: already a clean lower-case word
+            words.AddFromText(word);  // the usual line: already a clean lower-case word
         } else {
             folded.clear();
             for (char c : word) {
@@ -47,13 +51,14 @@ void GetExtraWordsFileWorker::DoWork() {
                     folded += IsUpper(c) ? char(c - 'A' + 'a') : c;
                 }
             }
-            allWords.insert(folded);
+            words.Add(folded);
         }
         if (end == text.size()) {
             break;
         }
         start = end + 1;
     }
+    allWords = std::move(words).Finish();
     Stop();
 }
 

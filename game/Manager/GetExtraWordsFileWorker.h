@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include <unordered_set>
 
+#include "game/Manager/WordSet.h"
 #include "game/Work/Worker.h"
 
 namespace Ferlo {
@@ -12,13 +12,13 @@ class GetExtraWordsFileWorker : public Worker {
   public:
     ~GetExtraWordsFileWorker() override { Join(); }
 
-    // The whole word list; set before the worker starts.
+    // The whole word list; set before the worker starts. The set keeps it, so it is empty afterwards.
     std::string wordFileContents;
     // The words; the worker's thread alone writes it until Stopped() reads true.
-    std::unordered_set<std::string> allWords;
+    WordSet allWords;
 
   protected:
-    void Begin() override { allWords.clear(); }
+    void Begin() override { allWords = {}; }
     // Parses the whole text at once, then stops.
     void DoWork() override;
 };

@@ -7,8 +7,7 @@
 namespace Ferlo {
 
 WordJudge::Outcome WordJudge::Judge(const LevelInfo& level, const SavedLevelData& state,
-                                    const std::unordered_set<std::string>* validWords,
-                                    std::string_view word) {
+                                    const WordSet* validWords, std::string_view word) {
     const WordInfo* target = level.GetLevelWordInfo(word);
     if (state.IsFound(word)) {
         return {Kind::AlreadyFound, target, {}, false};
@@ -20,7 +19,7 @@ WordJudge::Outcome WordJudge::Judge(const LevelInfo& level, const SavedLevelData
         }
         return outcome;
     }
-    if (validWords && validWords->count(ToLower(word)) > 0) {
+    if (validWords && validWords->Contains(ToLower(word))) {
         return {Kind::Extra, nullptr, {}, false};
     }
     return {Kind::Invalid, nullptr, {}, int(word.size()) >= state.ShortestUnfoundWordLength()};

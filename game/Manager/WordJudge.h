@@ -2,8 +2,9 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
+
+#include "game/Manager/WordSet.h"
 
 namespace Ferlo {
 
@@ -36,8 +37,8 @@ class WordJudge {
 
     // `validWords` is the valid-word list in lower case, or null while it is still loading: until then no
     // word is an extra word.
-    static Outcome Judge(const LevelInfo& level, const SavedLevelData& state,
-                         const std::unordered_set<std::string>* validWords, std::string_view word);
+    static Outcome Judge(const LevelInfo& level, const SavedLevelData& state, const WordSet* validWords,
+                         std::string_view word);
 
   private:
     static std::string ToLower(std::string_view text);

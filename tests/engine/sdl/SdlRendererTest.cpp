@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/DrawData.h"
 #include "engine/core/Log.h"
@@ -126,6 +128,25 @@ TEST_F(SdlRendererTest, TextureUploadedOnceAndAgainWhenItChanges) {
     EXPECT_EQ(target->Renderer().Textures().Count(), 1u);
 }
 
+TEST_F(SdlRendererTest, PaintedTexturesDropTheirPixelsOnceUploaded) {
+    engine::Texture painted(4, 4, "painted", [](std::vector<uint8_t>& pixels) {
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            pixels[i] = 255;
+            pixels[i + 3] = 255;
+        }
+    });
+    engine::Texture written(4, 4, "written");
+    written.Fill(0, 255, 0, 255);
+    DrawData d;
+    Quad(d, 0, 0, 32, 64, {255, 255, 255, 255}, &painted);
+    Quad(d, 32, 0, 64, 64, {255, 255, 255, 255}, &written);
+    RgbaImage image = Render(d, "painted_texture");
+    ExpectPixel(image, 16, 30, {255, 0, 0, 255});
+    ExpectPixel(image, 48, 30, {0, 255, 0, 255});
+    EXPECT_FALSE(painted.PixelsHeld()) << "it can paint them again";
+    EXPECT_TRUE(written.PixelsHeld()) << "the only copy";
+}
+
 TEST_F(SdlRendererTest, UnusedTexturesAreReleased) {
     auto texture = std::make_unique<engine::Texture>(2, 2, "gone");
     DrawData d;
@@ -150,6 +171,30 @@ TEST_F(SdlRendererTest, BrokenCommandsAreSkippedAndLoggedOnce) {
     Render(d, "broken");
     ExpectPixel(image, 8, 8, {255, 255, 0, 255});
     ExpectPixel(image, 40, 40, {0, 0, 255, 255});
+    EXPECT_EQ(log.Messages().size(), 1u);
+}
+
+// Commands that use vertices anywhere in the frame's array, in any order, each draw exactly their own
+// triangles, also when neighbours with the same texture and clip are drawn as one call.
+TEST_F(SdlRendererTest, CommandsDrawTheirOwnVerticesWhereverTheyLie) {
+    engine::LogCapture log;
+    DrawData d;
+    Quad(d, 0, 0, 64, 64, {0, 0, 255, 255});    // vertices 0-3
+    Quad(d, 0, 0, 16, 16, {255, 0, 0, 255});    // 4-7
+    Quad(d, 48, 48, 64, 64, {0, 255, 0, 255});  // 8-11
+    // Drawn as background, green, red: the later commands use the earlier vertices.
+    std::swap(d.commands[1].firstIndex, d.commands[2].firstIndex);
+    // Indices that run past the vertex list draw nothing and are reported once.
+    const int first = static_cast<int>(d.indices.size());
+    for (int i : {0, 1, 12}) {
+        d.indices.push_back(i);
+    }
+    d.commands.push_back({nullptr, {}, first, 3});
+    RgbaImage image = Render(d, "own_vertices");
+    ExpectPixel(image, 8, 8, {255, 0, 0, 255});
+    ExpectPixel(image, 56, 56, {0, 255, 0, 255});
+    ExpectPixel(image, 32, 32, {0, 0, 255, 255});
+    ExpectPixel(image, 56, 8, {0, 0, 255, 255});
     EXPECT_EQ(log.Messages().size(), 1u);
 }
 

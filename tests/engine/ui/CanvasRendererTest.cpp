@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "UiTestScene.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/ui/MeshGraphic.h"
@@ -105,9 +108,9 @@ TEST(CanvasRenderer, SkipsInactiveObjectsDisabledGraphicsAndTransparentGroups) {
 
 TEST(CanvasRenderer, BatchesConsecutiveMeshesOfOneTextureAndClip) {
     UiTestScene ui;
-    auto& shapes = ui.scene.Service<ShapeTextures>();
-    TexturePtr disc = shapes.Disc(32);
-    TexturePtr ring = shapes.Ring(32, 4);
+    // Textures of their own (not on the atlas page), so that they do not batch.
+    auto disc = std::make_shared<Texture>(4, 4, "disc");
+    auto ring = std::make_shared<Texture>(4, 4, "ring");
     ui.Box("a", {0, 0}, {10, 10}).SetTexture(disc);
     ui.Box("b", {0, 0}, {10, 10}).SetTexture(disc);
     ui.Box("c", {0, 0}, {10, 10}).SetTexture(ring);
@@ -225,4 +228,49 @@ TEST(CanvasRenderer, TextsBuiltBeforeAnAtlasGrowsAreRebuiltInTheSameFrame) {
     ASSERT_GT(heightAfter, heightBefore);
     EXPECT_FLOAT_EQ(ui.draw.vertices[2].v, vBefore * heightBefore / heightAfter)
         << "the first text's coordinates follow the resized atlas in this very frame";
+}
+
+// Small shapes sit on the page the glyphs use: a panel, its label and the next panel are one command, each
+// drawing its own part of the page, and still so after the page has grown.
+TEST(CanvasRenderer, ShapesAndTextsDrawFromTheSharedAtlasPage) {
+    UiTestScene ui;
+    TexturePtr disc = ui.scene.Service<ShapeTextures>().Disc(32);
+    disc->OfferToAtlas();
+    EXPECT_EQ(disc->Page(), nullptr) << "placed when first drawn";
+    ui.Box("panel", {0, 0}, {100, 100}).SetTexture(disc);
+    auto& label = ui.Object("label", {0, 0}, {100, 100}).AddComponent<Text>();
+    label.SetText("a");
+    ui.Box("next", {0, 200}, {100, 100}).SetTexture(disc);
+    ui.Frame();
+    ASSERT_NE(disc->Page(), nullptr);
+    EXPECT_FALSE(disc->PixelsHeld()) << "the page holds the pixels";
+    ASSERT_EQ(ui.draw.commands.size(), 1u);
+    const Texture* page = ui.draw.commands[0].texture;
+    EXPECT_EQ(page, disc->Page());
+    EXPECT_EQ(page, label.MainTexture());
+
+    // The panel's corners map onto the disc's block of the page, in page pixels.
+    auto expectOnBlock = [&](const char* when) {
+        float u0 = 1, u1 = 0, v0 = 1, v1 = 0;
+        for (int i = 0; i < 4; ++i) {
+            u0 = std::min(u0, ui.draw.vertices[size_t(i)].u);
+            u1 = std::max(u1, ui.draw.vertices[size_t(i)].u);
+            v0 = std::min(v0, ui.draw.vertices[size_t(i)].v);
+            v1 = std::max(v1, ui.draw.vertices[size_t(i)].v);
+        }
+        EXPECT_NEAR(u0 * float(page->Width()), float(disc->PageX()), 1e-3) << when;
+        EXPECT_NEAR(u1 * float(page->Width()), float(disc->PageX() + 32), 1e-3) << when;
+        EXPECT_NEAR(v0 * float(page->Height()), float(disc->PageY()), 1e-3) << when;
+        EXPECT_NEAR(v1 * float(page->Height()), float(disc->PageY() + 32), 1e-3) << when;
+    };
+    expectOnBlock("first frame");
+
+    const int heightBefore = page->Height();
+    auto& big = ui.Object("big", {0, -300}, {4000, 400}).AddComponent<Text>();
+    big.SetFontSize(250);
+    big.SetHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
+    big.SetText("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    ui.Frame();
+    ASSERT_GT(page->Height(), heightBefore);
+    expectOnBlock("after the page grew");
 }

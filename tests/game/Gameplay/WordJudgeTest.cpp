@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -80,7 +79,7 @@ TEST(WordJudge, JudgesEachSubmittedWord) {
     const LevelInfo cross = RuleLevels::Cross();  // SEA, ATE, TEA across; SAT down
     const LevelInfo two = TwoCrossings();
     const LevelInfo list = RuleLevels::List({"SEA", "SEAT", "SEATS"});
-    const std::unordered_set<std::string> validWords = {"eat", "sea", "set", "tee"};
+    const Ferlo::WordSet validWords = {"eat", "sea", "set", "tee"};
     // clang-format off
     const std::vector<JudgeCase> cases = {
         {"a target word, though the list holds it too", &cross, {}, "SEA", "target SEA"},

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
-#include <unordered_set>
 
 #include "engine/platform/Resources.h"
 #include "engine/testing/Harness.h"
@@ -14,7 +13,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Words = std::unordered_set<std::string>;
+using Words = Ferlo::WordSet;
 
 Words Parse(const std::string& text) {
     Ferlo::GetExtraWordsFileWorker worker;
@@ -80,7 +79,7 @@ TEST_F(ExtraWordsHandOver, SetArrivesTheFrameAfterTheWorkerStops) {
     EXPECT_EQ(*c.AllWords(), (Words{"won", "own", "now", ""}));
     EXPECT_EQ(c.LoadExtraWordsWorker(), nullptr);
     h.Step();
-    EXPECT_EQ(c.AllWords()->size(), 4u) << "the set stays for the rest of the run";
+    EXPECT_EQ(c.AllWords()->Size(), 4u) << "the set stays for the rest of the run";
 }
 
 TEST_F(ExtraWordsHandOver, WordListFromTheConfiguredResource) {
@@ -97,7 +96,7 @@ TEST_F(ExtraWordsHandOver, WordListFromTheConfiguredResource) {
         h.Step();
     }
     ASSERT_NE(c->AllWords(), nullptr);
-    EXPECT_TRUE(c->AllWords()->count("tea"));
+    EXPECT_TRUE(c->AllWords()->Contains("tea"));
 }
 
 TEST_F(ExtraWordsHandOver, MissingWordListIsLoggedAndLeavesNoSet) {

@@ -27,7 +27,7 @@ TEST(AutoplayPlanTest, LetterPathUsesEachWheelLetterOnce) {
 }
 
 TEST(AutoplayPlanTest, ExtraWordIsTheLongestFreshSpellableWord) {
-    const std::unordered_set<std::string> valid = {"no", "on", "now", "own", "won", "town", "wont", "snow"};
+    const Ferlo::WordSet valid = {"no", "on", "now", "own", "won", "town", "wont", "snow"};
     // Targets and words found so far are taken; ties go to the alphabetically first.
     EXPECT_EQ(AutoplayPlan::ExtraWord("TWON", valid, {"TOWN"}, 3), "wont");
     EXPECT_EQ(AutoplayPlan::ExtraWord("WON", valid, {"WON", "OWN"}, 3), "now");
