@@ -35,10 +35,7 @@ class Game {
         scene.Service<engine::DataDirectory>().SetPath(data.Path());
         scene.Service<engine::Random>().Seed(1);
         auto& preferences = scene.Service<engine::Preferences>();
-        for (const char* guide :
-             {Ferlo::PreferenceKeys::SwipeGuided, Ferlo::PreferenceKeys::ShuffleGuided,
-              Ferlo::PreferenceKeys::SingleHintGuided, Ferlo::PreferenceKeys::MultipleHintGuided,
-              Ferlo::PreferenceKeys::ExtraWordGuide}) {
+        for (const char* guide : Ferlo::PreferenceKeys::FirstPlayGuides) {
             preferences.SetInt(guide, 1);
         }
         game = scene::BuildGameScene(scene, {LW_CONTENT_DIR});

@@ -4,26 +4,13 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "game/Popup/PartOfSpeech.h"
+
 namespace Ferlo {
 
 namespace {
 
 constexpr const char* SourceName = "wordnet";
-
-const char* SpeechName(char letter) {
-    switch (letter) {
-        case 'n':
-            return "noun";
-        case 'v':
-            return "verb";
-        case 'a':
-            return "adjective";
-        case 'r':
-            return "adverb";
-        default:
-            return nullptr;
-    }
-}
 
 // Calls `each` with every field of a line's tail ("\tfield\tfield").
 template <class F>
@@ -71,7 +58,7 @@ std::string_view OfflineDictionary::Fields(std::string_view word) const {
 std::string OfflineDictionary::Reply(std::string_view word) const {
     nlohmann::json reply = nlohmann::json::array();
     ForEachField(Fields(word), [&](std::string_view field) {
-        const char* speech = field.size() > 2 ? SpeechName(field[0]) : nullptr;
+        const char* speech = field.size() > 2 ? PartOfSpeechName(field[0]) : nullptr;
         if (!speech) {
             return;  // a kind of field this game does not know
         }

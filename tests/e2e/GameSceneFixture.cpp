@@ -54,10 +54,7 @@ testsupport::GamePicture GameSceneFixture::Screenshot(const std::string& name) {
 
 void GameSceneFixture::MarkGuidesDone() {
     auto& preferences = h->GetScene().Service<engine::Preferences>();
-    for (const char* guide :
-         {Ferlo::PreferenceKeys::SwipeGuided, Ferlo::PreferenceKeys::ShuffleGuided,
-          Ferlo::PreferenceKeys::SingleHintGuided, Ferlo::PreferenceKeys::MultipleHintGuided,
-          Ferlo::PreferenceKeys::ExtraWordGuide}) {
+    for (const char* guide : Ferlo::PreferenceKeys::FirstPlayGuides) {
         preferences.SetInt(guide, 1);
     }
 }

@@ -180,10 +180,7 @@ TEST_F(WindowResizeTest, AResizedWindowKeepsAPlayableBoardInBothShapes) {
     engine::TempDirectory data("lw-e2e-resize");
     scene.Service<engine::DataDirectory>().SetPath(data.Path());
     auto& preferences = scene.Service<engine::Preferences>();
-    for (const char* guide :
-         {Ferlo::PreferenceKeys::SwipeGuided, Ferlo::PreferenceKeys::ShuffleGuided,
-          Ferlo::PreferenceKeys::SingleHintGuided, Ferlo::PreferenceKeys::MultipleHintGuided,
-          Ferlo::PreferenceKeys::ExtraWordGuide}) {
+    for (const char* guide : Ferlo::PreferenceKeys::FirstPlayGuides) {
         preferences.SetInt(guide, 1);
     }
     scene.Service<engine::Random>().Seed(1);

@@ -4,26 +4,9 @@
 #include <sstream>
 #include <vector>
 
+#include "game/Popup/PartOfSpeech.h"
+
 namespace levelgen {
-
-namespace {
-
-const char* SpeechName(char letter) {
-    switch (letter) {
-        case 'n':
-            return "noun";
-        case 'v':
-            return "verb";
-        case 'a':
-            return "adjective";
-        case 'r':
-            return "adverb";
-        default:
-            return nullptr;
-    }
-}
-
-}  // namespace
 
 SenseOverrides SenseOverrides::FromFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -48,7 +31,7 @@ SenseOverrides SenseOverrides::FromText(std::string_view text) {
         for (std::string field; std::getline(split, field, '\t');) {
             fields.push_back(field);
         }
-        if (fields.size() < 3 || fields[1].size() != 1 || SpeechName(fields[1][0]) == nullptr ||
+        if (fields.size() < 3 || fields[1].size() != 1 || Ferlo::PartOfSpeechName(fields[1][0]) == nullptr ||
             fields[2].empty()) {
             continue;
         }
@@ -63,7 +46,7 @@ std::optional<Definition> SenseOverrides::Find(std::string_view word) const {
     if (it == byWord.end()) {
         return std::nullopt;
     }
-    return Definition{SpeechName(it->second.speech), it->second.gloss, it->second.example};
+    return Definition{Ferlo::PartOfSpeechName(it->second.speech), it->second.gloss, it->second.example};
 }
 
 std::optional<Sense> SenseOverrides::FindSense(std::string_view word) const {

@@ -138,9 +138,7 @@ void GameplayFixture::Build(Run& game) {
     // These tests play as a player who has been through the first-play guides: nothing covers the wheel or
     // hides a button on the first levels.
     auto& preferences = scene.Service<engine::Preferences>();
-    for (const char* guide :
-         {PreferenceKeys::SwipeGuided, PreferenceKeys::ShuffleGuided, PreferenceKeys::SingleHintGuided,
-          PreferenceKeys::MultipleHintGuided, PreferenceKeys::ExtraWordGuide}) {
+    for (const char* guide : PreferenceKeys::FirstPlayGuides) {
         preferences.SetInt(guide, 1);
     }
     scene.SetService(std::make_unique<engine::Resources>(content.Path()));

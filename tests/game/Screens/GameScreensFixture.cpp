@@ -53,9 +53,7 @@ void GameScreensFixture::CompleteLevelsUpTo(int levelNumber) {
 
 void GameScreensFixture::PassGuides() {
     auto& preferences = h->GetScene().Service<engine::Preferences>();
-    for (const char* guide :
-         {PreferenceKeys::SwipeGuided, PreferenceKeys::ShuffleGuided, PreferenceKeys::SingleHintGuided,
-          PreferenceKeys::MultipleHintGuided, PreferenceKeys::ExtraWordGuide}) {
+    for (const char* guide : PreferenceKeys::FirstPlayGuides) {
         preferences.SetInt(guide, 1);
     }
 }
