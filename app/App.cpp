@@ -22,6 +22,7 @@
 #include "game/Manager/GamePlayController.h"
 #include "game/Popup/DictionarySettings.h"
 #include "game/Utils/LinkSettings.h"
+#include "game/Utils/SettingsFile.h"
 
 namespace app {
 
@@ -68,8 +69,9 @@ int App::Run() {
     if (!context.fontDir.empty()) {
         scene.Service<engine::FontLibrary>().SetFontDirectory(context.fontDir.string());
     }
-    UseDictionarySettings();
-    scene.SetService(std::make_unique<Ferlo::LinkSettings>(Ferlo::LinkSettings::Load(context.dataDir)));
+    const Ferlo::SettingsFile settingsFile = Ferlo::SettingsFile::Read(context.dataDir);
+    UseDictionarySettings(settingsFile);
+    scene.SetService(std::make_unique<Ferlo::LinkSettings>(Ferlo::LinkSettings::Load(settingsFile)));
     // The one place the game's scene is built.
     game = scene::BuildGameScene(scene, {context.contentDir});
     if (options.autoplay) {
@@ -89,9 +91,8 @@ int App::Run() {
 }
 
 // The settings file, then the command line over it.
-void App::UseDictionarySettings() {
-    auto settings =
-        std::make_unique<Ferlo::DictionarySettings>(Ferlo::DictionarySettings::Load(context.dataDir));
+void App::UseDictionarySettings(const Ferlo::SettingsFile& file) {
+    auto settings = std::make_unique<Ferlo::DictionarySettings>(Ferlo::DictionarySettings::Load(file));
     if (options.dictionaryUrl) {
         settings->baseAddress = *options.dictionaryUrl;
     }

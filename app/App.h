@@ -17,6 +17,10 @@
 #include "scene/Autoplay.h"
 #include "scene/GameScene.h"
 
+namespace Ferlo {
+class SettingsFile;
+}
+
 namespace app {
 
 // One run of the game: opens the output (a window with sound, or a surface in memory), builds the scene, runs
@@ -49,7 +53,7 @@ class App {
     float WaitInWindow(FramePacer& pacer, bool changed);
     // Profiling: notes when the word list has been read.
     void WatchWordList();
-    void UseDictionarySettings();
+    void UseDictionarySettings(const Ferlo::SettingsFile& file);
     void StartAutoplay();
     // Autoplay: the screenshot of the level just completed, if one was asked for; false when it fails.
     bool WriteLevelScreenshot();

@@ -28,9 +28,9 @@ std::optional<std::string> DictionarySettings::ApiKey(std::string_view text) {
     return std::string(text);
 }
 
-DictionarySettings DictionarySettings::Load(const std::filesystem::path& dataDir) {
+DictionarySettings DictionarySettings::Load(const SettingsFile& file) {
     DictionarySettings settings;
-    const auto section = SettingsFile::Section(dataDir, Section);
+    const auto section = file.Section(Section);
     if (!section) {
         return settings;
     }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace Ferlo {
+
+class SettingsFile;
 
 // Where the dictionary popup gets definitions from: an online dictionary service (its base address and API
 // key) or, with no address, the offline dictionary shipped with the content. A scene service; the app fills
@@ -27,11 +28,11 @@ struct DictionarySettings {
     // `text` as a key: letters and digits only, so the key cannot change the request it is added to.
     static std::optional<std::string> ApiKey(std::string_view text);
 
-    // The "dictionary" section of the settings file in `dataDir`:
+    // The "dictionary" section of the settings file:
     //   { "dictionary": { "base_address": "https://...", "api_key": "..." } }
-    // No file means the defaults. A file that does not parse, or a value of the wrong kind, is reported in
-    // the log and ignored (its default stays); the file itself is never changed.
-    static DictionarySettings Load(const std::filesystem::path& dataDir);
+    // No section means the defaults. A value of the wrong kind is reported in the log and ignored (its
+    // default stays).
+    static DictionarySettings Load(const SettingsFile& file);
 };
 
 }  // namespace Ferlo

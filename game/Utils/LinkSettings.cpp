@@ -4,9 +4,9 @@
 
 namespace Ferlo {
 
-LinkSettings LinkSettings::Load(const std::filesystem::path& dataDir) {
+LinkSettings LinkSettings::Load(const SettingsFile& file) {
     LinkSettings settings;
-    const auto section = SettingsFile::Section(dataDir, Section);
+    const auto section = file.Section(Section);
     if (!section) {
         return settings;
     }

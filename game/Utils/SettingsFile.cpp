@@ -14,12 +14,12 @@ constexpr const char* Tag = "[Settings] ";
 
 }  // namespace
 
-std::optional<nlohmann::json> SettingsFile::Section(const std::filesystem::path& dataDir,
-                                                    std::string_view name) {
-    const std::filesystem::path path = dataDir / FileName;
-    std::ifstream in(path, std::ios::binary);
+SettingsFile SettingsFile::Read(const std::filesystem::path& dataDir) {
+    SettingsFile file;
+    file.path = dataDir / FileName;
+    std::ifstream in(file.path, std::ios::binary);
     if (!in) {
-        return std::nullopt;
+        return file;
     }
     std::ostringstream text;
     text << in.rdbuf();
@@ -28,14 +28,22 @@ std::optional<nlohmann::json> SettingsFile::Section(const std::filesystem::path&
     try {
         document = nlohmann::json::parse(text.str());
     } catch (const nlohmann::json::parse_error& e) {
-        engine::Log::Warning(std::string(Tag) + path.string() + " is not valid JSON (at byte " +
+        engine::Log::Warning(std::string(Tag) + file.path.string() + " is not valid JSON (at byte " +
                              std::to_string(e.byte) +
                              "); the built-in settings stay and the file is left as it is.");
-        return std::nullopt;
+        return file;
     }
     if (!document.is_object()) {
-        engine::Log::Warning(std::string(Tag) + path.string() +
+        engine::Log::Warning(std::string(Tag) + file.path.string() +
                              " does not hold a JSON object; the built-in settings stay.");
+        return file;
+    }
+    file.document = std::move(document);
+    return file;
+}
+
+std::optional<nlohmann::json> SettingsFile::Section(std::string_view name) const {
+    if (!document.is_object()) {
         return std::nullopt;
     }
     const auto section = document.find(name);
@@ -47,7 +55,7 @@ std::optional<nlohmann::json> SettingsFile::Section(const std::filesystem::path&
                              " is not an object; it is ignored.");
         return std::nullopt;
     }
-    return std::move(*section);
+    return *section;
 }
 
 void SettingsFile::ReadString(const nlohmann::json& section, std::string_view sectionName, const char* member,

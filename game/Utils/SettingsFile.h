@@ -9,15 +9,19 @@
 namespace Ferlo {
 
 // The player's settings file, settings.json in the data directory: one JSON object with a section per concern
-// ({"dictionary": {...}, "links": {...}}). The game only ever reads it. Whatever will not do is reported in
-// the log and ignored, so the built-in value stays; messages never quote values, since one of them is a
-// secret.
+// ({"dictionary": {...}, "links": {...}}). The game reads it once at start and never writes it. Whatever will
+// not do is reported in the log and ignored, so the built-in value stays; messages never quote values, since
+// one of them is a secret.
 class SettingsFile {
   public:
     static constexpr const char* FileName = "settings.json";
 
-    // The section `name` of the file in `dataDir`, when the file exists, parses and holds an object there.
-    static std::optional<nlohmann::json> Section(const std::filesystem::path& dataDir, std::string_view name);
+    // The file in `dataDir`. No file, or one that does not parse or hold an object (reported), has no
+    // sections.
+    static SettingsFile Read(const std::filesystem::path& dataDir);
+
+    // The section `name`, when the file holds an object there.
+    std::optional<nlohmann::json> Section(std::string_view name) const;
 
     // Reads the string member `member` of `section` through `accept` into `target`; a value of the wrong
     // kind, or one `accept` refuses, is reported as needing to be `expected` and leaves `target` as it was.
@@ -27,6 +31,11 @@ class SettingsFile {
 
     // `text` as a web address: http:// or https://, a host, printable characters and no spaces.
     static std::optional<std::string> WebAddress(std::string_view text);
+
+  private:
+    std::filesystem::path path;
+    // An object, or null when there is nothing to read.
+    nlohmann::json document;
 };
 
 }  // namespace Ferlo

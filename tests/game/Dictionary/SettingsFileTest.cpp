@@ -41,7 +41,7 @@ class SettingsFileTest : public ::testing::Test {
 };
 
 TEST_F(SettingsFileTest, NoFileMeansTheOfflineDictionaryAndTheBuiltInKey) {
-    const auto settings = DictionarySettings::Load(dir.Path());
+    const auto settings = DictionarySettings::Load(SettingsFile::Read(dir.Path()));
     EXPECT_FALSE(settings.Online());
     EXPECT_EQ(settings.apiKey, "t7kd2wq9rm4xg6hb3vz8pc5nj0ys1fla7ue4ko9ti2mw6rx3b");
     EXPECT_TRUE(log.Messages().empty());
@@ -51,7 +51,7 @@ TEST_F(SettingsFileTest, TheFileSetsAddressAndKey) {
     Write(
         R"({"other": {"x": 1}, "dictionary": {"base_address": "https://dict.example:8443//", "api_key": ")" +
         std::string(Key) + R"("}})");
-    const auto settings = DictionarySettings::Load(dir.Path());
+    const auto settings = DictionarySettings::Load(SettingsFile::Read(dir.Path()));
     EXPECT_EQ(settings.baseAddress, "https://dict.example:8443");
     EXPECT_EQ(settings.apiKey, Key);
     EXPECT_TRUE(log.Messages().empty());
@@ -85,7 +85,7 @@ TEST_F(SettingsFileTest, AMalformedFileOrValueIsReportedAndIgnored) {
          }) {
         log.Clear();
         Write(c.text);
-        const auto settings = DictionarySettings::Load(dir.Path());
+        const auto settings = DictionarySettings::Load(SettingsFile::Read(dir.Path()));
         EXPECT_EQ(settings.apiKey == Key, c.keyKept) << c.text;
         EXPECT_EQ(settings.apiKey == DictionarySettings::DefaultApiKey, !c.keyKept) << c.text;
         EXPECT_EQ(settings.Online(), c.addressKept) << c.text;
@@ -97,14 +97,14 @@ TEST_F(SettingsFileTest, AMalformedFileOrValueIsReportedAndIgnored) {
 }
 
 TEST_F(SettingsFileTest, TheLinksSectionPointsTheWebPagesElsewhere) {
-    EXPECT_EQ(LinkSettings::Load(dir.Path()).privacyPolicy, LinkSettings{}.privacyPolicy);
+    EXPECT_EQ(LinkSettings::Load(SettingsFile::Read(dir.Path())).privacyPolicy, LinkSettings{}.privacyPolicy);
     Write(R"({"dictionary": {"api_key": 12}, "links": {"privacy_policy": "https://example.org/p?x=1"}})");
-    auto links = LinkSettings::Load(dir.Path());
+    auto links = LinkSettings::Load(SettingsFile::Read(dir.Path()));
     EXPECT_EQ(links.privacyPolicy, "https://example.org/p?x=1");
     EXPECT_EQ(links.rate, LinkSettings{}.rate);
     // One bad address leaves the other one read, and says which it ignored.
     Write(R"j({"links": {"privacy_policy": "javascript:alert(1)", "rate": "http://r.example/rate"}})j");
-    links = LinkSettings::Load(dir.Path());
+    links = LinkSettings::Load(SettingsFile::Read(dir.Path()));
     EXPECT_EQ(links.privacyPolicy, LinkSettings{}.privacyPolicy);
     EXPECT_EQ(links.rate, "http://r.example/rate");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "links.privacy_policy"));
