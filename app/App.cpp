@@ -217,7 +217,12 @@ bool App::RunFrames() {
         // sees a frame that is not written out, and drawing in software is most of a frame's cost.
         const bool draw = options.headless ? shoot : changed && !pump->Minimized();
         if (draw) {
-            target->Renderer().Draw(drawData);
+            // Only what changed is redrawn, unless the whole picture is to be written out.
+            if (shoot) {
+                target->Renderer().Draw(drawData);
+            } else {
+                target->Renderer().DrawChanges(drawData);
+            }
         }
         if (!WriteLevelScreenshot()) {
             return false;

@@ -11,7 +11,7 @@ class RenderTarget {
     virtual SdlRenderer& Renderer() = 0;
     virtual int PixelWidth() const = 0;
     virtual int PixelHeight() const = 0;
-    // Shows the frame just drawn.
+    // Shows what the renderer just drew (SdlRenderer::Drawn); nothing when it drew nothing.
     virtual void Present() = 0;
 };
 

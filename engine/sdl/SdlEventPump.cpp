@@ -105,9 +105,12 @@ void SdlEventPump::TrackVisibility(const SDL_WindowEvent& event) {
             minimized = false;
             // The frame loop presents only what changed; a window seen again needs its picture again.
             scene.MarkVisualChange();
+            window.Invalidate();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
             scene.MarkVisualChange();
+            window.Invalidate();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             focused = false;

@@ -21,7 +21,7 @@ std::unique_ptr<SdlOffscreen> SdlOffscreen::Create(int width, int height) {
 }
 
 SdlOffscreen::SdlOffscreen(Token, SurfacePtr surface, SDL_Renderer* renderer)
-    : surface(std::move(surface)), renderer(std::make_unique<SdlRenderer>(renderer)) {}
+    : surface(std::move(surface)), renderer(std::make_unique<SdlRenderer>(renderer, true)) {}
 
 void SdlOffscreen::Present() {
     SDL_RenderPresent(renderer->Raw());

@@ -14,14 +14,46 @@ static_assert(offsetof(DrawVertex, x) == offsetof(SDL_Vertex, position));
 static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer(renderer), textures(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool keepsPixels)
+    : renderer(renderer), textures(renderer), keepsPixels(keepsPixels) {}
 
 void SdlRenderer::Draw(const DrawData& data) {
+    damage.Invalidate();
+    DrawChanges(data);
+}
+
+const std::vector<PixelRect>& SdlRenderer::DrawChanges(const DrawData& data) {
+    drawn = damage.Update(data);
+    const PixelRect output{0, 0, OutputWidth(), OutputHeight()};
+    if (!drawn.empty() && (!keepsPixels || damage.WholeDisplay() ||
+                           output != PixelRect{0, 0, data.displayWidth, data.displayHeight})) {
+        // A target that loses what it showed once presented is redrawn whole on any change, and so is one
+        // whose size the frame does not match.
+        drawn.assign(1, output);
+    }
     SDL_Renderer* r = renderer.get();
-    SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    for (const PixelRect& region : drawn) {
+        // Clearing ignores the clip rectangle; filling does not.
+        SDL_Rect rect{region.x, region.y, region.width, region.height};
+        SDL_RenderSetClipRect(r, &rect);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(r, &rect);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        DrawRegion(data, region);
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    // Textures of commands left as they were are still on screen: they stay uploaded.
+    for (const DrawCommand& command : data.commands) {
+        if (command.texture) {
+            textures.Get(*command.texture);
+        }
+    }
+    textures.EndFrame();
+    return drawn;
+}
+
+void SdlRenderer::DrawRegion(const DrawData& data, const PixelRect& region) {
     const int indexTotal = static_cast<int>(data.indices.size());
     const auto& commands = data.commands;
     for (size_t c = 0; c < commands.size();) {
@@ -44,7 +76,7 @@ void SdlRenderer::Draw(const DrawData& data) {
             ReportOnce("a draw command points past the index list");
             continue;
         }
-        if (!ApplyClip(command.clip)) {
+        if (!ApplyClip(command.clip, region)) {
             continue;  // clipped away entirely
         }
         SDL_Texture* texture = command.texture ? textures.Get(*command.texture) : nullptr;
@@ -53,8 +85,6 @@ void SdlRenderer::Draw(const DrawData& data) {
         }
         DrawRange(data, texture, command.firstIndex, indexCount);
     }
-    SDL_RenderSetClipRect(r, nullptr);
-    textures.EndFrame();
 }
 
 void SdlRenderer::DrawRange(const DrawData& data, SDL_Texture* texture, int firstIndex, int indexCount) {
@@ -78,15 +108,13 @@ void SdlRenderer::DrawRange(const DrawData& data, SDL_Texture* texture, int firs
     }
 }
 
-bool SdlRenderer::ApplyClip(const ClipRect& clip) {
-    if (!clip.enabled) {
-        SDL_RenderSetClipRect(renderer.get(), nullptr);
-        return true;
-    }
-    if (clip.width <= 0 || clip.height <= 0) {
+bool SdlRenderer::ApplyClip(const ClipRect& clip, const PixelRect& region) {
+    const PixelRect area =
+        clip.enabled ? PixelRect::Intersection(region, {clip.x, clip.y, clip.width, clip.height}) : region;
+    if (area.Empty()) {
         return false;
     }
-    SDL_Rect rect{clip.x, clip.y, clip.width, clip.height};
+    SDL_Rect rect{area.x, area.y, area.width, area.height};
     SDL_RenderSetClipRect(renderer.get(), &rect);
     return true;
 }

@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/DamageTracker.h"
 #include "engine/core/DrawData.h"
+#include "engine/core/PixelRect.h"
 #include "engine/sdl/RgbaImage.h"
 #include "engine/sdl/SdlTextureCache.h"
 
@@ -14,15 +16,25 @@ namespace engine {
 // Draws the engine's draw data with SDL_RenderGeometry: one call per run of commands with the same texture
 // and clip rectangle, handed only the vertices it uses, alpha-blended. Vertex colours already carry graphic
 // colour times canvas-group alpha, so nothing is tinted here.
+// A target that keeps its pixels from one frame to the next (a surface in memory or a window's own surface)
+// is redrawn only where the picture changed; any other is redrawn whole whenever anything changed.
 class SdlRenderer {
   public:
     // Takes ownership of the renderer.
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    SdlRenderer(SDL_Renderer* renderer, bool keepsPixels);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Clears the target and draws every command in order.
     void Draw(const DrawData& data);
+    // Redraws what differs from the frame drawn before and returns those regions, to be presented; none
+    // when the picture is the same.
+    const std::vector<PixelRect>& DrawChanges(const DrawData& data);
+    // The next frame is drawn whole: what the target shows was lost (exposed, resized).
+    void Invalidate() { damage.Invalidate(); }
+    // The regions the last Draw or DrawChanges drew, which are what presenting shows.
+    const std::vector<PixelRect>& Drawn() const { return drawn; }
+    bool KeepsPixels() const { return keepsPixels; }
     // What is on the target now (after Draw, before the window is presented).
     RgbaImage ReadPixels() const;
     int OutputWidth() const;
@@ -34,13 +46,17 @@ class SdlRenderer {
     struct Destroy {
         void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
     };
-    bool ApplyClip(const ClipRect& clip);
+    void DrawRegion(const DrawData& data, const PixelRect& region);
+    bool ApplyClip(const ClipRect& clip, const PixelRect& region);
     void DrawRange(const DrawData& data, SDL_Texture* texture, int firstIndex, int indexCount);
     void ReportOnce(const char* what);
 
     std::unique_ptr<SDL_Renderer, Destroy> renderer;
     SdlTextureCache textures;  // released before the renderer
     std::vector<int> rebased;  // one call's indices, relative to its first vertex; kept to reuse its memory
+    DamageTracker damage;
+    std::vector<PixelRect> drawn;
+    bool keepsPixels;
     bool reported = false;
 };
 

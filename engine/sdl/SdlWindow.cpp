@@ -1,10 +1,56 @@
 #include "engine/sdl/SdlWindow.h"
 
+#include <array>
+#include <cstring>
+#include <string>
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/core/Log.h"
 
 namespace engine {
 
+namespace {
+
+// Whether `renderer` draws with OpenGL that a CPU emulates (Mesa's llvmpipe and its kin, as under Xvfb or
+// in a virtual machine). Such a GL redraws and copies the whole window for every frame; SDL's own software
+// renderer on the window's surface can redraw and present only what changed.
+bool EmulatedGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        (std::strcmp(info.name, "opengl") != 0 && std::strcmp(info.name, "opengles2") != 0)) {
+        return false;
+    }
+    // The renderer's context is current once it is made.
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int GlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(GlRenderer) : nullptr;
+    if (!name) {
+        return false;
+    }
+    const std::string text(reinterpret_cast<const char*>(name));
+    Log::Info("[Window] OpenGL renderer: " + text);
+    constexpr std::array<const char*, 4> emulators{"llvmpipe", "softpipe", "swrast", "Software Rasterizer"};
+    for (const char* emulator : emulators) {
+        if (text.find(emulator) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+}
+
+}  // namespace
+
 std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width, int height) {
+    // The software renderer draws into the window's own surface, which SDL would otherwise show through an
+    // OpenGL texture of the whole window every frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     WindowPtr window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                       height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
@@ -12,6 +58,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
         return nullptr;
     }
     SDL_Renderer* renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED);
+    // A renderer the player chose (SDL_RENDER_DRIVER) is kept as it is.
+    if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && EmulatedGl(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
     if (!renderer) {
         renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
     }
@@ -19,14 +70,40 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
         Log::Error(std::string("[Window] Cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    Log::Info(std::string("[Window] Drawing with SDL's ") + (info.name ? info.name : "unknown") + " renderer");
     return std::make_unique<SdlWindow>(Token{}, std::move(window), renderer);
 }
 
 SdlWindow::SdlWindow(Token, WindowPtr window, SDL_Renderer* renderer)
-    : window(std::move(window)), renderer(std::make_unique<SdlRenderer>(renderer)) {}
+    : window(std::move(window)),
+      software(IsSoftware(renderer)),
+      renderer(std::make_unique<SdlRenderer>(renderer, software)) {}
 
 void SdlWindow::Present() {
-    SDL_RenderPresent(renderer->Raw());
+    const std::vector<PixelRect>& drawn = renderer->Drawn();
+    if (drawn.empty()) {
+        return;
+    }
+    if (!software) {
+        SDL_RenderPresent(renderer->Raw());
+        return;
+    }
+    // The window's surface keeps its pixels, so only the regions drawn are copied to the screen.
+    SDL_RenderFlush(renderer->Raw());
+    rects.clear();
+    if (getenv("LW_DEBUG_DAMAGE")) { for (const PixelRect& r : drawn) fprintf(stderr, "[%d %d %d %d] ", r.x, r.y, r.width, r.height); fprintf(stderr, "\n"); }
+    for (const PixelRect& r : drawn) {
+        rects.push_back(SDL_Rect{r.x, r.y, r.width, r.height});
+    }
+    if (SDL_UpdateWindowSurfaceRects(window.get(), rects.data(), static_cast<int>(rects.size())) != 0) {
+        SDL_RenderPresent(renderer->Raw());
+    }
+}
+
+void SdlWindow::Invalidate() {
+    renderer->Invalidate();
 }
 
 Vector2 SdlWindow::ToScreen(float x, float y) const {

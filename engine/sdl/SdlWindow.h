@@ -4,14 +4,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/sdl/RenderTarget.h"
 
 namespace engine {
 
-// A resizable window with its renderer (accelerated when the system has one, software otherwise). Needs the
-// SDL video subsystem to be initialised (SdlSubsystem).
+// A resizable window with its renderer: accelerated when the system has a GPU; otherwise SDL's software
+// renderer on the window's surface, which redraws and presents only what changed. Needs the SDL video
+// subsystem to be initialised (SdlSubsystem).
 class SdlWindow : public RenderTarget {
     struct Token {
         explicit Token() = default;
@@ -29,6 +31,8 @@ class SdlWindow : public RenderTarget {
     int PixelWidth() const override { return renderer->OutputWidth(); }
     int PixelHeight() const override { return renderer->OutputHeight(); }
     void Present() override;
+    // The next frame is drawn and presented whole: the window was exposed, shown again or resized.
+    void Invalidate();
 
     SDL_Window* Raw() const { return window.get(); }
     Uint32 Id() const { return SDL_GetWindowID(window.get()); }
@@ -40,7 +44,9 @@ class SdlWindow : public RenderTarget {
 
   private:
     WindowPtr window;
+    bool software;
     std::unique_ptr<SdlRenderer> renderer;  // released before its window
+    std::vector<SDL_Rect> rects;            // the regions presented; kept to reuse its memory
 };
 
 }  // namespace engine

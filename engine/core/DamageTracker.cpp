@@ -1,0 +1,180 @@
+#include "engine/core/DamageTracker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "engine/core/Texture.h"
+
+namespace engine {
+
+namespace {
+
+// Beyond this share of the display, one pass over everything is cheaper than several over parts.
+constexpr int64_t WholeDisplayShare = 2;  // as in: more than half
+
+bool SameVertex(const DrawVertex& a, const DrawVertex& b) {
+    return std::memcmp(&a, &b, sizeof(DrawVertex)) == 0;
+}
+
+}  // namespace
+
+const std::vector<PixelRect>& DamageTracker::Update(const DrawData& frame) {
+    const bool sizeChanged = frame.displayWidth != width || frame.displayHeight != height;
+    width = frame.displayWidth;
+    height = frame.displayHeight;
+    current.clear();
+    for (const DrawCommand& command : frame.commands) {
+        Command& c = current.emplace_back();
+        if (command.texture) {
+            c.textureId = command.texture->Id();
+            c.textureVersion = command.texture->Version();
+        }
+        c.clip = command.clip;
+        c.firstIndex = command.firstIndex;
+        c.indexCount = command.indexCount;
+        c.inRange = Measure(frame, command, c.bounds);
+    }
+    regions.clear();
+    if (!valid || sizeChanged) {
+        regions.push_back(Display());
+    } else if (previous.size() == current.size()) {
+        for (size_t i = 0; i < current.size(); ++i) {
+            if (!Same(previous[i], frame, current[i])) {
+                Add(previous[i].bounds);
+                Add(current[i].bounds);
+            }
+        }
+    } else {
+        // Something appeared or went: what lies between the unchanged start and the unchanged end is damaged,
+        // before and after.
+        const size_t shorter = std::min(previous.size(), current.size());
+        size_t start = 0;
+        while (start < shorter && Same(previous[start], frame, current[start])) {
+            ++start;
+        }
+        size_t end = 0;
+        while (end < shorter - start &&
+               Same(previous[previous.size() - 1 - end], frame, current[current.size() - 1 - end])) {
+            ++end;
+        }
+        for (size_t i = start; i < previous.size() - end; ++i) {
+            Add(previous[i].bounds);
+        }
+        for (size_t i = start; i < current.size() - end; ++i) {
+            Add(current[i].bounds);
+        }
+    }
+    int64_t damaged = 0;
+    for (const PixelRect& r : regions) {
+        damaged += r.Area();
+    }
+    if (damaged * WholeDisplayShare > Display().Area()) {
+        regions.assign(1, Display());
+    }
+    Keep(frame);
+    return regions;
+}
+
+bool DamageTracker::Measure(const DrawData& frame, const DrawCommand& command, PixelRect& bounds) const {
+    const PixelRect display = Display();
+    bounds = display;  // the backend reports a broken command; nothing can be said of where it lands
+    const int indexTotal = static_cast<int>(frame.indices.size());
+    if (command.indexCount <= 0) {
+        bounds = {};
+        return true;
+    }
+    if (command.firstIndex < 0 || command.indexCount > indexTotal - command.firstIndex) {
+        return false;
+    }
+    float left = std::numeric_limits<float>::max(), top = left;
+    float right = std::numeric_limits<float>::lowest(), bottom = right;
+    for (int i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
+        const int index = frame.indices[static_cast<size_t>(i)];
+        if (index < 0 || index >= static_cast<int>(frame.vertices.size())) {
+            return false;
+        }
+        const DrawVertex& v = frame.vertices[static_cast<size_t>(index)];
+        left = std::min(left, v.x);
+        right = std::max(right, v.x);
+        top = std::min(top, v.y);
+        bottom = std::max(bottom, v.y);
+    }
+    if (!(left <= right && top <= bottom)) {
+        return true;  // not a number somewhere: the display, to be safe
+    }
+    // A pixel of margin on each side: edges are filtered and rounded into the pixels next to them.
+    const auto clampToInt = [](float value) {
+        return static_cast<int>(std::clamp(value, -1e9f, 1e9f));
+    };
+    const int x0 = clampToInt(std::floor(left)) - 1, y0 = clampToInt(std::floor(top)) - 1;
+    const int x1 = clampToInt(std::ceil(right)) + 1, y1 = clampToInt(std::ceil(bottom)) + 1;
+    bounds = PixelRect::Intersection({x0, y0, x1 - x0, y1 - y0}, display);
+    if (command.clip.enabled) {
+        bounds = PixelRect::Intersection(
+            bounds, {command.clip.x, command.clip.y, command.clip.width, command.clip.height});
+    }
+    return true;
+}
+
+bool DamageTracker::Same(const Command& was, const DrawData& frame, const Command& now) const {
+    if (was.textureId != now.textureId || was.textureVersion != now.textureVersion || was.clip != now.clip ||
+        was.indexCount != now.indexCount || was.bounds != now.bounds || !was.inRange || !now.inRange) {
+        return false;
+    }
+    for (int i = 0; i < now.indexCount; ++i) {
+        const DrawVertex& a =
+            previousVertices[static_cast<size_t>(previousIndices[static_cast<size_t>(was.firstIndex + i)])];
+        const DrawVertex& b = frame.vertices[static_cast<size_t>(frame.indices[static_cast<size_t>(now.firstIndex + i)])];
+        if (!SameVertex(a, b)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void DamageTracker::Add(PixelRect rect) {
+    if (rect.Empty()) {
+        return;
+    }
+    // Overlapping regions become one, so no pixel is drawn twice in a frame.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < regions.size(); ++i) {
+            if (!PixelRect::Intersection(regions[i], rect).Empty()) {
+                rect = PixelRect::Union(regions[i], rect);
+                regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(i));
+                merged = true;
+                break;
+            }
+        }
+    }
+    if (regions.size() == MaxRegions) {
+        // Join the region whose union with this one adds the least area.
+        size_t best = 0;
+        int64_t bestGrowth = std::numeric_limits<int64_t>::max();
+        for (size_t i = 0; i < regions.size(); ++i) {
+            const int64_t growth =
+                PixelRect::Union(regions[i], rect).Area() - regions[i].Area() - rect.Area();
+            if (growth < bestGrowth) {
+                bestGrowth = growth;
+                best = i;
+            }
+        }
+        rect = PixelRect::Union(regions[best], rect);
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(best));
+        Add(rect);  // the joined region may now overlap another
+        return;
+    }
+    regions.push_back(rect);
+}
+
+void DamageTracker::Keep(const DrawData& frame) {
+    previous.swap(current);
+    previousVertices.assign(frame.vertices.begin(), frame.vertices.end());
+    previousIndices.assign(frame.indices.begin(), frame.indices.end());
+    valid = true;
+}
+
+}  // namespace engine
