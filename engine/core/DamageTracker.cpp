@@ -39,32 +39,8 @@ const std::vector<PixelRect>& DamageTracker::Update(const DrawData& frame) {
     regions.clear();
     if (!valid || sizeChanged) {
         regions.push_back(Display());
-    } else if (previous.size() == current.size()) {
-        for (size_t i = 0; i < current.size(); ++i) {
-            if (!Same(previous[i], frame, current[i])) {
-                Add(previous[i].bounds);
-                Add(current[i].bounds);
-            }
-        }
     } else {
-        // Something appeared or went: what lies between the unchanged start and the unchanged end is damaged,
-        // before and after.
-        const size_t shorter = std::min(previous.size(), current.size());
-        size_t start = 0;
-        while (start < shorter && Same(previous[start], frame, current[start])) {
-            ++start;
-        }
-        size_t end = 0;
-        while (end < shorter - start &&
-               Same(previous[previous.size() - 1 - end], frame, current[current.size() - 1 - end])) {
-            ++end;
-        }
-        for (size_t i = start; i < previous.size() - end; ++i) {
-            Add(previous[i].bounds);
-        }
-        for (size_t i = start; i < current.size() - end; ++i) {
-            Add(current[i].bounds);
-        }
+        Compare(frame);
     }
     int64_t damaged = 0;
     for (const PixelRect& r : regions) {
@@ -75,6 +51,51 @@ const std::vector<PixelRect>& DamageTracker::Update(const DrawData& frame) {
     }
     Keep(frame);
     return regions;
+}
+
+void DamageTracker::Compare(const DrawData& frame) {
+    // Both lists in drawing order; where they part, the nearest point where they meet again is sought a
+    // little way ahead, so a command that appears or goes damages itself, not every command after it.
+    constexpr size_t LookAhead = 16;
+    size_t was = 0, now = 0;
+    while (was < previous.size() && now < current.size()) {
+        if (Same(previous[was], frame, current[now])) {
+            ++was;
+            ++now;
+            continue;
+        }
+        size_t skipWas = 1, skipNow = 1;  // one changed command, when they meet nowhere near
+        for (size_t d = 1; d <= LookAhead; ++d) {
+            const auto meets = [&](size_t a, size_t b) {
+                return was + a < previous.size() && now + b < current.size() &&
+                       Same(previous[was + a], frame, current[now + b]);
+            };
+            if (meets(d, d)) {
+                skipWas = skipNow = d;
+            } else if (meets(d, 0)) {
+                skipWas = d;
+                skipNow = 0;
+            } else if (meets(0, d)) {
+                skipWas = 0;
+                skipNow = d;
+            } else {
+                continue;
+            }
+            break;
+        }
+        for (; skipWas > 0; --skipWas) {
+            Add(previous[was++].bounds);
+        }
+        for (; skipNow > 0; --skipNow) {
+            Add(current[now++].bounds);
+        }
+    }
+    for (; was < previous.size(); ++was) {
+        Add(previous[was].bounds);
+    }
+    for (; now < current.size(); ++now) {
+        Add(current[now].bounds);
+    }
 }
 
 bool DamageTracker::Measure(const DrawData& frame, const DrawCommand& command, PixelRect& bounds) const {
@@ -90,24 +111,28 @@ bool DamageTracker::Measure(const DrawData& frame, const DrawCommand& command, P
     }
     float left = std::numeric_limits<float>::max(), top = left;
     float right = std::numeric_limits<float>::lowest(), bottom = right;
+    bool visible = false;
     for (int i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
         const int index = frame.indices[static_cast<size_t>(i)];
         if (index < 0 || index >= static_cast<int>(frame.vertices.size())) {
             return false;
         }
         const DrawVertex& v = frame.vertices[static_cast<size_t>(index)];
+        visible = visible || v.a != 0;
         left = std::min(left, v.x);
         right = std::max(right, v.x);
         top = std::min(top, v.y);
         bottom = std::max(bottom, v.y);
     }
+    if (!visible) {
+        bounds = {};  // wholly transparent: it changes no pixel wherever it is
+        return true;
+    }
     if (!(left <= right && top <= bottom)) {
         return true;  // not a number somewhere: the display, to be safe
     }
     // A pixel of margin on each side: edges are filtered and rounded into the pixels next to them.
-    const auto clampToInt = [](float value) {
-        return static_cast<int>(std::clamp(value, -1e9f, 1e9f));
-    };
+    const auto clampToInt = [](float value) { return static_cast<int>(std::clamp(value, -1e9f, 1e9f)); };
     const int x0 = clampToInt(std::floor(left)) - 1, y0 = clampToInt(std::floor(top)) - 1;
     const int x1 = clampToInt(std::ceil(right)) + 1, y1 = clampToInt(std::ceil(bottom)) + 1;
     bounds = PixelRect::Intersection({x0, y0, x1 - x0, y1 - y0}, display);
@@ -126,7 +151,8 @@ bool DamageTracker::Same(const Command& was, const DrawData& frame, const Comman
     for (int i = 0; i < now.indexCount; ++i) {
         const DrawVertex& a =
             previousVertices[static_cast<size_t>(previousIndices[static_cast<size_t>(was.firstIndex + i)])];
-        const DrawVertex& b = frame.vertices[static_cast<size_t>(frame.indices[static_cast<size_t>(now.firstIndex + i)])];
+        const DrawVertex& b =
+            frame.vertices[static_cast<size_t>(frame.indices[static_cast<size_t>(now.firstIndex + i)])];
         if (!SameVertex(a, b)) {
             return false;
         }

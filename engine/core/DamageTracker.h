@@ -42,6 +42,7 @@ class DamageTracker {
     // display).
     bool Measure(const DrawData& frame, const DrawCommand& command, PixelRect& bounds) const;
     bool Same(const Command& was, const DrawData& frame, const Command& now) const;
+    void Compare(const DrawData& frame);
     void Add(PixelRect rect);
     void Keep(const DrawData& frame);
 

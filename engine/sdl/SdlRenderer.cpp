@@ -14,8 +14,8 @@ static_assert(offsetof(DrawVertex, x) == offsetof(SDL_Vertex, position));
 static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool keepsPixels)
-    : renderer(renderer), textures(renderer), keepsPixels(keepsPixels) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool software)
+    : renderer(renderer), textures(renderer), software(software) {}
 
 void SdlRenderer::Draw(const DrawData& data) {
     damage.Invalidate();
@@ -25,7 +25,7 @@ void SdlRenderer::Draw(const DrawData& data) {
 const std::vector<PixelRect>& SdlRenderer::DrawChanges(const DrawData& data) {
     drawn = damage.Update(data);
     const PixelRect output{0, 0, OutputWidth(), OutputHeight()};
-    if (!drawn.empty() && (!keepsPixels || damage.WholeDisplay() ||
+    if (!drawn.empty() && (!software || damage.WholeDisplay() ||
                            output != PixelRect{0, 0, data.displayWidth, data.displayHeight})) {
         // A target that loses what it showed once presented is redrawn whole on any change, and so is one
         // whose size the frame does not match.
@@ -83,11 +83,13 @@ void SdlRenderer::DrawRegion(const DrawData& data, const PixelRect& region) {
         if (command.texture && !texture) {
             continue;
         }
-        DrawRange(data, texture, command.firstIndex, indexCount);
+        DrawRange(data, texture, command.texture && textures.Opaque(*command.texture), command.firstIndex,
+                  indexCount);
     }
 }
 
-void SdlRenderer::DrawRange(const DrawData& data, SDL_Texture* texture, int firstIndex, int indexCount) {
+void SdlRenderer::DrawRange(const DrawData& data, SDL_Texture* texture, bool opaqueTexture, int firstIndex,
+                            int indexCount) {
     // SDL checks every vertex it is handed on every call, so each call gets only the vertices its indices
     // use: handing over the whole frame's array would make drawing cost commands times vertices.
     const int* indices = data.indices.data() + firstIndex;
@@ -97,13 +99,38 @@ void SdlRenderer::DrawRange(const DrawData& data, SDL_Texture* texture, int firs
         ReportOnce("a draw command points past the vertex list");
         return;
     }
+    const auto* vertices = data.vertices.data() + first;
+    const int vertexCount = *highest - first + 1;
+    if (std::none_of(vertices, vertices + vertexCount, [](const DrawVertex& v) { return v.a != 0; })) {
+        return;  // wholly transparent: nothing to draw
+    }
+    // Blending an opaque picture gives what copying it gives, and the software renderer copies a scaled
+    // picture straight into the target, where blending goes through a scaled copy first.
+    const bool copy = opaqueTexture && std::all_of(vertices, vertices + vertexCount,
+                                                   [](const DrawVertex& v) { return v.a == 255; });
+    if (copy) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    }
     rebased.resize(static_cast<size_t>(indexCount));
     for (int i = 0; i < indexCount; ++i) {
         rebased[static_cast<size_t>(i)] = indices[i] - first;
     }
-    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(data.vertices.data()) + first;
-    if (SDL_RenderGeometry(renderer.get(), texture, vertices, *highest - first + 1, rebased.data(),
-                           indexCount) != 0) {
+    if (software &&
+        clipper.Clip(vertices, rebased.data(), indexCount, {0, 0, OutputWidth(), OutputHeight()})) {
+        Submit(texture, clipper.Vertices().data(), static_cast<int>(clipper.Vertices().size()),
+               clipper.Indices().data(), static_cast<int>(clipper.Indices().size()));
+    } else {
+        Submit(texture, vertices, vertexCount, rebased.data(), indexCount);
+    }
+    if (copy) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+}
+
+void SdlRenderer::Submit(SDL_Texture* texture, const DrawVertex* vertices, int vertexCount,
+                         const int* indices, int indexCount) {
+    if (SDL_RenderGeometry(renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(vertices),
+                           vertexCount, indices, indexCount) != 0) {
         ReportOnce(SDL_GetError());
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/core/DamageTracker.h"
 #include "engine/core/DrawData.h"
 #include "engine/core/PixelRect.h"
+#include "engine/sdl/QuadClipper.h"
 #include "engine/sdl/RgbaImage.h"
 #include "engine/sdl/SdlTextureCache.h"
 
@@ -16,12 +17,13 @@ namespace engine {
 // Draws the engine's draw data with SDL_RenderGeometry: one call per run of commands with the same texture
 // and clip rectangle, handed only the vertices it uses, alpha-blended. Vertex colours already carry graphic
 // colour times canvas-group alpha, so nothing is tinted here.
-// A target that keeps its pixels from one frame to the next (a surface in memory or a window's own surface)
-// is redrawn only where the picture changed; any other is redrawn whole whenever anything changed.
+// SDL's software renderer draws into a surface that keeps its pixels from one frame to the next (in memory,
+// or the window's own), so it redraws only where the picture changed; any other renderer redraws whole
+// whenever anything changed.
 class SdlRenderer {
   public:
     // Takes ownership of the renderer.
-    SdlRenderer(SDL_Renderer* renderer, bool keepsPixels);
+    SdlRenderer(SDL_Renderer* renderer, bool software);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
@@ -34,7 +36,7 @@ class SdlRenderer {
     void Invalidate() { damage.Invalidate(); }
     // The regions the last Draw or DrawChanges drew, which are what presenting shows.
     const std::vector<PixelRect>& Drawn() const { return drawn; }
-    bool KeepsPixels() const { return keepsPixels; }
+    bool Software() const { return software; }
     // What is on the target now (after Draw, before the window is presented).
     RgbaImage ReadPixels() const;
     int OutputWidth() const;
@@ -48,7 +50,10 @@ class SdlRenderer {
     };
     void DrawRegion(const DrawData& data, const PixelRect& region);
     bool ApplyClip(const ClipRect& clip, const PixelRect& region);
-    void DrawRange(const DrawData& data, SDL_Texture* texture, int firstIndex, int indexCount);
+    void DrawRange(const DrawData& data, SDL_Texture* texture, bool opaqueTexture, int firstIndex,
+                   int indexCount);
+    void Submit(SDL_Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
+                int indexCount);
     void ReportOnce(const char* what);
 
     std::unique_ptr<SDL_Renderer, Destroy> renderer;
@@ -56,7 +61,8 @@ class SdlRenderer {
     std::vector<int> rebased;  // one call's indices, relative to its first vertex; kept to reuse its memory
     DamageTracker damage;
     std::vector<PixelRect> drawn;
-    bool keepsPixels;
+    QuadClipper clipper;  // software only: quads cut to the target
+    bool software;
     bool reported = false;
 };
 

@@ -50,10 +50,20 @@ bool SdlTextureCache::Upload(const Texture& texture, Entry& entry) {
     SDL_SetTextureScaleMode(entry.sdl, texture.GetFilter() == Texture::Filter::Point ? SDL_ScaleModeNearest
                                                                                      : SDL_ScaleModeLinear);
     SDL_UpdateTexture(entry.sdl, nullptr, texture.Pixels().data(), texture.Width() * 4);
+    entry.opaque = true;
+    const auto& pixels = texture.Pixels();
+    for (size_t alpha = 3; alpha < pixels.size() && entry.opaque; alpha += 4) {
+        entry.opaque = pixels[alpha] == 255;
+    }
     // The renderer has its copy; a texture that can paint its pixels again need not keep them.
     texture.ReleasePixels();
     ++uploads;
     return true;
+}
+
+bool SdlTextureCache::Opaque(const Texture& texture) const {
+    const auto it = entries.find(texture.Id());
+    return it != entries.end() && it->second.sdl && it->second.opaque;
 }
 
 void SdlTextureCache::EndFrame() {

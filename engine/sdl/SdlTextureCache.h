@@ -23,6 +23,8 @@ class SdlTextureCache {
     // Null (and one log line per texture version) if the renderer refused it.
     SDL_Texture* Get(const Texture& texture);
     void EndFrame();
+    // Whether every pixel of the copy uploaded for `texture` is fully opaque; false for one not uploaded.
+    bool Opaque(const Texture& texture) const;
 
     size_t Count() const { return entries.size(); }
     int Uploads() const { return uploads; }
@@ -34,6 +36,7 @@ class SdlTextureCache {
         int width = 0;
         int height = 0;
         uint64_t lastUsed = 0;
+        bool opaque = false;
     };
     bool Upload(const Texture& texture, Entry& entry);
 

@@ -1,10 +1,10 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include <array>
-#include <cstring>
-#include <string>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -72,7 +72,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    Log::Info(std::string("[Window] Drawing with SDL's ") + (info.name ? info.name : "unknown") + " renderer");
+    Log::Info(std::string("[Window] Drawing with SDL's ") + (info.name ? info.name : "unknown") +
+              " renderer");
     return std::make_unique<SdlWindow>(Token{}, std::move(window), renderer);
 }
 
@@ -93,7 +94,11 @@ void SdlWindow::Present() {
     // The window's surface keeps its pixels, so only the regions drawn are copied to the screen.
     SDL_RenderFlush(renderer->Raw());
     rects.clear();
-    if (getenv("LW_DEBUG_DAMAGE")) { for (const PixelRect& r : drawn) fprintf(stderr, "[%d %d %d %d] ", r.x, r.y, r.width, r.height); fprintf(stderr, "\n"); }
+    if (getenv("LW_DEBUG_DAMAGE")) {
+        for (const PixelRect& r : drawn)
+            fprintf(stderr, "[%d %d %d %d] ", r.x, r.y, r.width, r.height);
+        fprintf(stderr, "\n");
+    }
     for (const PixelRect& r : drawn) {
         rects.push_back(SDL_Rect{r.x, r.y, r.width, r.height});
     }

@@ -1,0 +1,129 @@
+#include "engine/sdl/QuadClipper.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+bool SameColour(const DrawVertex& a, const DrawVertex& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
+
+bool QuadClipper::AsQuad(const DrawVertex* vertices, const int* six, Quad& quad) {
+    int count = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (std::find(quad.corners, quad.corners + count, six[i]) == quad.corners + count) {
+            if (count == 4) {
+                return false;
+            }
+            quad.corners[count++] = six[i];
+        }
+    }
+    // Two whole triangles over four corners share an edge.
+    const auto whole = [](const int* t) { return t[0] != t[1] && t[1] != t[2] && t[0] != t[2]; };
+    if (count != 4 || !whole(six) || !whole(six + 3)) {
+        return false;
+    }
+    const DrawVertex& first = vertices[quad.corners[0]];
+    quad.left = quad.right = first.x;
+    quad.top = quad.bottom = first.y;
+    for (const int corner : quad.corners) {
+        const DrawVertex& v = vertices[corner];
+        quad.left = std::min(quad.left, v.x);
+        quad.right = std::max(quad.right, v.x);
+        quad.top = std::min(quad.top, v.y);
+        quad.bottom = std::max(quad.bottom, v.y);
+    }
+    if (!(quad.left < quad.right && quad.top < quad.bottom)) {
+        return false;
+    }
+    // Each corner on the rectangle's corners; one colour; u following x and v following y alone.
+    int seen = 0;
+    for (const int corner : quad.corners) {
+        const DrawVertex& v = vertices[corner];
+        if ((v.x != quad.left && v.x != quad.right) || (v.y != quad.top && v.y != quad.bottom) ||
+            !SameColour(v, first)) {
+            return false;
+        }
+        seen |= 1 << ((v.x == quad.right ? 1 : 0) | (v.y == quad.bottom ? 2 : 0));
+        for (const int other : quad.corners) {
+            const DrawVertex& o = vertices[other];
+            if ((o.x == v.x && o.u != v.u) || (o.y == v.y && o.v != v.v)) {
+                return false;
+            }
+        }
+    }
+    return seen == 0b1111;
+}
+
+bool QuadClipper::Clip(const DrawVertex* vertices, const int* indices, int indexCount,
+                       const PixelRect& area) {
+    const float left = float(area.x), top = float(area.y), right = float(area.Right()),
+                bottom = float(area.Bottom());
+    bool reaches = false;
+    for (int i = 0; i + 6 <= indexCount && !reaches; i += 6) {
+        Quad quad;
+        reaches = AsQuad(vertices, indices + i, quad) &&
+                  (quad.left < left || quad.top < top || quad.right > right || quad.bottom > bottom);
+    }
+    if (!reaches) {
+        return false;
+    }
+    outVertices.clear();
+    outIndices.clear();
+    int i = 0;
+    for (; i + 6 <= indexCount; i += 6) {
+        Quad quad;
+        if (AsQuad(vertices, indices + i, quad)) {
+            AddClipped(vertices, indices + i, quad, area);
+        } else {
+            AddAsIs(vertices, indices + i, 6);
+        }
+    }
+    AddAsIs(vertices, indices + i, indexCount - i);
+    return true;
+}
+
+void QuadClipper::AddClipped(const DrawVertex* vertices, const int* six, const Quad& quad,
+                             const PixelRect& area) {
+    const float left = std::max(quad.left, float(area.x)), right = std::min(quad.right, float(area.Right()));
+    const float top = std::max(quad.top, float(area.y)), bottom = std::min(quad.bottom, float(area.Bottom()));
+    if (!(left < right && top < bottom)) {
+        return;  // nothing of it shows
+    }
+    // Texture coordinates at the rectangle's edges, before and after the cut.
+    float uLeft = 0, uRight = 0, vTop = 0, vBottom = 0;
+    for (const int corner : quad.corners) {
+        const DrawVertex& v = vertices[corner];
+        (v.x == quad.left ? uLeft : uRight) = v.u;
+        (v.y == quad.top ? vTop : vBottom) = v.v;
+    }
+    const auto along = [](float from, float to, float start, float end, float at) {
+        return from + (to - from) * (at - start) / (end - start);
+    };
+    const int base = static_cast<int>(outVertices.size());
+    for (const int corner : quad.corners) {
+        DrawVertex v = vertices[corner];
+        const bool atLeft = v.x == quad.left, atTop = v.y == quad.top;
+        v.x = atLeft ? left : right;
+        v.y = atTop ? top : bottom;
+        v.u = along(uLeft, uRight, quad.left, quad.right, v.x);
+        v.v = along(vTop, vBottom, quad.top, quad.bottom, v.y);
+        outVertices.push_back(v);
+    }
+    for (int k = 0; k < 6; ++k) {
+        outIndices.push_back(base + int(std::find(quad.corners, quad.corners + 4, six[k]) - quad.corners));
+    }
+}
+
+void QuadClipper::AddAsIs(const DrawVertex* vertices, const int* triangle, int count) {
+    for (int k = 0; k < count; ++k) {
+        outIndices.push_back(static_cast<int>(outVertices.size()));
+        outVertices.push_back(vertices[triangle[k]]);
+    }
+}
+
+}  // namespace engine
