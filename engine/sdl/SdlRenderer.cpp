@@ -116,9 +116,9 @@ void SdlRenderer::DrawRange(const DrawData& data, SDL_Texture* texture, bool opa
         rebased[static_cast<size_t>(i)] = indices[i] - first;
     }
     if (software &&
-        clipper.Clip(vertices, rebased.data(), indexCount, {0, 0, OutputWidth(), OutputHeight()})) {
-        Submit(texture, clipper.Vertices().data(), static_cast<int>(clipper.Vertices().size()),
-               clipper.Indices().data(), static_cast<int>(clipper.Indices().size()));
+        quads.Rewrite(vertices, rebased.data(), indexCount, {0, 0, OutputWidth(), OutputHeight()})) {
+        Submit(texture, quads.Vertices().data(), static_cast<int>(quads.Vertices().size()),
+               quads.Indices().data(), static_cast<int>(quads.Indices().size()));
     } else {
         Submit(texture, vertices, vertexCount, rebased.data(), indexCount);
     }

@@ -8,9 +8,9 @@
 #include "engine/core/DamageTracker.h"
 #include "engine/core/DrawData.h"
 #include "engine/core/PixelRect.h"
-#include "engine/sdl/QuadClipper.h"
 #include "engine/sdl/RgbaImage.h"
 #include "engine/sdl/SdlTextureCache.h"
+#include "engine/sdl/SoftwareQuads.h"
 
 namespace engine {
 
@@ -61,7 +61,7 @@ class SdlRenderer {
     std::vector<int> rebased;  // one call's indices, relative to its first vertex; kept to reuse its memory
     DamageTracker damage;
     std::vector<PixelRect> drawn;
-    QuadClipper clipper;  // software only: quads cut to the target
+    SoftwareQuads quads;  // software only: quads as SDL draws them fastest
     bool software;
     bool reported = false;
 };

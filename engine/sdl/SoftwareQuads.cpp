@@ -1,6 +1,7 @@
-#include "engine/sdl/QuadClipper.h"
+#include "engine/sdl/SoftwareQuads.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -12,7 +13,7 @@ bool SameColour(const DrawVertex& a, const DrawVertex& b) {
 
 }  // namespace
 
-bool QuadClipper::AsQuad(const DrawVertex* vertices, const int* six, Quad& quad) {
+bool SoftwareQuads::AsQuad(const DrawVertex* vertices, const int* six, Quad& quad) {
     int count = 0;
     for (int i = 0; i < 6; ++i) {
         if (std::find(quad.corners, quad.corners + count, six[i]) == quad.corners + count) {
@@ -59,17 +60,14 @@ bool QuadClipper::AsQuad(const DrawVertex* vertices, const int* six, Quad& quad)
     return seen == 0b1111;
 }
 
-bool QuadClipper::Clip(const DrawVertex* vertices, const int* indices, int indexCount,
-                       const PixelRect& area) {
-    const float left = float(area.x), top = float(area.y), right = float(area.Right()),
-                bottom = float(area.Bottom());
-    bool reaches = false;
-    for (int i = 0; i + 6 <= indexCount && !reaches; i += 6) {
+bool SoftwareQuads::Rewrite(const DrawVertex* vertices, const int* indices, int indexCount,
+                            const PixelRect& area) {
+    bool any = false;
+    for (int i = 0; i + 6 <= indexCount && !any; i += 6) {
         Quad quad;
-        reaches = AsQuad(vertices, indices + i, quad) &&
-                  (quad.left < left || quad.top < top || quad.right > right || quad.bottom > bottom);
+        any = AsQuad(vertices, indices + i, quad);
     }
-    if (!reaches) {
+    if (!any) {
         return false;
     }
     outVertices.clear();
@@ -78,7 +76,7 @@ bool QuadClipper::Clip(const DrawVertex* vertices, const int* indices, int index
     for (; i + 6 <= indexCount; i += 6) {
         Quad quad;
         if (AsQuad(vertices, indices + i, quad)) {
-            AddClipped(vertices, indices + i, quad, area);
+            AddQuad(vertices, quad, area);
         } else {
             AddAsIs(vertices, indices + i, 6);
         }
@@ -87,8 +85,7 @@ bool QuadClipper::Clip(const DrawVertex* vertices, const int* indices, int index
     return true;
 }
 
-void QuadClipper::AddClipped(const DrawVertex* vertices, const int* six, const Quad& quad,
-                             const PixelRect& area) {
+void SoftwareQuads::AddQuad(const DrawVertex* vertices, const Quad& quad, const PixelRect& area) {
     const float left = std::max(quad.left, float(area.x)), right = std::min(quad.right, float(area.Right()));
     const float top = std::max(quad.top, float(area.y)), bottom = std::min(quad.bottom, float(area.Bottom()));
     if (!(left < right && top < bottom)) {
@@ -104,22 +101,22 @@ void QuadClipper::AddClipped(const DrawVertex* vertices, const int* six, const Q
     const auto along = [](float from, float to, float start, float end, float at) {
         return from + (to - from) * (at - start) / (end - start);
     };
+    DrawVertex corner = vertices[quad.corners[0]];
     const int base = static_cast<int>(outVertices.size());
-    for (const int corner : quad.corners) {
-        DrawVertex v = vertices[corner];
-        const bool atLeft = v.x == quad.left, atTop = v.y == quad.top;
-        v.x = atLeft ? left : right;
-        v.y = atTop ? top : bottom;
-        v.u = along(uLeft, uRight, quad.left, quad.right, v.x);
-        v.v = along(vTop, vBottom, quad.top, quad.bottom, v.y);
-        outVertices.push_back(v);
+    // Top left, top right, bottom right, bottom left.
+    for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {right, bottom}, {left, bottom}}) {
+        corner.x = x;
+        corner.y = y;
+        corner.u = along(uLeft, uRight, quad.left, quad.right, x);
+        corner.v = along(vTop, vBottom, quad.top, quad.bottom, y);
+        outVertices.push_back(corner);
     }
-    for (int k = 0; k < 6; ++k) {
-        outIndices.push_back(base + int(std::find(quad.corners, quad.corners + 4, six[k]) - quad.corners));
+    for (const int k : {0, 1, 2, 2, 3, 0}) {
+        outIndices.push_back(base + k);
     }
 }
 
-void QuadClipper::AddAsIs(const DrawVertex* vertices, const int* triangle, int count) {
+void SoftwareQuads::AddAsIs(const DrawVertex* vertices, const int* triangle, int count) {
     for (int k = 0; k < count; ++k) {
         outIndices.push_back(static_cast<int>(outVertices.size()));
         outVertices.push_back(vertices[triangle[k]]);
