@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
-#include <chrono>
-#include "engine/core/Texture.h"
 #include "engine/fx/Random.h"
 #include "engine/sdl/SdlOffscreen.h"
+#include "engine/sdl/PngWriter.h"
 #include "engine/testing/Harness.h"
 #include "game/Manager/GamePlayController.h"
 #include "game/UI/ScreensManager.h"
@@ -15,66 +14,72 @@
 
 namespace {
 
-TEST(PartialRedrawTest, Experiment) {
-    engine::Log::SetEchoToStderr(false);
-    engine::Harness h(540, 960);
-    const char* content = std::getenv("LW_CONTENT_DIR");
-    auto game = scene::BuildGameScene(h.GetScene(), {content ? content : "content"});
-    h.GetScene().Service<engine::Random>().Seed(3);
-    h.StepSeconds(2);
-    auto partial = engine::SdlOffscreen::Create(540, 960);
-    auto whole = engine::SdlOffscreen::Create(540, 960);
-    partial->Renderer().Draw(h.Render());
-    for (int f = 0; f < 240; ++f) {
-        h.Step();
-        const engine::DrawData& d = h.Render();
-        const auto& regions = partial->Renderer().DrawChanges(d);
-        whole->Renderer().Draw(d);
-        auto a = partial->Renderer().ReadPixels(), b = whole->Renderer().ReadPixels();
-        int worst = 0, count = 0;
-        for (size_t i = 0; i < a.pixels.size(); ++i) {
-            int diff = std::abs(int(a.pixels[i]) - int(b.pixels[i]));
-            worst = std::max(worst, diff);
-            count += diff > 2;
-        }
-        if (!regions.empty())
-            std::printf("frame %d regions %zu worst %d count %d\n", f, regions.size(), worst, count);
+// The game at its default window size, drawn twice each frame: whole into one surface, and only where it
+// changed into another that keeps the frames before.
+class PartialRedrawTest : public testing::Test {
+  protected:
+    PartialRedrawTest() {
+        engine::Log::SetEchoToStderr(false);
+        const char* content = std::getenv("LW_CONTENT_DIR");
+        game = scene::BuildGameScene(h.GetScene(), {content ? content : "content"});
+        h.GetScene().Service<engine::Random>().Seed(3);
+        h.StepSeconds(0.5f);
+        partial->Renderer().Draw(h.Render());
     }
-    h.GetScene().Shutdown();
+    ~PartialRedrawTest() override {
+        h.GetScene().Shutdown();
+        engine::Log::SetEchoToStderr(true);
+    }
+
+    // Plays `frames` frames; every one must look the same both ways. Returns how many were redrawn in part.
+    int ExpectSamePictures(int frames, const std::string& what) {
+        int inPart = 0;
+        for (int f = 0; f < frames; ++f) {
+            h.Step();
+            const engine::DrawData& frame = h.Render();
+            partial->Renderer().DrawChanges(frame);
+            inPart += partial->Renderer().Drawn().size() == 1 &&
+                              partial->Renderer().Drawn().front() == engine::PixelRect{0, 0, Width, Height}
+                          ? 0
+                          : 1;
+            whole->Renderer().Draw(frame);
+            const engine::RgbaImage a = partial->Renderer().ReadPixels(), b = whole->Renderer().ReadPixels();
+            size_t differ = 0, first = 0;
+            int worst = 0;
+            for (size_t i = 0; i < a.pixels.size(); ++i) {
+                worst = std::max(worst, std::abs(int(a.pixels[i]) - int(b.pixels[i])));
+                if (a.pixels[i] != b.pixels[i] && differ++ == 0) {
+                    first = i / 4;
+                }
+            }
+            std::printf("%s %d differ %zu worst %d\n", what.c_str(), f, differ, worst);
+            static bool saved = false;
+            if (differ > 1000 && !saved) { saved = true; engine::PngWriter::Write("/tmp/pa.png", a); engine::PngWriter::Write("/tmp/pb.png", b);
+              for (auto& r : partial->Renderer().Drawn()) std::printf("region %d %d %d %d\n", r.x, r.y, r.width, r.height); }
+            EXPECT_EQ(differ, 0u) << what << ", frame " << f << ": first at " << first % Width << ", "
+                                  << first / Width;
+
+        }
+        return inPart;
+    }
+
+    static constexpr int Width = 540, Height = 960;
+    engine::Harness h{Width, Height};
+    std::unique_ptr<scene::GameScene> game;
+    std::unique_ptr<engine::SdlOffscreen> partial = engine::SdlOffscreen::Create(Width, Height);
+    std::unique_ptr<engine::SdlOffscreen> whole = engine::SdlOffscreen::Create(Width, Height);
+};
+
+TEST_F(PartialRedrawTest, TheHomeScreensLightSweepRedrawsOnlyTheButton) {
+    EXPECT_GT(ExpectSamePictures(240, "home"), 30);
 }
 
-TEST(PartialRedrawTest, CostPerCommand) {
-    engine::Log::SetEchoToStderr(false);
-    engine::Harness h(540, 960);
-    const char* content = std::getenv("LW_CONTENT_DIR");
-    auto game = scene::BuildGameScene(h.GetScene(), {content ? content : "content"});
-    h.GetScene().Service<engine::Random>().Seed(3);
-    h.StepSeconds(1);
-    Ferlo::GamePlayController::Instance()->BeginLevel(
-        std::atoi(std::getenv("LVL") ? std::getenv("LVL") : "12"));
+TEST_F(PartialRedrawTest, AScreenChangeAndALevelStartingLookTheSameAsWholeFrames) {
+    Ferlo::GamePlayController::Instance()->BeginLevel(12);
     Ferlo::ScreensManager::Instance()->ShowScreen("game");
-    h.StepSeconds(3);
-    auto whole = engine::SdlOffscreen::Create(540, 960);
-    const engine::DrawData& d = h.Render();
-    whole->Renderer().Draw(d);
-    engine::DrawData one;
-    one.displayWidth = 540;
-    one.displayHeight = 960;
-    one.vertices = d.vertices;
-    one.indices = d.indices;
-    for (size_t c = 0; c < d.commands.size(); ++c) {
-        one.commands.assign(1, d.commands[c]);
-        auto t0 = std::chrono::steady_clock::now();
-        for (int k = 0; k < 5; ++k)
-            whole->Renderer().Draw(one);
-        double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / 5;
-        const auto& cmd = d.commands[c];
-        const auto& v = d.vertices[size_t(d.indices[size_t(cmd.firstIndex)])];
-        if (c == 0 || c == 38) for (int k = 0; k < cmd.indexCount; ++k) { const auto& w = d.vertices[size_t(d.indices[size_t(cmd.firstIndex + k)])]; std::printf("  i%d v(%.2f,%.2f) uv(%.3f,%.3f)\n", d.indices[size_t(cmd.firstIndex + k)], w.x, w.y, w.u, w.v); }
-        std::printf("%3zu %7.3f ms idx %4d tex %s col %d,%d,%d,%d clip %d\n", c, ms, cmd.indexCount,
-                    cmd.texture ? cmd.texture->Name().c_str() : "-", v.r, v.g, v.b, v.a, cmd.clip.enabled);
-    }
-    h.GetScene().Shutdown();
+    ExpectSamePictures(150, "level 12");
+    Ferlo::ScreensManager::Instance()->ShowScreen("packs");
+    ExpectSamePictures(90, "pack list");
 }
+
 }  // namespace

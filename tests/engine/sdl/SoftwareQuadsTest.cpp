@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/sdl/SoftwareQuads.h"
+
+using engine::DrawVertex;
+using engine::SoftwareQuads;
+
+namespace {
+
+// The engine's quad: bottom left, top left, top right, bottom right (y down), split along the bottom left
+// to top right edge, the texture's top row at the top.
+std::vector<DrawVertex> EngineQuad(float x, float y, float w, float h, uint8_t alpha = 255) {
+    return {{x, y + h, 255, 255, 255, alpha, 0, 1},
+            {x, y, 255, 255, 255, alpha, 0, 0},
+            {x + w, y, 255, 255, 255, alpha, 1, 0},
+            {x + w, y + h, 255, 255, 255, alpha, 1, 1}};
+}
+const std::vector<int> EngineOrder{0, 1, 2, 2, 3, 0};
+
+struct Corner {
+    float x, y, u, v;
+};
+
+std::vector<Corner> Corners(const SoftwareQuads& quads) {
+    std::vector<Corner> corners;
+    for (const int i : quads.Indices()) {
+        const DrawVertex& v = quads.Vertices()[size_t(i)];
+        corners.push_back({v.x, v.y, v.u, v.v});
+    }
+    return corners;
+}
+
+void ExpectCorners(const std::vector<Corner>& got, const std::vector<Corner>& want, const char* what) {
+    ASSERT_EQ(got.size(), want.size()) << what;
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_FLOAT_EQ(got[i].x, want[i].x) << what << ", corner " << i;
+        EXPECT_FLOAT_EQ(got[i].y, want[i].y) << what << ", corner " << i;
+        EXPECT_FLOAT_EQ(got[i].u, want[i].u) << what << ", corner " << i;
+        EXPECT_FLOAT_EQ(got[i].v, want[i].v) << what << ", corner " << i;
+    }
+}
+
+}  // namespace
+
+TEST(SoftwareQuads, SplitsQuadsFromTopLeftToBottomRightAndCutsThemToTheArea) {
+    SoftwareQuads quads;
+    const std::vector<DrawVertex> inside = EngineQuad(10, 20, 40, 30);
+    ASSERT_TRUE(quads.Rewrite(inside.data(), EngineOrder.data(), 6, {0, 0, 100, 100}));
+    // Top left, top right, bottom right; bottom right, bottom left, top left.
+    ExpectCorners(
+        Corners(quads),
+        {{10, 20, 0, 0}, {50, 20, 1, 0}, {50, 50, 1, 1}, {50, 50, 1, 1}, {10, 50, 0, 1}, {10, 20, 0, 0}},
+        "inside");
+
+    // Half of it to the left of the area, a quarter below: the texture is cut in the same proportion.
+    const std::vector<DrawVertex> over = EngineQuad(-50, 60, 100, 80);
+    ASSERT_TRUE(quads.Rewrite(over.data(), EngineOrder.data(), 6, {0, 0, 100, 120}));
+    ExpectCorners(Corners(quads),
+                  {{0, 60, 0.5f, 0},
+                   {50, 60, 1, 0},
+                   {50, 120, 1, 0.75f},
+                   {50, 120, 1, 0.75f},
+                   {0, 120, 0.5f, 0.75f},
+                   {0, 60, 0.5f, 0}},
+                  "cut");
+
+    const std::vector<DrawVertex> outside = EngineQuad(200, 0, 10, 10);
+    ASSERT_TRUE(quads.Rewrite(outside.data(), EngineOrder.data(), 6, {0, 0, 100, 100}));
+    EXPECT_TRUE(quads.Indices().empty()) << "a quad wholly outside draws nothing";
+}
+
+TEST(SoftwareQuads, LeavesWhatIsNotAnAxisAlignedQuadOfOneColourAsItIs) {
+    struct Case {
+        const char* what;
+        std::vector<DrawVertex> vertices;
+        std::vector<int> indices;
+    };
+    std::vector<DrawVertex> gradient = EngineQuad(0, 0, 10, 10);
+    gradient[0].r = 0;
+    std::vector<DrawVertex> turned = EngineQuad(0, 0, 10, 10);
+    turned[1].x = 2;  // a corner off the rectangle
+    std::vector<DrawVertex> mirrored = EngineQuad(0, 0, 10, 10);
+    mirrored[0].u = 1;  // u no longer follows x alone
+    const Case cases[] = {
+        {"a gradient", gradient, EngineOrder},
+        {"a corner off the rectangle", turned, EngineOrder},
+        {"texture coordinates that do not follow the edges", mirrored, EngineOrder},
+        {"one triangle", EngineQuad(0, 0, 10, 10), {0, 1, 2}},
+        {"two triangles with a corner twice", EngineQuad(0, 0, 10, 10), {0, 1, 1, 2, 3, 0}},
+    };
+    SoftwareQuads quads;
+    for (const Case& c : cases) {
+        EXPECT_FALSE(quads.Rewrite(c.vertices.data(), c.indices.data(), int(c.indices.size()), {0, 0, 5, 5}))
+            << c.what;
+    }
+    // Beside a quad, a triangle comes through with its own vertices, in its order.
+    std::vector<DrawVertex> mixed = EngineQuad(0, 0, 10, 10);
+    const std::vector<DrawVertex> more = EngineQuad(20, 0, 10, 10);
+    mixed.insert(mixed.end(), more.begin(), more.end());
+    mixed[4].r = 0;
+    const std::vector<int> indices{0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4};
+    ASSERT_TRUE(quads.Rewrite(mixed.data(), indices.data(), 12, {0, 0, 100, 100}));
+    ASSERT_EQ(quads.Indices().size(), 12u);
+    for (int k = 6; k < 12; ++k) {
+        const DrawVertex& got = quads.Vertices()[size_t(quads.Indices()[size_t(k)])];
+        const DrawVertex& want = mixed[size_t(indices[size_t(k)])];
+        EXPECT_EQ(got.x, want.x);
+        EXPECT_EQ(got.y, want.y);
+        EXPECT_EQ(got.r, want.r);
+    }
+}
