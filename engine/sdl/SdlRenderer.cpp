@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -15,7 +16,7 @@ static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool software)
-    : renderer(renderer), textures(renderer), software(software) {}
+    : renderer(renderer), textures(renderer), scaled(renderer), software(software) {}
 
 void SdlRenderer::Draw(const DrawData& data) {
     damage.Invalidate();
@@ -50,6 +51,7 @@ const std::vector<PixelRect>& SdlRenderer::DrawChanges(const DrawData& data) {
         }
     }
     textures.EndFrame();
+    scaled.EndFrame();
     return drawn;
 }
 
@@ -83,12 +85,11 @@ void SdlRenderer::DrawRegion(const DrawData& data, const PixelRect& region) {
         if (command.texture && !texture) {
             continue;
         }
-        DrawRange(data, texture, command.texture && textures.Opaque(*command.texture), command.firstIndex,
-                  indexCount);
+        DrawRange(data, command.texture, texture, command.firstIndex, indexCount);
     }
 }
 
-void SdlRenderer::DrawRange(const DrawData& data, SDL_Texture* texture, bool opaqueTexture, int firstIndex,
+void SdlRenderer::DrawRange(const DrawData& data, const Texture* source, SDL_Texture* texture, int firstIndex,
                             int indexCount) {
     // SDL checks every vertex it is handed on every call, so each call gets only the vertices its indices
     // use: handing over the whole frame's array would make drawing cost commands times vertices.
@@ -106,8 +107,9 @@ void SdlRenderer::DrawRange(const DrawData& data, SDL_Texture* texture, bool opa
     }
     // Blending an opaque picture gives what copying it gives, and the software renderer copies a scaled
     // picture straight into the target, where blending goes through a scaled copy first.
-    const bool copy = opaqueTexture && std::all_of(vertices, vertices + vertexCount,
-                                                   [](const DrawVertex& v) { return v.a == 255; });
+    const bool copy =
+        source && textures.Opaque(*source) &&
+        std::all_of(vertices, vertices + vertexCount, [](const DrawVertex& v) { return v.a == 255; });
     if (copy) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     }
@@ -115,16 +117,66 @@ void SdlRenderer::DrawRange(const DrawData& data, SDL_Texture* texture, bool opa
     for (int i = 0; i < indexCount; ++i) {
         rebased[static_cast<size_t>(i)] = indices[i] - first;
     }
-    if (software &&
-        quads.Rewrite(vertices, rebased.data(), indexCount, {0, 0, OutputWidth(), OutputHeight()})) {
-        Submit(texture, quads.Vertices().data(), static_cast<int>(quads.Vertices().size()),
-               quads.Indices().data(), static_cast<int>(quads.Indices().size()));
+    if (software && quads.Rewrite(vertices, rebased.data(), indexCount)) {
+        DrawQuads(source, texture, copy);
     } else {
         Submit(texture, vertices, vertexCount, rebased.data(), indexCount);
     }
     if (copy) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
+}
+
+void SdlRenderer::DrawQuads(const Texture* source, SDL_Texture* texture, bool copy) {
+    const auto& vertices = quads.Vertices();
+    const auto& indices = quads.Indices();
+    int done = 0;
+    auto submitUpTo = [&](int end) {
+        if (end > done) {
+            Submit(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data() + done,
+                   end - done);
+        }
+    };
+    for (const SoftwareQuads::Rectangle& quad : quads.Rectangles()) {
+        SDL_Texture* picture = texture ? ScaledPicture(*source, texture, quad) : nullptr;
+        if (!picture) {
+            continue;  // drawn with its neighbours
+        }
+        submitUpTo(quad.firstIndex);
+        done = quad.firstIndex + 6;
+        SDL_SetTextureBlendMode(picture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(picture, quad.colour.r, quad.colour.g, quad.colour.b);
+        SDL_SetTextureAlphaMod(picture, quad.colour.a);
+        int width = 0, height = 0;
+        SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
+        const SDL_Rect to{static_cast<int>(quad.left), static_cast<int>(quad.top), width, height};
+        if (SDL_RenderCopy(renderer.get(), picture, nullptr, &to) != 0) {
+            ReportOnce(SDL_GetError());
+        }
+    }
+    submitUpTo(static_cast<int>(indices.size()));
+}
+
+SDL_Texture* SdlRenderer::ScaledPicture(const Texture& source, SDL_Texture* texture,
+                                        const SoftwareQuads::Rectangle& quad) {
+    // Small pictures are cheap to scale as they are, and seldom cut by a region.
+    constexpr int LargeArea = 64 * 64;
+    const int width = static_cast<int>(quad.right - quad.left),
+              height = static_cast<int>(quad.bottom - quad.top);
+    if (width * height < LargeArea || quad.uRight <= quad.uLeft || quad.vBottom <= quad.vTop) {
+        return nullptr;
+    }
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const int x0 = static_cast<int>(std::lround(quad.uLeft * float(textureWidth)));
+    const int y0 = static_cast<int>(std::lround(quad.vTop * float(textureHeight)));
+    const int x1 = static_cast<int>(std::lround(quad.uRight * float(textureWidth)));
+    const int y1 = static_cast<int>(std::lround(quad.vBottom * float(textureHeight)));
+    const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
+    if (from.w <= 0 || from.h <= 0 || (from.w == width && from.h == height)) {
+        return nullptr;  // drawn pixel for pixel already
+    }
+    return scaled.Get(texture, source.Id(), source.Version(), from, width, height);
 }
 
 void SdlRenderer::Submit(SDL_Texture* texture, const DrawVertex* vertices, int vertexCount,

@@ -9,6 +9,7 @@
 #include "engine/core/DrawData.h"
 #include "engine/core/PixelRect.h"
 #include "engine/sdl/RgbaImage.h"
+#include "engine/sdl/ScaledCopies.h"
 #include "engine/sdl/SdlTextureCache.h"
 #include "engine/sdl/SoftwareQuads.h"
 
@@ -50,14 +51,20 @@ class SdlRenderer {
     };
     void DrawRegion(const DrawData& data, const PixelRect& region);
     bool ApplyClip(const ClipRect& clip, const PixelRect& region);
-    void DrawRange(const DrawData& data, SDL_Texture* texture, bool opaqueTexture, int firstIndex,
+    void DrawRange(const DrawData& data, const Texture* source, SDL_Texture* texture, int firstIndex,
                    int indexCount);
+    // The quads just rewritten: large scaled ones from their scaled copies, the rest as geometry.
+    void DrawQuads(const Texture* source, SDL_Texture* texture, bool copy);
+    // The scaled copy `quad` is drawn from, or null when it is drawn from `texture` itself.
+    SDL_Texture* ScaledPicture(const Texture& source, SDL_Texture* texture,
+                               const SoftwareQuads::Rectangle& quad);
     void Submit(SDL_Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
                 int indexCount);
     void ReportOnce(const char* what);
 
     std::unique_ptr<SDL_Renderer, Destroy> renderer;
     SdlTextureCache textures;  // released before the renderer
+    ScaledCopies scaled;       // software only; released before the renderer
     std::vector<int> rebased;  // one call's indices, relative to its first vertex; kept to reuse its memory
     DamageTracker damage;
     std::vector<PixelRect> drawn;

@@ -1,7 +1,7 @@
 #include "engine/sdl/SoftwareQuads.h"
 
 #include <algorithm>
-#include <utility>
+#include <tuple>
 
 namespace engine {
 
@@ -60,8 +60,7 @@ bool SoftwareQuads::AsQuad(const DrawVertex* vertices, const int* six, Quad& qua
     return seen == 0b1111;
 }
 
-bool SoftwareQuads::Rewrite(const DrawVertex* vertices, const int* indices, int indexCount,
-                            const PixelRect& area) {
+bool SoftwareQuads::Rewrite(const DrawVertex* vertices, const int* indices, int indexCount) {
     bool any = false;
     for (int i = 0; i + 6 <= indexCount && !any; i += 6) {
         Quad quad;
@@ -72,11 +71,12 @@ bool SoftwareQuads::Rewrite(const DrawVertex* vertices, const int* indices, int 
     }
     outVertices.clear();
     outIndices.clear();
+    rectangles.clear();
     int i = 0;
     for (; i + 6 <= indexCount; i += 6) {
         Quad quad;
         if (AsQuad(vertices, indices + i, quad)) {
-            AddQuad(vertices, quad, area);
+            AddQuad(vertices, quad);
         } else {
             AddAsIs(vertices, indices + i, 6);
         }
@@ -85,30 +85,31 @@ bool SoftwareQuads::Rewrite(const DrawVertex* vertices, const int* indices, int 
     return true;
 }
 
-void SoftwareQuads::AddQuad(const DrawVertex* vertices, const Quad& quad, const PixelRect& area) {
-    const float left = std::max(quad.left, float(area.x)), right = std::min(quad.right, float(area.Right()));
-    const float top = std::max(quad.top, float(area.y)), bottom = std::min(quad.bottom, float(area.Bottom()));
-    if (!(left < right && top < bottom)) {
-        return;  // nothing of it shows
-    }
-    // Texture coordinates at the rectangle's edges, before and after the cut.
-    float uLeft = 0, uRight = 0, vTop = 0, vBottom = 0;
+void SoftwareQuads::AddQuad(const DrawVertex* vertices, const Quad& quad) {
+    Rectangle r;
+    r.firstIndex = static_cast<int>(outIndices.size());
+    r.left = quad.left;
+    r.top = quad.top;
+    r.right = quad.right;
+    r.bottom = quad.bottom;
     for (const int corner : quad.corners) {
         const DrawVertex& v = vertices[corner];
-        (v.x == quad.left ? uLeft : uRight) = v.u;
-        (v.y == quad.top ? vTop : vBottom) = v.v;
+        (v.x == quad.left ? r.uLeft : r.uRight) = v.u;
+        (v.y == quad.top ? r.vTop : r.vBottom) = v.v;
     }
-    const auto along = [](float from, float to, float start, float end, float at) {
-        return from + (to - from) * (at - start) / (end - start);
-    };
-    DrawVertex corner = vertices[quad.corners[0]];
+    r.colour = vertices[quad.corners[0]];
+    rectangles.push_back(r);
+    DrawVertex corner = r.colour;
     const int base = static_cast<int>(outVertices.size());
     // Top left, top right, bottom right, bottom left.
-    for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {right, bottom}, {left, bottom}}) {
+    for (const auto& [x, y, u, v] : {std::tuple{r.left, r.top, r.uLeft, r.vTop},
+                                     {r.right, r.top, r.uRight, r.vTop},
+                                     {r.right, r.bottom, r.uRight, r.vBottom},
+                                     {r.left, r.bottom, r.uLeft, r.vBottom}}) {
         corner.x = x;
         corner.y = y;
-        corner.u = along(uLeft, uRight, quad.left, quad.right, x);
-        corner.v = along(vTop, vBottom, quad.top, quad.bottom, y);
+        corner.u = u;
+        corner.v = v;
         outVertices.push_back(corner);
     }
     for (const int k : {0, 1, 2, 2, 3, 0}) {

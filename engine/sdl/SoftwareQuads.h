@@ -3,25 +3,31 @@
 #include <vector>
 
 #include "engine/core/DrawData.h"
-#include "engine/core/PixelRect.h"
 
 namespace engine {
 
 // Rewrites a run of triangles for SDL's software renderer, which draws an axis-aligned quad of one colour as
 // a (scaled) copy of a rectangle of its texture, but only when the quad's two triangles share the edge from
 // its top left to its bottom right corner; any other triangle it fills pixel by pixel, at several times the
-// cost. Quads also come cut to the target: a quad reaching past the surface is scaled whole into a
-// temporary surface before SDL clips it.
+// cost.
 class SoftwareQuads {
   public:
+    // An axis-aligned quad of one colour, as written: six indices from `firstIndex`.
+    struct Rectangle {
+        int firstIndex = 0;
+        float left = 0, top = 0, right = 0, bottom = 0;
+        float uLeft = 0, vTop = 0, uRight = 0, vBottom = 0;
+        DrawVertex colour;  // its corners' colour
+    };
+
     // Writes the run `indices` (into `vertices`) as a vertex list and indices into it: each axis-aligned
-    // quad of one colour split along its top-left to bottom-right edge and cut to `area` (texture
-    // coordinates moved with its edges; dropped when wholly outside), other triangles as they are. False,
+    // quad of one colour split along its top-left to bottom-right edge, other triangles as they are. False,
     // with nothing written, when the run holds no such quad.
-    bool Rewrite(const DrawVertex* vertices, const int* indices, int indexCount, const PixelRect& area);
+    bool Rewrite(const DrawVertex* vertices, const int* indices, int indexCount);
 
     const std::vector<DrawVertex>& Vertices() const { return outVertices; }
     const std::vector<int>& Indices() const { return outIndices; }
+    const std::vector<Rectangle>& Rectangles() const { return rectangles; }
 
   private:
     struct Quad {
@@ -29,11 +35,12 @@ class SoftwareQuads {
         float left, top, right, bottom;
     };
     static bool AsQuad(const DrawVertex* vertices, const int* six, Quad& quad);
-    void AddQuad(const DrawVertex* vertices, const Quad& quad, const PixelRect& area);
+    void AddQuad(const DrawVertex* vertices, const Quad& quad);
     void AddAsIs(const DrawVertex* vertices, const int* triangle, int count);
 
     std::vector<DrawVertex> outVertices;
     std::vector<int> outIndices;
+    std::vector<Rectangle> rectangles;
 };
 
 }  // namespace engine

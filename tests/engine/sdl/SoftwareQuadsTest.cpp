@@ -44,31 +44,34 @@ void ExpectCorners(const std::vector<Corner>& got, const std::vector<Corner>& wa
 
 }  // namespace
 
-TEST(SoftwareQuads, SplitsQuadsFromTopLeftToBottomRightAndCutsThemToTheArea) {
+TEST(SoftwareQuads, SplitsQuadsFromTopLeftToBottomRight) {
     SoftwareQuads quads;
-    const std::vector<DrawVertex> inside = EngineQuad(10, 20, 40, 30);
-    ASSERT_TRUE(quads.Rewrite(inside.data(), EngineOrder.data(), 6, {0, 0, 100, 100}));
+    std::vector<DrawVertex> two = EngineQuad(10, 20, 40, 30);
+    const std::vector<DrawVertex> second = EngineQuad(0, 0, 5, 5, 128);
+    two.insert(two.end(), second.begin(), second.end());
+    const std::vector<int> indices{0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4};
+    ASSERT_TRUE(quads.Rewrite(two.data(), indices.data(), 12));
     // Top left, top right, bottom right; bottom right, bottom left, top left.
-    ExpectCorners(
-        Corners(quads),
-        {{10, 20, 0, 0}, {50, 20, 1, 0}, {50, 50, 1, 1}, {50, 50, 1, 1}, {10, 50, 0, 1}, {10, 20, 0, 0}},
-        "inside");
-
-    // Half of it to the left of the area, a quarter below: the texture is cut in the same proportion.
-    const std::vector<DrawVertex> over = EngineQuad(-50, 60, 100, 80);
-    ASSERT_TRUE(quads.Rewrite(over.data(), EngineOrder.data(), 6, {0, 0, 100, 120}));
     ExpectCorners(Corners(quads),
-                  {{0, 60, 0.5f, 0},
-                   {50, 60, 1, 0},
-                   {50, 120, 1, 0.75f},
-                   {50, 120, 1, 0.75f},
-                   {0, 120, 0.5f, 0.75f},
-                   {0, 60, 0.5f, 0}},
-                  "cut");
-
-    const std::vector<DrawVertex> outside = EngineQuad(200, 0, 10, 10);
-    ASSERT_TRUE(quads.Rewrite(outside.data(), EngineOrder.data(), 6, {0, 0, 100, 100}));
-    EXPECT_TRUE(quads.Indices().empty()) << "a quad wholly outside draws nothing";
+                  {{10, 20, 0, 0},
+                   {50, 20, 1, 0},
+                   {50, 50, 1, 1},
+                   {50, 50, 1, 1},
+                   {10, 50, 0, 1},
+                   {10, 20, 0, 0},
+                   {0, 0, 0, 0},
+                   {5, 0, 1, 0},
+                   {5, 5, 1, 1},
+                   {5, 5, 1, 1},
+                   {0, 5, 0, 1},
+                   {0, 0, 0, 0}},
+                  "two quads");
+    ASSERT_EQ(quads.Rectangles().size(), 2u);
+    const SoftwareQuads::Rectangle& r = quads.Rectangles()[1];
+    EXPECT_EQ(r.firstIndex, 6);
+    EXPECT_EQ(r.colour.a, 128);
+    EXPECT_EQ(std::vector<float>({r.left, r.top, r.right, r.bottom, r.uLeft, r.vTop, r.uRight, r.vBottom}),
+              std::vector<float>({0, 0, 5, 5, 0, 0, 1, 1}));
 }
 
 TEST(SoftwareQuads, LeavesWhatIsNotAnAxisAlignedQuadOfOneColourAsItIs) {
@@ -92,8 +95,7 @@ TEST(SoftwareQuads, LeavesWhatIsNotAnAxisAlignedQuadOfOneColourAsItIs) {
     };
     SoftwareQuads quads;
     for (const Case& c : cases) {
-        EXPECT_FALSE(quads.Rewrite(c.vertices.data(), c.indices.data(), int(c.indices.size()), {0, 0, 5, 5}))
-            << c.what;
+        EXPECT_FALSE(quads.Rewrite(c.vertices.data(), c.indices.data(), int(c.indices.size()))) << c.what;
     }
     // Beside a quad, a triangle comes through with its own vertices, in its order.
     std::vector<DrawVertex> mixed = EngineQuad(0, 0, 10, 10);
@@ -101,7 +103,7 @@ TEST(SoftwareQuads, LeavesWhatIsNotAnAxisAlignedQuadOfOneColourAsItIs) {
     mixed.insert(mixed.end(), more.begin(), more.end());
     mixed[4].r = 0;
     const std::vector<int> indices{0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4};
-    ASSERT_TRUE(quads.Rewrite(mixed.data(), indices.data(), 12, {0, 0, 100, 100}));
+    ASSERT_TRUE(quads.Rewrite(mixed.data(), indices.data(), 12));
     ASSERT_EQ(quads.Indices().size(), 12u);
     for (int k = 6; k < 12; ++k) {
         const DrawVertex& got = quads.Vertices()[size_t(quads.Indices()[size_t(k)])];
