@@ -24,12 +24,15 @@ void SdlRenderer::Draw(const DrawData& data) {
 }
 
 const std::vector<PixelRect>& SdlRenderer::DrawChanges(const DrawData& data) {
-    drawn = damage.Update(data);
     const PixelRect output{0, 0, OutputWidth(), OutputHeight()};
-    if (!drawn.empty() && (!software || damage.WholeDisplay() ||
-                           output != PixelRect{0, 0, data.displayWidth, data.displayHeight})) {
-        // A target that loses what it showed once presented is redrawn whole on any change, and so is one
-        // whose size the frame does not match.
+    // A frame made for another size than the target's cannot be compared pixel for pixel.
+    const bool fits = output == PixelRect{0, 0, data.displayWidth, data.displayHeight};
+    if (!fits) {
+        damage.Invalidate();
+    }
+    drawn = damage.Update(data);
+    if (!drawn.empty() && (!software || !fits || damage.WholeDisplay())) {
+        // A target that loses what it showed once presented is redrawn whole on any change.
         drawn.assign(1, output);
     }
     SDL_Renderer* r = renderer.get();

@@ -1,8 +1,6 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -94,11 +92,6 @@ void SdlWindow::Present() {
     // The window's surface keeps its pixels, so only the regions drawn are copied to the screen.
     SDL_RenderFlush(renderer->Raw());
     rects.clear();
-    if (getenv("LW_DEBUG_DAMAGE")) {
-        for (const PixelRect& r : drawn)
-            fprintf(stderr, "[%d %d %d %d] ", r.x, r.y, r.width, r.height);
-        fprintf(stderr, "\n");
-    }
     for (const PixelRect& r : drawn) {
         rects.push_back(SDL_Rect{r.x, r.y, r.width, r.height});
     }

@@ -147,6 +147,36 @@ TEST_F(SdlRendererTest, PaintedTexturesDropTheirPixelsOnceUploaded) {
     EXPECT_TRUE(written.PixelsHeld()) << "the only copy";
 }
 
+TEST_F(SdlRendererTest, RedrawsOnlyWhatChangedWithThePixelsOfAWholeDraw) {
+    // Four coloured rows magnified sixteen times under a small square that moves.
+    engine::Texture rows(4, 4, "rows");
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            rows.SetPixel(x, y, uint8_t(60 * y), uint8_t(200 - 40 * x), 90, 255);
+        }
+    }
+    auto frame = [&](float squareX) {
+        DrawData d;
+        d.displayWidth = d.displayHeight = 64;
+        Quad(d, 0, 0, 64, 64, {255, 255, 255, 255}, &rows);
+        Quad(d, squareX, 20, squareX + 6, 26, {250, 250, 250, 200});
+        return d;
+    };
+    engine::SdlRenderer& renderer = target->Renderer();
+    renderer.DrawChanges(frame(10));
+    EXPECT_EQ(renderer.Drawn(), std::vector<engine::PixelRect>({{0, 0, 64, 64}})) << "the first frame, whole";
+    renderer.DrawChanges(frame(10));
+    EXPECT_TRUE(renderer.Drawn().empty()) << "nothing changed";
+    renderer.DrawChanges(frame(12));
+    EXPECT_EQ(renderer.Drawn(), std::vector<engine::PixelRect>({{9, 19, 10, 8}})) << "where it was and is";
+    auto whole = engine::SdlOffscreen::Create(64, 64);
+    whole->Renderer().Draw(frame(12));
+    EXPECT_EQ(renderer.ReadPixels().pixels, whole->Renderer().ReadPixels().pixels);
+    renderer.Invalidate();
+    renderer.DrawChanges(frame(12));
+    EXPECT_EQ(renderer.Drawn(), std::vector<engine::PixelRect>({{0, 0, 64, 64}}));
+}
+
 TEST_F(SdlRendererTest, UnusedTexturesAreReleased) {
     auto texture = std::make_unique<engine::Texture>(2, 2, "gone");
     DrawData d;
