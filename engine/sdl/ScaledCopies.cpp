@@ -6,36 +6,36 @@ namespace engine {
 
 ScaledCopies::~ScaledCopies() {
     for (const Copy& copy : copies) {
-        SDL_DestroyTexture(copy.texture);
+        SDL_DestroyTexture(copy.picture.texture);
     }
 }
 
-SDL_Texture* ScaledCopies::Get(SDL_Texture* source, uint32_t id, uint32_t version, const SDL_Rect& from,
-                               int width, int height) {
+ScaledCopies::Picture ScaledCopies::Get(SDL_Texture* source, uint32_t id, uint32_t version,
+                                        const SDL_Rect& from, int width, int height) {
     for (Copy& copy : copies) {
         if (copy.id == id && copy.width == width && copy.height == height && copy.from.x == from.x &&
             copy.from.y == from.y && copy.from.w == from.w && copy.from.h == from.h) {
             if (copy.version != version) {
-                SDL_DestroyTexture(copy.texture);
-                copy.texture = Make(source, from, width, height);
+                SDL_DestroyTexture(copy.picture.texture);
+                copy.picture = Make(source, from, width, height);
                 copy.version = version;
             }
             copy.lastUsed = frame;
-            return copy.texture;
+            return copy.picture;
         }
     }
-    SDL_Texture* texture = Make(source, from, width, height);
-    if (texture) {
-        copies.push_back({id, version, from, width, height, texture, frame});
+    const Picture picture = Make(source, from, width, height);
+    if (picture.texture) {
+        copies.push_back({id, version, from, width, height, picture, frame});
     }
-    return texture;
+    return picture;
 }
 
-SDL_Texture* ScaledCopies::Make(SDL_Texture* source, const SDL_Rect& from, int width, int height) {
+ScaledCopies::Picture ScaledCopies::Make(SDL_Texture* source, const SDL_Rect& from, int width, int height) {
     SDL_Texture* copy =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!copy) {
-        return nullptr;
+        return {};
     }
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     // The source's own pixels, scaled as SDL scales them; the colour is applied when the copy is drawn.
@@ -51,7 +51,15 @@ SDL_Texture* ScaledCopies::Make(SDL_Texture* source, const SDL_Rect& from, int w
     SDL_RenderGetClipRect(renderer, &clip);
     const bool clipped = SDL_RenderIsClipEnabled(renderer);
     SDL_SetRenderTarget(renderer, copy);
-    const bool ok = SDL_RenderCopy(renderer, source, &from, nullptr) == 0;
+    bool ok = SDL_RenderCopy(renderer, source, &from, nullptr) == 0;
+    // The middle of a panel is opaque where its corners are not; copied instead of blended, it draws at
+    // the speed of a copy.
+    pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    ok = ok && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) == 0;
+    bool opaque = true;
+    for (size_t alpha = 3; alpha < pixels.size() && opaque; alpha += 4) {
+        opaque = pixels[alpha] == 255;
+    }
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(source, blend);
@@ -59,9 +67,9 @@ SDL_Texture* ScaledCopies::Make(SDL_Texture* source, const SDL_Rect& from, int w
     SDL_SetTextureAlphaMod(source, a);
     if (!ok) {
         SDL_DestroyTexture(copy);
-        return nullptr;
+        return {};
     }
-    return copy;
+    return {copy, opaque};
 }
 
 void ScaledCopies::EndFrame() {
@@ -70,7 +78,7 @@ void ScaledCopies::EndFrame() {
         if (frame - copy.lastUsed <= KeepUnusedFrames) {
             return false;
         }
-        SDL_DestroyTexture(copy.texture);
+        SDL_DestroyTexture(copy.picture.texture);
         return true;
     });
 }

@@ -19,10 +19,13 @@ class ScaledCopies {
     ScaledCopies(const ScaledCopies&) = delete;
     ScaledCopies& operator=(const ScaledCopies&) = delete;
 
-    // `source` (uploaded for the engine texture `id` at `version`) scaled from `from` to `width` x `height`;
-    // null when SDL cannot make it.
-    SDL_Texture* Get(SDL_Texture* source, uint32_t id, uint32_t version, const SDL_Rect& from, int width,
-                     int height);
+    struct Picture {
+        SDL_Texture* texture = nullptr;  // null when SDL cannot make it
+        bool opaque = false;             // every pixel fully opaque
+    };
+    // `source` (uploaded for the engine texture `id` at `version`) scaled from `from` to `width` x `height`.
+    Picture Get(SDL_Texture* source, uint32_t id, uint32_t version, const SDL_Rect& from, int width,
+                int height);
     void EndFrame();
     size_t Count() const { return copies.size(); }
 
@@ -33,10 +36,10 @@ class ScaledCopies {
         SDL_Rect from{};
         int width = 0;
         int height = 0;
-        SDL_Texture* texture = nullptr;
+        Picture picture;
         uint64_t lastUsed = 0;
     };
-    SDL_Texture* Make(SDL_Texture* source, const SDL_Rect& from, int width, int height);
+    Picture Make(SDL_Texture* source, const SDL_Rect& from, int width, int height);
 
     // Long enough for a picture that comes and goes with a screen; copies are as large as what they cover.
     static constexpr uint64_t KeepUnusedFrames = 120;
@@ -44,6 +47,7 @@ class ScaledCopies {
     SDL_Renderer* renderer;
     std::vector<Copy> copies;
     uint64_t frame = 0;
+    std::vector<uint8_t> pixels;  // a copy read back, to see whether it is opaque; kept to reuse its memory
 };
 
 }  // namespace engine

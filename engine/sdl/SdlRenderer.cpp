@@ -141,13 +141,16 @@ void SdlRenderer::DrawQuads(const Texture* source, SDL_Texture* texture, bool co
         }
     };
     for (const SoftwareQuads::Rectangle& quad : quads.Rectangles()) {
-        SDL_Texture* picture = texture ? ScaledPicture(*source, texture, quad) : nullptr;
+        const ScaledCopies::Picture scaledPicture =
+            texture ? ScaledPicture(*source, texture, quad) : ScaledCopies::Picture{};
+        SDL_Texture* picture = scaledPicture.texture;
         if (!picture) {
             continue;  // drawn with its neighbours
         }
         submitUpTo(quad.firstIndex);
         done = quad.firstIndex + 6;
-        SDL_SetTextureBlendMode(picture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const bool opaque = copy || (scaledPicture.opaque && quad.colour.a == 255);
+        SDL_SetTextureBlendMode(picture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(picture, quad.colour.r, quad.colour.g, quad.colour.b);
         SDL_SetTextureAlphaMod(picture, quad.colour.a);
         int width = 0, height = 0;
@@ -160,14 +163,14 @@ void SdlRenderer::DrawQuads(const Texture* source, SDL_Texture* texture, bool co
     submitUpTo(static_cast<int>(indices.size()));
 }
 
-SDL_Texture* SdlRenderer::ScaledPicture(const Texture& source, SDL_Texture* texture,
-                                        const SoftwareQuads::Rectangle& quad) {
+ScaledCopies::Picture SdlRenderer::ScaledPicture(const Texture& source, SDL_Texture* texture,
+                                                 const SoftwareQuads::Rectangle& quad) {
     // Small pictures are cheap to scale as they are, and seldom cut by a region.
     constexpr int LargeArea = 64 * 64;
     const int width = static_cast<int>(quad.right - quad.left),
               height = static_cast<int>(quad.bottom - quad.top);
     if (width * height < LargeArea || quad.uRight <= quad.uLeft || quad.vBottom <= quad.vTop) {
-        return nullptr;
+        return {};
     }
     int textureWidth = 0, textureHeight = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
@@ -177,7 +180,7 @@ SDL_Texture* SdlRenderer::ScaledPicture(const Texture& source, SDL_Texture* text
     const int y1 = static_cast<int>(std::lround(quad.vBottom * float(textureHeight)));
     const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
     if (from.w <= 0 || from.h <= 0 || (from.w == width && from.h == height)) {
-        return nullptr;  // drawn pixel for pixel already
+        return {};  // drawn pixel for pixel already
     }
     return scaled.Get(texture, source.Id(), source.Version(), from, width, height);
 }

@@ -55,9 +55,9 @@ class SdlRenderer {
                    int indexCount);
     // The quads just rewritten: large scaled ones from their scaled copies, the rest as geometry.
     void DrawQuads(const Texture* source, SDL_Texture* texture, bool copy);
-    // The scaled copy `quad` is drawn from, or null when it is drawn from `texture` itself.
-    SDL_Texture* ScaledPicture(const Texture& source, SDL_Texture* texture,
-                               const SoftwareQuads::Rectangle& quad);
+    // The scaled copy `quad` is drawn from; none when it is drawn from `texture` itself.
+    ScaledCopies::Picture ScaledPicture(const Texture& source, SDL_Texture* texture,
+                                        const SoftwareQuads::Rectangle& quad);
     void Submit(SDL_Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
                 int indexCount);
     void ReportOnce(const char* what);
