@@ -33,7 +33,7 @@ ScaledCopies::Picture ScaledCopies::Get(SDL_Texture* source, uint32_t id, uint32
 
 ScaledCopies::Picture ScaledCopies::Make(SDL_Texture* source, const SDL_Rect& from, int width, int height) {
     SDL_Texture* copy =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!copy) {
         return {};
     }

@@ -7,7 +7,7 @@
 namespace engine {
 
 std::unique_ptr<SdlOffscreen> SdlOffscreen::Create(int width, int height) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) {
         Log::Error(std::string("[Renderer] Cannot create an offscreen surface: ") + SDL_GetError());
         return nullptr;

@@ -16,7 +16,11 @@ static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool software)
-    : renderer(renderer), textures(renderer), scaled(renderer), software(software) {}
+    : renderer(renderer),
+      // SDL's software blitters are quickest between pictures of the layout its surfaces use.
+      textures(renderer, software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32),
+      scaled(renderer),
+      software(software) {}
 
 void SdlRenderer::Draw(const DrawData& data) {
     damage.Invalidate();

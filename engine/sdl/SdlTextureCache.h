@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Texture.h"
 
@@ -15,7 +16,8 @@ namespace engine {
 // uploaded.
 class SdlTextureCache {
   public:
-    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
+    // Copies are kept in `format`; the engine's pixels are converted to it on upload.
+    SdlTextureCache(SDL_Renderer* renderer, Uint32 format) : renderer(renderer), format(format) {}
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
@@ -43,6 +45,8 @@ class SdlTextureCache {
     static constexpr uint64_t KeepUnusedFrames = 300;
 
     SDL_Renderer* renderer;
+    Uint32 format;
+    std::vector<uint8_t> converted;  // one upload's pixels in `format`; kept to reuse its memory
     std::unordered_map<uint32_t, Entry> entries;
     uint64_t frame = 0;
     int uploads = 0;
