@@ -38,6 +38,8 @@ const std::vector<PixelRect>& SdlRenderer::DrawChanges(const DrawData& data) {
     if (!drawn.empty() && (!software || !fits || damage.WholeDisplay())) {
         // A target that loses what it showed once presented is redrawn whole on any change.
         drawn.assign(1, output);
+    } else if (!drawn.empty()) {
+        WidenRegions(data);
     }
     SDL_Renderer* r = renderer.get();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
@@ -60,6 +62,63 @@ const std::vector<PixelRect>& SdlRenderer::DrawChanges(const DrawData& data) {
     textures.EndFrame();
     scaled.EndFrame();
     return drawn;
+}
+
+void SdlRenderer::WidenRegions(const DrawData& data) {
+    const PixelRect display{0, 0, data.displayWidth, data.displayHeight};
+    const int vertexCount = static_cast<int>(data.vertices.size());
+    // Widening one region may make it cross another picture; a few passes settle it.
+    constexpr int MostPasses = 8;
+    for (int pass = 0; pass < MostPasses; ++pass) {
+        bool widened = false;
+        for (const DrawCommand& command : data.commands) {
+            if (!command.texture || command.firstIndex < 0 || command.indexCount < 6 ||
+                command.indexCount > static_cast<int>(data.indices.size()) - command.firstIndex) {
+                continue;
+            }
+            const int* indices = data.indices.data() + command.firstIndex;
+            if (std::any_of(indices, indices + command.indexCount,
+                            [vertexCount](int i) { return i < 0 || i >= vertexCount; }) ||
+                !quads.Rewrite(data.vertices.data(), indices, command.indexCount)) {
+                continue;
+            }
+            for (const SoftwareQuads::Rectangle& quad : quads.Rectangles()) {
+                if (!CutInexactly(*command.texture, quad)) {
+                    continue;
+                }
+                const int x0 = static_cast<int>(std::floor(quad.left)),
+                          y0 = static_cast<int>(std::floor(quad.top));
+                PixelRect bounds =
+                    PixelRect::Intersection({x0, y0, static_cast<int>(std::ceil(quad.right)) - x0,
+                                             static_cast<int>(std::ceil(quad.bottom)) - y0},
+                                            display);
+                if (command.clip.enabled) {
+                    bounds = PixelRect::Intersection(
+                        bounds, {command.clip.x, command.clip.y, command.clip.width, command.clip.height});
+                }
+                for (PixelRect& region : drawn) {
+                    if (!PixelRect::Intersection(region, bounds).Empty() && !region.Contains(bounds)) {
+                        region = PixelRect::Union(region, bounds);
+                        widened = true;
+                    }
+                }
+            }
+        }
+        if (!widened) {
+            return;
+        }
+    }
+}
+
+bool SdlRenderer::CutInexactly(const Texture& texture, const SoftwareQuads::Rectangle& quad) {
+    const int width = static_cast<int>(quad.right - quad.left),
+              height = static_cast<int>(quad.bottom - quad.top);
+    if (width * height >= ScaledCopyArea) {
+        return false;  // drawn from a copy at its drawn size
+    }
+    const long texelsWide = std::lround(std::fabs(quad.uRight - quad.uLeft) * float(texture.Width()));
+    const long texelsHigh = std::lround(std::fabs(quad.vBottom - quad.vTop) * float(texture.Height()));
+    return texelsWide != width || texelsHigh != height;
 }
 
 void SdlRenderer::DrawRegion(const DrawData& data, const PixelRect& region) {
@@ -169,11 +228,9 @@ void SdlRenderer::DrawQuads(const Texture* source, SDL_Texture* texture, bool co
 
 ScaledCopies::Picture SdlRenderer::ScaledPicture(const Texture& source, SDL_Texture* texture,
                                                  const SoftwareQuads::Rectangle& quad) {
-    // Small pictures are cheap to scale as they are, and seldom cut by a region.
-    constexpr int LargeArea = 64 * 64;
     const int width = static_cast<int>(quad.right - quad.left),
               height = static_cast<int>(quad.bottom - quad.top);
-    if (width * height < LargeArea || quad.uRight <= quad.uLeft || quad.vBottom <= quad.vTop) {
+    if (width * height < ScaledCopyArea || quad.uRight <= quad.uLeft || quad.vBottom <= quad.vTop) {
         return {};
     }
     int textureWidth = 0, textureHeight = 0;

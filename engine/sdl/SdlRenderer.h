@@ -49,6 +49,14 @@ class SdlRenderer {
     struct Destroy {
         void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
     };
+    // Pictures at least this large (in drawn pixels) that are drawn scaled are drawn from a copy at their
+    // drawn size; smaller ones are cheap to scale as they are.
+    static constexpr int ScaledCopyArea = 64 * 64;
+
+    // SDL rounds where a region's edge cuts a picture it scales as it copies, so the picture's pixels there
+    // would differ from a whole draw; each region of `drawn` is widened to hold such pictures whole.
+    void WidenRegions(const DrawData& data);
+    static bool CutInexactly(const Texture& texture, const SoftwareQuads::Rectangle& quad);
     void DrawRegion(const DrawData& data, const PixelRect& region);
     bool ApplyClip(const ClipRect& clip, const PixelRect& region);
     void DrawRange(const DrawData& data, const Texture* source, SDL_Texture* texture, int firstIndex,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -31,13 +32,9 @@ class PartialRedrawTest : public testing::Test {
         engine::Log::SetEchoToStderr(true);
     }
 
-    // Plays `frames` frames; every one must look the same both ways. Returns how many were redrawn in part.
-    // SDL clips a scaled picture by rounding where its cut edge falls in the texture, so a small scaled
-    // picture that a region's edge crosses may differ in a few edge pixels, by a few levels; large ones
-    // are drawn from copies at their drawn size and match exactly.
+    // Plays `frames` frames; every one must look the same both ways, pixel for pixel. Returns how many were
+    // redrawn in part.
     int ExpectSamePictures(int frames, const std::string& what) {
-        constexpr int MostLevels = 12;
-        constexpr size_t MostValues = Width * Height * 4 / 2000;  // 0.05 %
         int inPart = 0;
         for (int f = 0; f < frames; ++f) {
             h.Step();
@@ -46,19 +43,11 @@ class PartialRedrawTest : public testing::Test {
             inPart += !drawn.empty() && drawn.front() != engine::PixelRect{0, 0, Width, Height} ? 1 : 0;
             whole->Renderer().Draw(frame);
             const engine::RgbaImage a = partial->Renderer().ReadPixels(), b = whole->Renderer().ReadPixels();
-            size_t differ = 0, worstAt = 0;
-            int worst = 0;
-            for (size_t i = 0; i < a.pixels.size(); ++i) {
-                const int diff = std::abs(int(a.pixels[i]) - int(b.pixels[i]));
-                differ += diff != 0 ? 1 : 0;
-                if (diff > worst) {
-                    worst = diff;
-                    worstAt = i / 4;
-                }
-            }
-            if (worst > MostLevels || differ > MostValues) {
-                ADD_FAILURE() << what << ", frame " << f << ": " << differ << " values differ, by up to "
-                              << worst << " at " << worstAt % Width << ", " << worstAt / Width;
+            const auto [at, _] = std::mismatch(a.pixels.begin(), a.pixels.end(), b.pixels.begin());
+            if (at != a.pixels.end()) {
+                const size_t pixel = size_t(at - a.pixels.begin()) / 4;
+                ADD_FAILURE() << what << ", frame " << f << ": differs first at " << pixel % Width << ", "
+                              << pixel / Width;
                 break;
             }
         }
