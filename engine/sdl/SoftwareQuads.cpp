@@ -1,6 +1,7 @@
 #include "engine/sdl/SoftwareQuads.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace engine {
@@ -86,12 +87,19 @@ bool SoftwareQuads::Rewrite(const DrawVertex* vertices, const int* indices, int 
 }
 
 void SoftwareQuads::AddQuad(const DrawVertex* vertices, const Quad& quad) {
+    // SDL copies to whole pixels, cutting its position and its size down each on its own, which opens a row
+    // of pixels between two quads that meet at a fraction. Each edge goes to the pixel boundary nearest it
+    // instead, as a triangle's pixels are those whose centres it covers: quads that meet still meet.
+    const auto snap = [](float edge) { return std::ceil(edge - 0.5f); };
     Rectangle r;
     r.firstIndex = static_cast<int>(outIndices.size());
-    r.left = quad.left;
-    r.top = quad.top;
-    r.right = quad.right;
-    r.bottom = quad.bottom;
+    r.left = snap(quad.left);
+    r.top = snap(quad.top);
+    r.right = snap(quad.right);
+    r.bottom = snap(quad.bottom);
+    if (!(r.left < r.right && r.top < r.bottom)) {
+        return;  // covers no pixel's centre
+    }
     for (const int corner : quad.corners) {
         const DrawVertex& v = vertices[corner];
         (v.x == quad.left ? r.uLeft : r.uRight) = v.u;

@@ -12,7 +12,8 @@ namespace engine {
 // cost.
 class SoftwareQuads {
   public:
-    // An axis-aligned quad of one colour, as written: six indices from `firstIndex`.
+    // An axis-aligned quad of one colour, as written: six indices from `firstIndex`, its edges on whole
+    // pixels.
     struct Rectangle {
         int firstIndex = 0;
         float left = 0, top = 0, right = 0, bottom = 0;
@@ -21,8 +22,9 @@ class SoftwareQuads {
     };
 
     // Writes the run `indices` (into `vertices`) as a vertex list and indices into it: each axis-aligned
-    // quad of one colour split along its top-left to bottom-right edge, other triangles as they are. False,
-    // with nothing written, when the run holds no such quad.
+    // quad of one colour split along its top-left to bottom-right edge with its edges moved to the nearest
+    // pixel boundaries (dropped when that leaves it empty), other triangles as they are. False, with nothing
+    // written, when the run holds no such quad.
     bool Rewrite(const DrawVertex* vertices, const int* indices, int indexCount);
 
     const std::vector<DrawVertex>& Vertices() const { return outVertices; }

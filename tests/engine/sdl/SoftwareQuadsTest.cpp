@@ -74,6 +74,25 @@ TEST(SoftwareQuads, SplitsQuadsFromTopLeftToBottomRight) {
               std::vector<float>({0, 0, 5, 5, 0, 0, 1, 1}));
 }
 
+TEST(SoftwareQuads, MovesEdgesToWholePixelsSoQuadsThatMeetStillMeet) {
+    // A sliced button: its top half ends and its bottom half starts half way through a pixel row.
+    std::vector<DrawVertex> halves = EngineQuad(95, 572.5f, 43, 42.5f);
+    const std::vector<DrawVertex> bottom = EngineQuad(95, 615, 43, 42.5f);
+    halves.insert(halves.end(), bottom.begin(), bottom.end());
+    const std::vector<int> indices{0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4};
+    SoftwareQuads quads;
+    ASSERT_TRUE(quads.Rewrite(halves.data(), indices.data(), 12));
+    ASSERT_EQ(quads.Rectangles().size(), 2u);
+    const SoftwareQuads::Rectangle& top = quads.Rectangles()[0];
+    const SoftwareQuads::Rectangle& low = quads.Rectangles()[1];
+    EXPECT_EQ(std::vector<float>({top.top, top.bottom, low.top, low.bottom}),
+              std::vector<float>({572, 615, 615, 657}));
+    // A sliver between two pixel centres covers none.
+    const std::vector<DrawVertex> sliver = EngineQuad(10.6f, 0, 0.3f, 10);
+    ASSERT_TRUE(quads.Rewrite(sliver.data(), EngineOrder.data(), 6));
+    EXPECT_TRUE(quads.Indices().empty());
+}
+
 TEST(SoftwareQuads, LeavesWhatIsNotAnAxisAlignedQuadOfOneColourAsItIs) {
     struct Case {
         const char* what;
