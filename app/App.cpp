@@ -222,6 +222,7 @@ bool App::RunFrames() {
                 target->Renderer().Draw(drawData);
             } else {
                 target->Renderer().DrawChanges(drawData);
+                measured.drawnInPart = target->Renderer().DrawnInPart();
             }
         }
         if (!WriteLevelScreenshot()) {

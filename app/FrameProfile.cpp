@@ -50,6 +50,7 @@ void FrameProfile::Add(const Frame& frame) {
     }
     allocations.Add(double(frame.allocations));
     rebuilt += frame.rebuilt ? 1 : 0;
+    drawnInPart += frame.drawnInPart ? 1 : 0;
 }
 
 std::array<double, FrameProfile::Parts> FrameProfile::PartsOf(const Frame& f) {
@@ -85,7 +86,8 @@ void FrameProfile::Print(std::ostream& out) const {
     out << std::setprecision(0);
     out << "  heap allocations per frame: " << allocations.Quantile(0.5) << " / "
         << allocations.Quantile(0.99) << " / " << allocations.Max() << "\n";
-    out << "  frames rebuilt: " << rebuilt << ", skipped: " << (frames - rebuilt) << "\n";
+    out << "  frames rebuilt: " << rebuilt << ", skipped: " << (frames - rebuilt)
+        << "; drawn in part: " << drawnInPart << "\n";
     out << "  resident memory: " << firstFrameRssKiB / 1024 << " MiB after the first frame, "
         << ResidentKiB() / 1024 << " MiB at exit, peak " << std::max(PeakResidentKiB(), ResidentKiB()) / 1024
         << " MiB\n";

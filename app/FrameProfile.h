@@ -24,7 +24,8 @@ class FrameProfile {
         double render = 0;       // the draw data handed over, counted with the scene's draw data
         double backendDraw = 0;  // drawing and presenting (or writing a screenshot)
         uint64_t allocations = 0;
-        bool rebuilt = false;  // something visible changed
+        bool rebuilt = false;      // something visible changed
+        bool drawnInPart = false;  // only the regions that changed were drawn and presented
     };
 
     // The time the program started, taken before main runs.
@@ -42,6 +43,7 @@ class FrameProfile {
     std::array<ValueHistogram, Parts> parts;
     ValueHistogram allocations;
     uint64_t rebuilt = 0;
+    uint64_t drawnInPart = 0;
     std::optional<double> firstFrame;  // seconds after the start
     std::optional<double> wordListReady;
     long firstFrameRssKiB = 0;

@@ -41,6 +41,7 @@ const std::vector<PixelRect>& SdlRenderer::DrawChanges(const DrawData& data) {
     } else if (!drawn.empty()) {
         WidenRegions(data);
     }
+    inPart = !drawn.empty() && drawn.front() != output;
     SDL_Renderer* r = renderer.get();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     for (const PixelRect& region : drawn) {

@@ -37,6 +37,8 @@ class SdlRenderer {
     void Invalidate() { damage.Invalidate(); }
     // The regions the last Draw or DrawChanges drew, which are what presenting shows.
     const std::vector<PixelRect>& Drawn() const { return drawn; }
+    // Whether the last frame was drawn in part: some regions, not the whole target.
+    bool DrawnInPart() const { return inPart; }
     bool Software() const { return software; }
     // What is on the target now (after Draw, before the window is presented).
     RgbaImage ReadPixels() const;
@@ -76,6 +78,7 @@ class SdlRenderer {
     std::vector<int> rebased;  // one call's indices, relative to its first vertex; kept to reuse its memory
     DamageTracker damage;
     std::vector<PixelRect> drawn;
+    bool inPart = false;
     SoftwareQuads quads;  // software only: quads as SDL draws them fastest
     bool software;
     bool reported = false;

@@ -39,8 +39,8 @@ class PartialRedrawTest : public testing::Test {
         for (int f = 0; f < frames; ++f) {
             h.Step();
             const engine::DrawData& frame = h.Render();
-            const std::vector<engine::PixelRect>& drawn = partial->Renderer().DrawChanges(frame);
-            inPart += !drawn.empty() && drawn.front() != engine::PixelRect{0, 0, Width, Height} ? 1 : 0;
+            partial->Renderer().DrawChanges(frame);
+            inPart += partial->Renderer().DrawnInPart() ? 1 : 0;
             whole->Renderer().Draw(frame);
             const engine::RgbaImage a = partial->Renderer().ReadPixels(), b = whole->Renderer().ReadPixels();
             const auto [at, _] = std::mismatch(a.pixels.begin(), a.pixels.end(), b.pixels.begin());
