@@ -141,6 +141,21 @@ std::string LevelInfo::ToFileText(const LevelCipher* withCipher) const {
     return level.dump(withCipher ? -1 : 2) + "\n";
 }
 
+void LevelInfo::Release() const {
+    if (!hasLoaded || !resources || !contentError.empty()) {
+        return;
+    }
+    // Swapped out rather than cleared, so their storage goes too.
+    std::string().swap(fileContents);
+    std::string().swap(id);
+    std::string().swap(letterStr);
+    std::vector<WordInfo>().swap(wordsList);
+    levelBoardType = Type::Grid;
+    boardRows = 0;
+    boardCols = 0;
+    hasLoaded = false;
+}
+
 void LevelInfo::EnsureParsed() const {
     if (!hasLoaded) {
         ParseWordLevelFile();

@@ -56,6 +56,14 @@ class LevelInfo {
     const std::string& FilePath() const { return filePath; }
     const std::string& FileContents() const { return fileContents; }
 
+    // Whether the file has been read and what it holds is kept in memory.
+    bool IsRead() const { return hasLoaded; }
+    // Lets go of what was read from the file (its text, letters and words), so that a catalogue of
+    // thousands of levels keeps only those in use; the next parsed value reads the file again. A level made
+    // in memory or from text in hand, and one whose file failed (so it is not read and reported again),
+    // keep what they have. Nothing read from the level before may be used after this call.
+    void Release() const;
+
     // The first word (sorted order) whose text equals `word` ignoring letter case.
     const WordInfo* GetLevelWordInfo(std::string_view word) const;
     // The first word of the given direction whose cells include (rIndex, cIndex).

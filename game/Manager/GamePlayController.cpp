@@ -159,6 +159,7 @@ bool GamePlayController::BeginLevel(const CurrentLevel& level) {
         return false;
     }
     FinishLevelAnimations();
+    const LevelInfo* previous = CurrentActiveLevel ? CurrentActiveLevel->levelData : nullptr;
     CurrentActiveLevel = level;
     ++levelSerial;
     const bool list = level.levelData->LevelBoardType() == LevelInfo::Type::List;
@@ -181,6 +182,10 @@ bool GamePlayController::BeginLevel(const CurrentLevel& level) {
     }
     SetWheelTakesWords(true);
     NotifyLevelStarted();
+    // Only now, with the boards and the wheel on the new level, is nothing left that read the old one.
+    if (previous) {
+        ReleaseUnlessPlaying(*previous);
+    }
     return true;
 }
 

@@ -118,6 +118,9 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     bool PackCompleted(const PackData& pack) const;
     bool IsLastLevelInGameFinished() const;
     bool IsLastLevelInGame(const LevelInfo& level) const;
+    // Lets go of what was read from a level's file unless it is the level being played, so that however many
+    // levels are played or previewed the catalogue keeps one in memory.
+    void ReleaseUnlessPlaying(const LevelInfo& level) const;
     // The resource path of a level file; number is the level's one-based place in its chapter.
     static std::string LevelFilePath(const PackData& pack, const CategoryData& category, int number);
 

@@ -68,6 +68,12 @@ bool GamePlayController::IsLastLevelInGameFinished() const {
     return !packInfos.empty() && PackCompleted(packInfos.back());
 }
 
+void GamePlayController::ReleaseUnlessPlaying(const LevelInfo& level) const {
+    if (!CurrentActiveLevel || CurrentActiveLevel->levelData != &level) {
+        level.Release();
+    }
+}
+
 bool GamePlayController::IsLastLevelInGame(const LevelInfo& level) const {
     if (packInfos.empty() || packInfos.back().categoryDatas.empty()) {
         return false;

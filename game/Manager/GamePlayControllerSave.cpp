@@ -102,6 +102,7 @@ int GamePlayController::FindLastCompletedLevelNO(const std::set<std::string>& le
                 if (levelIds.count(level.Id()) > 0) {
                     last = level.GameLevelNumber;
                 }
+                ReleaseUnlessPlaying(level);
             }
         }
     }

@@ -43,6 +43,10 @@ void LevelPrev::SetupLevelData(const LevelInfo& level, engine::Color packColor) 
         preview->SetText(level.LetterStr());
         ApplyPreviewLook(int(level.LetterStr().size()));
     }
+    // The preview keeps its own copy of the letters; the file is read again when the level is played.
+    if (controller) {
+        controller->ReleaseUnlessPlaying(level);
+    }
     for (const engine::Handle<engine::Graphic>& graphic : colorGraphics) {
         if (graphic) {
             graphic->SetColor(packColor);

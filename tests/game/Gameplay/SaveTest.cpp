@@ -40,6 +40,18 @@ class GameSave : public GameplayFixture {
         }
         return ids;
     }
+    // How many of the catalogue's levels hold their files in memory.
+    int ReadLevelCount() {
+        int read = 0;
+        for (const PackData& pack : Controller().PackInfos()) {
+            for (const CategoryData& chapter : pack.categoryDatas) {
+                for (const LevelInfo& level : chapter.LevelDatas) {
+                    read += level.IsRead() ? 1 : 0;
+                }
+            }
+        }
+        return read;
+    }
 };
 
 TEST_F(GameSave, SectionHoldsProgressAndEveryStartedLevel) {
@@ -102,6 +114,7 @@ TEST_F(GameSave, OlderVersionTakesProgressFromCompletedMarksAndDropsEmptyLevels)
     EXPECT_EQ(Controller().Coins, 77);
     EXPECT_EQ(Controller().GamePoints, 9);
     EXPECT_EQ(LoadedIds(), (std::vector<std::string>{"4"}));
+    EXPECT_EQ(ReadLevelCount(), 0) << "every level's id was read to find the progress; none is kept";
 }
 
 TEST_F(GameSave, SectionWithoutVersionIsAnOlderOne) {
