@@ -46,9 +46,6 @@ bool IsSoftware(SDL_Renderer* renderer) {
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width, int height) {
-    // The software renderer draws into the window's own surface, which SDL would otherwise show through an
-    // OpenGL texture of the whole window every frame.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     WindowPtr window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                       height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
@@ -59,7 +56,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
     // A renderer the player chose (SDL_RENDER_DRIVER) is kept as it is.
     if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && EmulatedGl(renderer)) {
         SDL_DestroyRenderer(renderer);
-        renderer = nullptr;
+        // The software renderer then draws into the window's own surface, which SDL would otherwise show
+        // through an OpenGL texture of the whole window every frame.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) {
+            // A video driver without window surfaces of its own (Wayland): the emulated GL still draws.
+            Log::Info(std::string("[Window] No window surface for the software renderer: ") + SDL_GetError());
+            renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED);
+        }
     }
     if (!renderer) {
         renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
