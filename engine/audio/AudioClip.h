@@ -11,8 +11,8 @@
 
 namespace engine {
 
-// Decoded sound: signed 16-bit samples, interleaved when there are two channels. Immutable once made, so the
-// mixer thread and the game can share it.
+// Decoded sound: signed 16-bit samples, interleaved when there are two channels. Immutable once its samples
+// exist, so the mixer thread and the game can share it.
 //
 // A clip may be rendered on demand: its length is known at once, and its renderer runs the first time its
 // samples are read or Prepare() is called, on whichever thread asks first; any other thread asking meanwhile
