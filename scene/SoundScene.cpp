@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "game/Sound/Sound.h"
 #include "game/Sound/SoundIds.h"
@@ -155,6 +156,16 @@ SoundsManager& BuildSounds(engine::GameObject& parent) {
     engine::Scene::LoadBatch batch(scene);
     auto& sounds = scene.CreateObject("SoundsManager", &parent).AddComponent<SoundsManager>();
     sounds.soundDatas = SoundTable();
+    // What starts by itself (the music) first: it plays from the first frame.
+    std::vector<engine::AudioClipPtr> clips;
+    for (bool startsByItself : {true, false}) {
+        for (const SoundsManager::SoundData& data : sounds.soundDatas) {
+            if (data.playAndLoopOnBegin == startsByItself) {
+                clips.push_back(data.audioMedia);
+            }
+        }
+    }
+    scene.Service<engine::AudioSystem>().Prepare(std::move(clips));
     return sounds;
 }
 

@@ -91,18 +91,12 @@ struct Oscillator {
 // Below this a decaying note is inaudible and its rendering stops.
 constexpr float Silence = 1e-3f;
 
-}  // namespace
-
-float SoundSynth::Pitch(int semitones) {
-    return 440.0f * std::exp2(static_cast<float>(semitones) / 12.0f);
-}
-
-engine::AudioClipPtr SoundSynth::Render(std::string name, float seconds, const std::vector<Note>& notes,
-                                        bool wrap) {
-    const auto frames = static_cast<size_t>(std::lround(seconds * SampleRate));
+// The notes mixed into `frames` samples; see SoundSynth::Render.
+std::vector<float> Mix(size_t frames, const std::vector<SoundSynth::Note>& notes, bool wrap) {
     std::vector<float> mix(frames, 0.0f);
+    constexpr int SampleRate = SoundSynth::SampleRate;
     constexpr float Dt = 1.0f / SampleRate;
-    for (const Note& note : notes) {
+    for (const SoundSynth::Note& note : notes) {
         const VoiceShape& shape = Shape(note.voice);
         Oscillator main{note.frequency * Dt};
         Oscillator sharp{note.frequency * (1 + shape.detune) * Dt};
@@ -112,10 +106,17 @@ engine::AudioClipPtr SoundSynth::Render(std::string name, float seconds, const s
         float decay = 1;
         const auto first = static_cast<size_t>(std::lround(note.start * SampleRate));
         const auto count = static_cast<size_t>((note.length + shape.release) * SampleRate);
-        for (size_t i = 0; i < count && frames > 0; ++i) {
-            const size_t at = first + i;
-            if (at >= frames && !wrap) {
-                break;
+        if (frames == 0 || (first >= frames && !wrap)) {
+            continue;
+        }
+        // Wrapped by hand rather than by a division per sample, which would cost more than the rest.
+        size_t at = first % frames;
+        for (size_t i = 0; i < count; ++i, ++at) {
+            if (at == frames) {
+                if (!wrap) {
+                    break;
+                }
+                at = 0;
             }
             const float t = static_cast<float>(i) * Dt;
             float level = t < shape.attack ? t / shape.attack : decay;
@@ -132,7 +133,7 @@ engine::AudioClipPtr SoundSynth::Render(std::string name, float seconds, const s
             if (shape.detune > 0) {
                 value += sharp.Next(shape.wave);
             }
-            mix[at % frames] += value * gain * level;
+            mix[at] += value * gain * level;
         }
     }
     float peak = 0;
@@ -145,7 +146,20 @@ engine::AudioClipPtr SoundSynth::Render(std::string name, float seconds, const s
             v *= Headroom / peak;
         }
     }
-    return engine::AudioClip::FromFloat(std::move(name), SampleRate, 1, mix);
+    return mix;
+}
+
+}  // namespace
+
+float SoundSynth::Pitch(int semitones) {
+    return 440.0f * std::exp2(static_cast<float>(semitones) / 12.0f);
+}
+
+engine::AudioClipPtr SoundSynth::Render(std::string name, float seconds, const std::vector<Note>& notes,
+                                        bool wrap) {
+    const auto frames = static_cast<size_t>(std::lround(seconds * SampleRate));
+    return std::make_shared<engine::AudioClip>(std::move(name), SampleRate, 1, frames,
+                                               [frames, notes, wrap] { return Mix(frames, notes, wrap); });
 }
 
 }  // namespace scene

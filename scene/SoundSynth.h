@@ -28,8 +28,9 @@ class SoundSynth {
         Voice voice;
     };
 
-    // Mixes the notes into a mono clip of `seconds`. With `wrap`, sound that runs past the end continues
-    // from the start, so the clip loops without a seam. The mix is scaled down if it would clip.
+    // A mono clip of `seconds` mixing the notes, rendered when its samples are first needed. With `wrap`,
+    // sound that runs past the end continues from the start, so the clip loops without a seam. The mix is
+    // scaled down if it would clip.
     static engine::AudioClipPtr Render(std::string name, float seconds, const std::vector<Note>& notes,
                                        bool wrap = false);
 

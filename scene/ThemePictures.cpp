@@ -74,8 +74,8 @@ uint8_t Channel(float v) {
 }
 
 // The gradient, then each mark over the pixels it can reach: far cheaper than asking every mark about every
-// pixel, which matters at start-up.
-engine::TexturePtr Paint(const std::vector<Mark>& marks, const ThemeLook& look) {
+// pixel.
+void Paint(const std::vector<Mark>& marks, const ThemeLook& look, std::vector<uint8_t>& pixels) {
     std::vector<Color> canvas(size_t(ListWidth) * ListHeight);
     auto centreOf = [](int x, int y) {
         return Vector2{float(x) + 0.5f - ListWidth / 2.0f, ListHeight / 2.0f - (float(y) + 0.5f)};
@@ -100,16 +100,14 @@ engine::TexturePtr Paint(const std::vector<Mark>& marks, const ThemeLook& look) 
             }
         }
     }
-    auto texture =
-        std::make_shared<engine::Texture>(ListWidth, ListHeight, std::string("theme-") + look.name);
-    for (int y = 0; y < ListHeight; ++y) {
-        for (int x = 0; x < ListWidth; ++x) {
-            const Color c = canvas[size_t(y) * ListWidth + size_t(x)];
-            texture->SetPixel(x, y, Channel(c.r), Channel(c.g), Channel(c.b), 255);
-        }
+    for (size_t i = 0; i < canvas.size(); ++i) {
+        const Color c = canvas[i];
+        uint8_t* out = pixels.data() + i * 4;
+        out[0] = Channel(c.r);
+        out[1] = Channel(c.g);
+        out[2] = Channel(c.b);
+        out[3] = 255;
     }
-    texture->MarkChanged();
-    return texture;
 }
 
 }  // namespace
@@ -125,7 +123,10 @@ engine::TexturePtr ListPicture(const ThemeLook& look) {
     AddBoard(marks, look);
     AddWheel(marks, look);
     AddSparkles(marks, look);
-    return Paint(marks, look);
+    // Only the theme screen and the unlock popup show these, so each is painted when first drawn.
+    return std::make_shared<engine::Texture>(
+        ListWidth, ListHeight, std::string("theme-") + look.name,
+        [marks = std::move(marks), look](std::vector<uint8_t>& pixels) { Paint(marks, look, pixels); });
 }
 
 }  // namespace scene

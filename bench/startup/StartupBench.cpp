@@ -1,6 +1,13 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/App.h"
 #include "engine/core/Log.h"
@@ -23,5 +30,44 @@ void StartupToFirstFrame(benchmark::State& state) {
     std::filesystem::remove_all(dataDir);
 }
 BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// Runs the game binary with `arguments`, its output discarded; false when it could not run or failed.
+bool RunGame(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), LW_GAME_BINARY);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    int status = 0;
+    return failed == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+// The same as a whole process, as a player starts it: the figure adds loading the program and its shared
+// libraries, and ending it. Printing the help alone shows what loading costs.
+void ProcessStartToExit(benchmark::State& state, bool helpOnly) {
+    const auto dataDir = std::filesystem::temp_directory_path() / "letterwheel-process-bench";
+    setenv("LW_CONTENT_DIR", LW_CONTENT_DIR, 1);
+    const std::vector<std::string> arguments =
+        helpOnly ? std::vector<std::string>{"--help"}
+                 : std::vector<std::string>{"--headless", "--frames", "1", "--data-dir", dataDir.string()};
+    for (auto _ : state) {
+        if (!RunGame(arguments)) {
+            state.SkipWithError("the game did not run");
+            break;
+        }
+    }
+    std::filesystem::remove_all(dataDir);
+}
+BENCHMARK_CAPTURE(ProcessStartToExit, first_frame, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ProcessStartToExit, help_only, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

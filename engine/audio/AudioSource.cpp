@@ -132,6 +132,8 @@ void AudioSource::Advance(float seconds) {
 
 void AudioSource::StartVoice() {
     if (AudioDevice* device = Device()) {
+        // Rendered here on the game's thread if it has not been, so no device ever renders while mixing.
+        clip->Prepare();
         voice = device->Start(clip, position, loop, volume);
     }
 }

@@ -21,6 +21,20 @@ void AudioSystem::SetPaused(bool paused) {
     }
 }
 
+void AudioSystem::Prepare(std::vector<AudioClipPtr> clips) {
+    if (!device) {
+        return;
+    }
+    preparers.emplace_back([clips = std::move(clips)](const std::stop_token& stop) {
+        for (const AudioClipPtr& clip : clips) {
+            if (stop.stop_requested()) {
+                return;
+            }
+            clip->Prepare();
+        }
+    });
+}
+
 void AudioSystem::Tick(FramePhase phase) {
     if (phase != FramePhase::AfterUpdate) {
         return;

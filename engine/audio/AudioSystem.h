@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -21,6 +22,10 @@ class AudioSystem : public SceneSystem {
     void SetDevice(std::unique_ptr<AudioDevice> value);
     AudioDevice* Device() const { return device.get(); }
     void SetPaused(bool paused);
+    // Renders clips made on demand ahead of their first use, in order, on a thread of their own, so that
+    // starting one later costs the game nothing. Without a device nothing is rendered: no source reads
+    // samples then.
+    void Prepare(std::vector<AudioClipPtr> clips);
 
     void Tick(FramePhase phase) override;
 
@@ -32,6 +37,8 @@ class AudioSystem : public SceneSystem {
     Scene& scene;
     std::unique_ptr<AudioDevice> device;
     std::vector<AudioSource*> sources;
+    // Last, so they stop (after the clip in hand) and are joined before anything else goes.
+    std::vector<std::jthread> preparers;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/ui/FontFace.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -22,12 +21,14 @@ struct FontFace::Impl {
 };
 
 std::shared_ptr<FontFace> FontFace::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // In one read of the file's size: a font is hundreds of kilobytes, and start-up loads several.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+    std::vector<unsigned char> bytes(size > 0 ? size_t(size) : 0);
+    if (size < 0 || !in.seekg(0) || !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
         Log::Error("[Font] cannot read " + path);
         return nullptr;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto face = std::make_shared<FontFace>(std::move(bytes));
     if (!face->Valid()) {
         Log::Error("[Font] not a usable TrueType font: " + path);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -23,6 +27,15 @@ std::shared_ptr<AudioClip> Clip(float seconds, int rate = 1000) {
                                        std::vector<int16_t>(static_cast<size_t>(seconds * rate), 100));
 }
 
+// A clip rendered on demand that counts its renders.
+std::shared_ptr<AudioClip> OnDemandClip(float seconds, int& renders, int rate = 1000) {
+    const auto frames = static_cast<size_t>(seconds * rate);
+    return std::make_shared<AudioClip>("tone", rate, 1, frames, [frames, &renders] {
+        ++renders;
+        return std::vector<float>(frames, 0.1f);
+    });
+}
+
 // Records what the sources ask of an output device.
 class RecordingDevice : public AudioDevice {
   public:
@@ -32,9 +45,10 @@ class RecordingDevice : public AudioDevice {
         float volume;
         bool stopped = false;
         int startFrame;
+        bool clipRendered;
     };
-    VoiceId Start(const engine::AudioClipPtr&, float offset, bool loop, float volume) override {
-        voices.push_back({offset, loop, volume, false, frame});
+    VoiceId Start(const engine::AudioClipPtr& clip, float offset, bool loop, float volume) override {
+        voices.push_back({offset, loop, volume, false, frame, clip->Prepared()});
         return static_cast<VoiceId>(voices.size());
     }
     void Stop(VoiceId v) override { voices.at(v - 1).stopped = true; }
@@ -150,6 +164,19 @@ TEST_F(AudioSourceTest, NothingToPlay) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "disabled audio source"));
 }
 
+TEST_F(AudioSourceTest, WithoutADeviceNoClipIsEverRendered) {
+    int renders = 0;
+    auto clip = OnDemandClip(0.2f, renders);
+    scene.Service<AudioSystem>().Prepare({clip});
+    AudioSource& source = NewSource(clip);
+    source.Play();
+    Run(0.1f);
+    EXPECT_TRUE(source.IsPlaying());
+    Run(0.15f);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(renders, 0);
+}
+
 class AudioSourceDeviceTest : public AudioSourceTest {
   protected:
     void SetUp() override {
@@ -216,6 +243,51 @@ TEST_F(AudioSourceDeviceTest, PauseReachesTheDevice) {
     EXPECT_TRUE(device->paused);
     scene.Service<AudioSystem>().SetPaused(false);
     EXPECT_FALSE(device->paused);
+}
+
+// The mixer must never render, so a clip reaches the device ready, however early it is played.
+TEST_F(AudioSourceDeviceTest, ADeviceIsOnlyHandedRenderedClips) {
+    int renders = 0;
+    AudioSource& source = NewSource(OnDemandClip(0.2f, renders));
+    source.PlayDelayed(0.05f);
+    Run(0.1f);
+    source.Play();
+    ASSERT_EQ(device->voices.size(), 2u);
+    EXPECT_TRUE(device->voices[0].clipRendered);
+    EXPECT_TRUE(device->voices[1].clipRendered);
+    EXPECT_EQ(renders, 1);
+}
+
+TEST_F(AudioSourceDeviceTest, PreparedClipsRenderInOrderOffTheGameThread) {
+    std::mutex lock;
+    std::vector<std::string> order;
+    std::vector<std::thread::id> threads;
+    std::promise<void> done;
+    auto clip = [&](std::string name, bool last) {
+        return std::make_shared<AudioClip>(name, 1000, 1, 10, [&, name, last] {
+            {
+                std::lock_guard guard(lock);
+                order.push_back(name);
+                threads.push_back(std::this_thread::get_id());
+            }
+            if (last) {
+                done.set_value();
+            }
+            return std::vector<float>(10, 0.1f);
+        });
+    };
+    auto first = clip("first", false);
+    auto second = clip("second", true);
+    scene.Service<AudioSystem>().Prepare({first, second});
+    done.get_future().wait();
+    // Waits for the render in hand to return, so nothing of this test is in use once it ends.
+    second->Prepare();
+    std::lock_guard guard(lock);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+    for (std::thread::id id : threads) {
+        EXPECT_NE(id, std::this_thread::get_id());
+    }
+    EXPECT_TRUE(first->Prepared());
 }
 
 }  // namespace

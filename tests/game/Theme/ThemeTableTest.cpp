@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "ThemeFixture.h"
 #include "scene/Palette.h"
@@ -67,6 +68,19 @@ TEST(ThemeTableTest, AFreeDefaultThemeAndOneBoughtThemePerDecorationSet) {
     EXPECT_THAT(names, ElementsAre("Default", "Autumn", "Circles", "Connections", "Night", "Phases", "Rain",
                                    "Underwater", "Winter"));
     EXPECT_FALSE(scene::ThemeTable()[0].isLocked);
+}
+
+// Only the theme list and the unlock popup show them, so making the table paints none; one released after
+// upload paints the same again.
+TEST(ThemeTableTest, ListPicturesArePaintedWhenFirstShownAndRepaintTheSame) {
+    for (const Theme& theme : scene::ThemeTable()) {
+        const engine::Texture& picture = *theme.listItemImage.texture;
+        EXPECT_FALSE(picture.PixelsHeld()) << theme.name;
+        const std::vector<uint8_t> first = picture.Pixels();
+        picture.ReleasePixels();
+        EXPECT_FALSE(picture.PixelsHeld()) << theme.name;
+        EXPECT_EQ(picture.Pixels(), first) << theme.name;
+    }
 }
 
 TEST(ThemeTableTest, EveryThemeHasAnItemOfTheRightKindForEveryId) {
