@@ -15,10 +15,13 @@ namespace engine {
 // edges. Shapes are white (tint them with the graphic colour) except the coin, which has its own golds. One
 // service per scene (scene.Service<ShapeTextures>()) hands out each shape once and shares it afterwards.
 //
-// Shapes are painted when their pixels are first needed. They are not offered to the atlas page
-// (Texture::OfferToAtlas): SDL's software renderer (SDL 2.26) was seen reading out of bounds, under the
-// address sanitizer, when scaled shapes were drawn from a shared page, so they stay textures of their own
-// until that is understood.
+// Shapes are painted when their pixels are first needed, and offered to the atlas (Texture::OfferToAtlas):
+// drawn on a canvas, small ones are copied onto the page the scene's fonts use, so a shape and the text over
+// it draw with one texture. The two kinds drawn far larger than they are painted, glows and the nine-slice
+// panels, stay textures of their own: SDL's software renderer (2.26) fills a triangle by multiplying one
+// texel coordinate by the triangle's area in 32 bits, so a big triangle that samples far into a page reads
+// memory outside it (a 2-pixel panel centre 1,000 pixels into the page overflows once the panel is about
+// 720 x 720 pixels). Textures of their own keep their coordinates within their own few hundred pixels.
 class ShapeTextures {
   public:
     TexturePtr Disc(int diameter);
@@ -61,7 +64,13 @@ class ShapeTextures {
     // Painted on demand: the functions are kept, so they hold what they need by value.
     static TexturePtr Lazy(int width, int height, std::string name, PaintFunction paint);
     static TexturePtr LazyShape(int width, int height, std::string name, DistanceFunction sdf);
-    TexturePtr Cached(const std::string& key, const std::function<TexturePtr()>& make);
+    // Whether a shape is offered to the shared atlas page or always drawn from a texture of its own.
+    enum class Sharing { Page, Alone };
+    TexturePtr Cached(const std::string& key, const std::function<TexturePtr()>& make,
+                      Sharing sharing = Sharing::Page);
+    // A white rounded box; `kind` starts its cache key, so a panel and a rounded rectangle of the same size
+    // are shared differently.
+    TexturePtr RoundedBox(const std::string& kind, int width, int height, float radius, Sharing sharing);
 
     std::unordered_map<std::string, TexturePtr> cache;
 };
