@@ -21,7 +21,8 @@ namespace engine {
 // panels, stay textures of their own: SDL's software renderer (2.26) fills a triangle by multiplying one
 // texel coordinate by the triangle's area in 32 bits, so a big triangle that samples far into a page reads
 // memory outside it (a 2-pixel panel centre 1,000 pixels into the page overflows once the panel is about
-// 720 x 720 pixels). Textures of their own keep their coordinates within their own few hundred pixels.
+// 730 x 730 pixels). On a texture of its own a coordinate stays within the texture's size (256 pixels for the
+// largest glow), which puts that limit at about 1,450 x 1,450 pixels.
 class ShapeTextures {
   public:
     TexturePtr Disc(int diameter);
