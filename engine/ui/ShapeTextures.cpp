@@ -78,7 +78,7 @@ TexturePtr ShapeTextures::Cached(const std::string& key, const std::function<Tex
         return it->second;
     }
     TexturePtr texture = make();
-    if (sharing == Sharing::Page) {
+    if (sharing == Sharing::Page && texture->Width() <= MaxSharedSide && texture->Height() <= MaxSharedSide) {
         texture->OfferToAtlas();
     }
     cache.emplace(key, texture);

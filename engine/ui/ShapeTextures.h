@@ -22,9 +22,15 @@ namespace engine {
 // texel coordinate by the triangle's area in 32 bits, so a big triangle that samples far into a page reads
 // memory outside it (a 2-pixel panel centre 1,000 pixels into the page overflows once the panel is about
 // 730 x 730 pixels). On a texture of its own a coordinate stays within the texture's size (256 pixels for the
-// largest glow), which puts that limit at about 1,450 x 1,450 pixels.
+// largest glow), which puts that limit at about 1,450 x 1,450 pixels. On a page grown to its full 4,096 rows
+// a region may be drawn no larger than about 360 x 360 pixels, so only shapes up to MaxSharedSide are
+// offered: they may be drawn at up to 2.8 times their size; larger ones are the ones drawn larger still (the
+// wheel's 256-pixel waves grow to over 700 pixels).
 class ShapeTextures {
   public:
+    // The largest shape, in pixels a side, offered to the atlas page.
+    static constexpr int MaxSharedSide = 128;
+
     TexturePtr Disc(int diameter);
     TexturePtr Ring(int diameter, float thickness);
     TexturePtr RoundedRect(int width, int height, float radius);

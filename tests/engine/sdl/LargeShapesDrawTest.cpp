@@ -53,7 +53,7 @@ class LargeShapesDrawTest : public ::testing::Test {
     // far from its top left corner.
     void FillThePage() {
         auto& shapes = scene.Service<engine::ShapeTextures>();
-        for (int size = 120; size < 200; size += 2) {
+        for (int size = 90; size <= engine::ShapeTextures::MaxSharedSide; ++size) {
             Add(*canvas, "Filler", {0, 0}, {2, 2}).SetTexture(shapes.Disc(size));
         }
     }
@@ -84,13 +84,13 @@ TEST_F(LargeShapesDrawTest, StretchedPanelsAndGlowsDrawAsThemselvesAfterThePageH
     panel.SetColor({0.8f, 0.2f, 0.2f});
     Add(*canvas, "Glow", {90, 510}, {900, 900}).SetTexture(shapes.Glow(256));
     auto& disc = Add(*canvas, "Disc", {900, 1700}, {120, 120});
-    disc.SetTexture(shapes.Disc(121));
+    disc.SetTexture(shapes.Disc(89));
     disc.SetColor({0.2f, 0.2f, 0.8f});
     ASSERT_NE(Render(), nullptr);
 
     const engine::Texture* page = scene.Service<engine::FontLibrary>().SharedAtlas()->Page().get();
     ASSERT_EQ(disc.MainTexture()->Page(), page) << "a shape drawn at its own size shares the page";
-    ASSERT_GE(disc.MainTexture()->PageY(), 512) << "and lands far from the page's corner";
+    ASSERT_GE(disc.MainTexture()->PageY(), 400) << "and lands far from the page's corner";
     struct Probe {
         const char* what;
         int x, y;

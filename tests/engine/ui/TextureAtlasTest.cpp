@@ -108,8 +108,8 @@ TEST(TextureAtlas, DrawnShapesShareThePageOfTheFonts) {
     EXPECT_EQ(PixelAt(*star, TextureAtlas::MaxBlockSide, TextureAtlas::MaxBlockSide)[3], 255);
 }
 
-// Shapes drawn at about the size they are painted share the page; the ones drawn far larger (soft lights and
-// the nine-slice panels, whose middle stretches over the whole panel) keep textures of their own, and a
+// Small shapes share the page; the ones drawn far larger than they are painted (soft lights, the nine-slice
+// panels, whose middle stretches over the whole panel, and large shapes) keep textures of their own, and a
 // tinted copy goes where its source goes.
 TEST(TextureAtlas, OnlyShapesDrawnAtTheirOwnSizeShareThePage) {
     struct Case {
@@ -141,6 +141,10 @@ TEST(TextureAtlas, OnlyShapesDrawnAtTheirOwnSizeShareThePage) {
          false},
         // The same picture as the rounded rectangle above, as a panel.
         {"panel", [](ShapeTextures& s) { return s.RoundedPanel(10).texture; }, false},
+        {"disc larger than the shared size",
+         [](ShapeTextures& s) { return s.Disc(ShapeTextures::MaxSharedSide + 1); }, false},
+        {"ring larger than the shared size",
+         [](ShapeTextures& s) { return s.Ring(ShapeTextures::MaxSharedSide * 2, 10); }, false},
     };
     UiTestScene ui;
     auto& shapes = ui.scene.Service<ShapeTextures>();
