@@ -83,17 +83,14 @@ TEST(TextureAtlas, KeepsOutWhatItCannotDrawAsItself) {
     EXPECT_EQ(placed.PageX(), x);
 }
 
-// Textures offered to the atlas: small ones go onto the page the scene's fonts use when first drawn, and are
-// not kept twice; large ones stay apart, painted only when read.
+// The scene's shapes: small ones go onto the page its fonts use when first drawn, and are not kept twice;
+// large ones stay apart, painted only when read.
 TEST(TextureAtlas, DrawnShapesShareThePageOfTheFonts) {
     UiTestScene ui;
     auto& shapes = ui.scene.Service<ShapeTextures>();
     TexturePtr disc = shapes.Disc(32);
     TexturePtr star = shapes.Star(TextureAtlas::MaxBlockSide * 2);
     TexturePtr unseen = shapes.Ring(32, 4);
-    for (const TexturePtr& t : {disc, star, unseen}) {
-        t->OfferToAtlas();
-    }
     EXPECT_FALSE(disc->PixelsHeld()) << "not painted before it is needed";
     ui.Box("disc", {0, 0}, {32, 32}).SetTexture(disc);
     ui.Box("star", {0, 0}, {32, 32}).SetTexture(star);
@@ -109,4 +106,54 @@ TEST(TextureAtlas, DrawnShapesShareThePageOfTheFonts) {
     EXPECT_EQ(star->Page(), nullptr) << "too large to share";
     EXPECT_FALSE(star->OfferedToAtlas()) << "and not offered again";
     EXPECT_EQ(PixelAt(*star, TextureAtlas::MaxBlockSide, TextureAtlas::MaxBlockSide)[3], 255);
+}
+
+// Small shapes share the page; the ones drawn far larger than they are painted (soft lights, the nine-slice
+// panels, whose middle stretches over the whole panel, and large shapes) keep textures of their own, and a
+// tinted copy goes where its source goes.
+TEST(TextureAtlas, OnlyShapesDrawnAtTheirOwnSizeShareThePage) {
+    struct Case {
+        const char* name;
+        TexturePtr (*make)(ShapeTextures&);
+        bool shared;
+    };
+    const Case cases[] = {
+        {"disc", [](ShapeTextures& s) { return s.Disc(40); }, true},
+        {"ring", [](ShapeTextures& s) { return s.Ring(40, 4); }, true},
+        {"rounded rectangle", [](ShapeTextures& s) { return s.RoundedRect(24, 24, 10); }, true},
+        {"star", [](ShapeTextures& s) { return s.Star(40); }, true},
+        {"coin", [](ShapeTextures& s) { return s.Coin(40); }, true},
+        {"leaf", [](ShapeTextures& s) { return s.Leaf(20, 40); }, true},
+        {"drop", [](ShapeTextures& s) { return s.Drop(20, 40); }, true},
+        {"cloud", [](ShapeTextures& s) { return s.Cloud(60, 30); }, true},
+        {"bubble", [](ShapeTextures& s) { return s.Bubble(40); }, true},
+        {"streak", [](ShapeTextures& s) { return s.Streak(60, 10); }, true},
+        {"tinted leaf",
+         [](ShapeTextures& s) {
+             return s.Tinted(s.Leaf(20, 40), {1, 0.5f, 0, 1});
+         },
+         true},
+        {"glow", [](ShapeTextures& s) { return s.Glow(40); }, false},
+        {"tinted glow",
+         [](ShapeTextures& s) {
+             return s.Tinted(s.Glow(40), {1, 0.5f, 0, 1});
+         },
+         false},
+        // The same picture as the rounded rectangle above, as a panel.
+        {"panel", [](ShapeTextures& s) { return s.RoundedPanel(10).texture; }, false},
+        {"disc larger than the shared size",
+         [](ShapeTextures& s) { return s.Disc(ShapeTextures::MaxSharedSide + 1); }, false},
+        {"ring larger than the shared size",
+         [](ShapeTextures& s) { return s.Ring(ShapeTextures::MaxSharedSide * 2, 10); }, false},
+    };
+    UiTestScene ui;
+    auto& shapes = ui.scene.Service<ShapeTextures>();
+    for (const Case& c : cases) {
+        ui.Box(c.name, {0, 0}, {40, 40}).SetTexture(c.make(shapes));
+    }
+    ui.Frame();
+    const Texture* page = ui.scene.Service<FontLibrary>().SharedAtlas()->Page().get();
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.make(shapes)->Page() == page, c.shared) << c.name;
+    }
 }
