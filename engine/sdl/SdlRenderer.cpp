@@ -184,7 +184,11 @@ void SdlRenderer::DrawRange(const DrawData& data, const Texture* source, SDL_Tex
     for (int i = 0; i < indexCount; ++i) {
         rebased[static_cast<size_t>(i)] = indices[i] - first;
     }
-    if (software && quads.Rewrite(vertices, rebased.data(), indexCount)) {
+    int textureWidth = 0, textureHeight = 0;
+    if (texture) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    }
+    if (software && quads.Rewrite(vertices, rebased.data(), indexCount, textureWidth, textureHeight)) {
         DrawQuads(source, texture, copy);
     } else {
         Submit(texture, vertices, vertexCount, rebased.data(), indexCount);

@@ -61,11 +61,17 @@ bool SoftwareQuads::AsQuad(const DrawVertex* vertices, const int* six, Quad& qua
     return seen == 0b1111;
 }
 
-bool SoftwareQuads::Rewrite(const DrawVertex* vertices, const int* indices, int indexCount) {
+bool SoftwareQuads::Rewrite(const DrawVertex* vertices, const int* indices, int indexCount, int width,
+                            int height) {
+    textureWidth = width;
+    textureHeight = height;
     bool any = false;
     for (int i = 0; i + 6 <= indexCount && !any; i += 6) {
         Quad quad;
         any = AsQuad(vertices, indices + i, quad);
+    }
+    for (int i = 0; i + 3 <= indexCount && !any; i += 3) {
+        any = Overflows(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
     }
     if (!any) {
         return false;
@@ -125,10 +131,55 @@ void SoftwareQuads::AddQuad(const DrawVertex* vertices, const Quad& quad) {
     }
 }
 
-void SoftwareQuads::AddAsIs(const DrawVertex* vertices, const int* triangle, int count) {
-    for (int k = 0; k < count; ++k) {
+void SoftwareQuads::AddAsIs(const DrawVertex* vertices, const int* triangles, int count) {
+    int k = 0;
+    for (; k + 3 <= count; k += 3) {
+        AddTriangle(vertices[triangles[k]], vertices[triangles[k + 1]], vertices[triangles[k + 2]], 0);
+    }
+    for (; k < count; ++k) {
         outIndices.push_back(static_cast<int>(outVertices.size()));
-        outVertices.push_back(vertices[triangle[k]]);
+        outVertices.push_back(vertices[triangles[k]]);
+    }
+}
+
+bool SoftwareQuads::Overflows(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) const {
+    if (textureWidth <= 0 || textureHeight <= 0) {
+        return false;
+    }
+    const double twiceArea =
+        std::fabs(double(b.x - a.x) * double(c.y - a.y) - double(b.y - a.y) * double(c.x - a.x));
+    double texel = 0;
+    for (const DrawVertex* v : {&a, &b, &c}) {
+        texel = std::max(
+            {texel, std::fabs(double(v->u)) * textureWidth, std::fabs(double(v->v)) * textureHeight});
+    }
+    // Half of what 32 bits hold, for the rounding on the way.
+    constexpr double Limit = double(1u << 30);
+    return 4 * twiceArea * texel >= Limit;
+}
+
+void SoftwareQuads::AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, int depth) {
+    // Each cut quarters the area; a triangle that still overflows after this many is not a real one.
+    constexpr int MostCuts = 12;
+    if (depth < MostCuts && Overflows(a, b, c)) {
+        // Colour and texture coordinates vary linearly across a triangle, so its midpoints carry the means.
+        const auto middle = [](const DrawVertex& p, const DrawVertex& q) {
+            const auto mean = [](uint8_t x, uint8_t y) {
+                return static_cast<uint8_t>((int(x) + int(y) + 1) / 2);
+            };
+            return DrawVertex{(p.x + q.x) / 2, (p.y + q.y) / 2, mean(p.r, q.r),  mean(p.g, q.g),
+                              mean(p.b, q.b),  mean(p.a, q.a),  (p.u + q.u) / 2, (p.v + q.v) / 2};
+        };
+        const DrawVertex ab = middle(a, b), bc = middle(b, c), ca = middle(c, a);
+        AddTriangle(a, ab, ca, depth + 1);
+        AddTriangle(ab, b, bc, depth + 1);
+        AddTriangle(ca, bc, c, depth + 1);
+        AddTriangle(ab, bc, ca, depth + 1);
+        return;
+    }
+    for (const DrawVertex* v : {&a, &b, &c}) {
+        outIndices.push_back(static_cast<int>(outVertices.size()));
+        outVertices.push_back(*v);
     }
 }
 

@@ -71,16 +71,13 @@ TexturePtr ShapeTextures::Shape(int width, int height, std::string name,
                  [&](Vector2 p) { return Color(1, 1, 1, Sdf::Coverage(sdf(p))); });
 }
 
-TexturePtr ShapeTextures::Cached(const std::string& key, const std::function<TexturePtr()>& make,
-                                 Sharing sharing) {
+TexturePtr ShapeTextures::Cached(const std::string& key, const std::function<TexturePtr()>& make) {
     auto it = cache.find(key);
     if (it != cache.end()) {
         return it->second;
     }
     TexturePtr texture = make();
-    if (sharing == Sharing::Page && texture->Width() <= MaxSharedSide && texture->Height() <= MaxSharedSide) {
-        texture->OfferToAtlas();
-    }
+    texture->OfferToAtlas();
     cache.emplace(key, texture);
     return texture;
 }
@@ -104,45 +101,36 @@ TexturePtr ShapeTextures::Ring(int diameter, float thickness) {
 }
 
 TexturePtr ShapeTextures::RoundedRect(int width, int height, float radius) {
-    return RoundedBox("shape:rrect:", width, height, radius, Sharing::Page);
+    return RoundedBox("shape:rrect:", width, height, radius);
 }
 
 Sprite ShapeTextures::RoundedPanel(float radius) {
     // Corners of `radius` plus the edge pixel, around a two-pixel solid centre that stretches over the whole
-    // panel: drawn far larger than it is painted, so it stays a texture of its own.
+    // panel.
     int border = int(std::ceil(radius)) + 1;
     int size = 2 * border + 2;
-    return Sprite::Sliced(RoundedBox("shape:panel:", size, size, radius, Sharing::Alone), float(border));
+    return Sprite::Sliced(RoundedBox("shape:panel:", size, size, radius), float(border));
 }
 
-TexturePtr ShapeTextures::RoundedBox(const std::string& kind, int width, int height, float radius,
-                                     Sharing sharing) {
+TexturePtr ShapeTextures::RoundedBox(const std::string& kind, int width, int height, float radius) {
     std::string key =
         kind + std::to_string(width) + "x" + std::to_string(height) + ":" + std::to_string(radius);
-    return Cached(
-        key,
-        [&] {
-            Vector2 half{float(width) / 2 - 1, float(height) / 2 - 1};
-            return LazyShape(width, height, key,
-                             [half, radius](Vector2 p) { return Sdf::RoundedBox(p, half, radius); });
-        },
-        sharing);
+    return Cached(key, [&] {
+        Vector2 half{float(width) / 2 - 1, float(height) / 2 - 1};
+        return LazyShape(width, height, key,
+                         [half, radius](Vector2 p) { return Sdf::RoundedBox(p, half, radius); });
+    });
 }
 
 TexturePtr ShapeTextures::Glow(int diameter) {
     std::string key = "shape:glow:" + std::to_string(diameter);
-    // Soft lights are drawn far larger than they are painted (a 256-pixel glow behind a whole wheel), so
-    // they stay textures of their own.
-    return Cached(
-        key,
-        [&] {
-            float r = float(diameter) / 2;
-            return Lazy(diameter, diameter, key, [r](Vector2 p) {
-                float t = Mathf::Clamp01(1 - p.Magnitude() / r);
-                return Color(1, 1, 1, t * t * (3 - 2 * t));
-            });
-        },
-        Sharing::Alone);
+    return Cached(key, [&] {
+        float r = float(diameter) / 2;
+        return Lazy(diameter, diameter, key, [r](Vector2 p) {
+            float t = Mathf::Clamp01(1 - p.Magnitude() / r);
+            return Color(1, 1, 1, t * t * (3 - 2 * t));
+        });
+    });
 }
 
 TexturePtr ShapeTextures::Star(int diameter, int points, float innerRatio) {
@@ -271,21 +259,16 @@ TexturePtr ShapeTextures::Tinted(const TexturePtr& texture, Color tint) {
     for (float channel : {tint.r, tint.g, tint.b, tint.a}) {
         key += ":" + std::to_string(Channel(channel));
     }
-    // A tinted copy is drawn as its source is, so it is shared as its source is.
-    const Sharing sharing = texture->OfferedToAtlas() || texture->Page() ? Sharing::Page : Sharing::Alone;
-    return Cached(
-        key,
-        [&] {
-            return std::make_shared<Texture>(
-                texture->Width(), texture->Height(), key, [texture, tint](std::vector<uint8_t>& to) {
-                    const auto& from = texture->Pixels();
-                    const float factors[4] = {tint.r, tint.g, tint.b, tint.a};
-                    for (size_t i = 0; i < from.size(); ++i) {
-                        to[i] = Channel(float(from[i]) / 255.0f * factors[i % 4]);
-                    }
-                });
-        },
-        sharing);
+    return Cached(key, [&] {
+        return std::make_shared<Texture>(texture->Width(), texture->Height(), key,
+                                         [texture, tint](std::vector<uint8_t>& to) {
+                                             const auto& from = texture->Pixels();
+                                             const float factors[4] = {tint.r, tint.g, tint.b, tint.a};
+                                             for (size_t i = 0; i < from.size(); ++i) {
+                                                 to[i] = Channel(float(from[i]) / 255.0f * factors[i % 4]);
+                                             }
+                                         });
+    });
 }
 
 }  // namespace engine

@@ -23,8 +23,8 @@ constexpr int Height = 1920;
 // The scene's shapes drawn through the SDL software renderer at full size (one reference unit is one pixel),
 // once the shared atlas page has filled far down: a shape stretched over much of the screen must come out as
 // itself. The software renderer's triangle filler overflows (and reads outside the texture) when a large
-// triangle samples far into a page, so this fails, or crashes under the address sanitizer, if a shape that is
-// drawn stretched is put on the page.
+// triangle samples far into a page, so this fails, or crashes under the address sanitizer, if the backend
+// hands SDL such a triangle for a stretched shape on the page.
 class LargeShapesDrawTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -53,7 +53,7 @@ class LargeShapesDrawTest : public ::testing::Test {
     // far from its top left corner.
     void FillThePage() {
         auto& shapes = scene.Service<engine::ShapeTextures>();
-        for (int size = 90; size <= engine::ShapeTextures::MaxSharedSide; ++size) {
+        for (int size = 90; size <= 128; ++size) {
             Add(*canvas, "Filler", {0, 0}, {2, 2}).SetTexture(shapes.Disc(size));
         }
     }

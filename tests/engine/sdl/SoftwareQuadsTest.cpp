@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/sdl/SoftwareQuads.h"
@@ -131,4 +132,29 @@ TEST(SoftwareQuads, LeavesWhatIsNotAnAxisAlignedQuadOfOneColourAsItIs) {
         EXPECT_EQ(got.y, want.y);
         EXPECT_EQ(got.r, want.r);
     }
+}
+
+TEST(SoftwareQuads, CutsTrianglesTooLargeForSdlsFillerIntoOnesThatFit) {
+    // Half of a 1,000-pixel square drawn from the far corner of a 2,048-pixel page: eight times its area
+    // times 2,048 texels is far past 32 bits.
+    const std::vector<DrawVertex> big{{0, 0, 255, 255, 255, 255, 1, 1},
+                                      {1000, 0, 255, 255, 255, 255, 1, 1},
+                                      {0, 1000, 255, 255, 255, 255, 1, 1}};
+    const std::vector<int> one{0, 1, 2};
+    SoftwareQuads quads;
+    EXPECT_FALSE(quads.Rewrite(big.data(), one.data(), 3, 16, 16)) << "a small texture: nothing to cut";
+    ASSERT_TRUE(quads.Rewrite(big.data(), one.data(), 3, 2048, 2048));
+    const auto& v = quads.Vertices();
+    const auto& indices = quads.Indices();
+    ASSERT_GT(indices.size(), 3u);
+    double area = 0;
+    for (size_t t = 0; t + 3 <= indices.size(); t += 3) {
+        const DrawVertex &a = v[size_t(indices[t])], &b = v[size_t(indices[t + 1])],
+                         &c = v[size_t(indices[t + 2])];
+        const double twice =
+            std::abs(double(b.x - a.x) * double(c.y - a.y) - double(b.y - a.y) * double(c.x - a.x));
+        EXPECT_LT(4 * twice * 2048, double(1u << 31)) << "triangle " << t / 3;
+        area += twice / 2;
+    }
+    EXPECT_DOUBLE_EQ(area, 500000) << "the pieces cover the triangle";
 }

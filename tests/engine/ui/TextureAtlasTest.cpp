@@ -133,18 +133,15 @@ TEST(TextureAtlas, OnlyShapesDrawnAtTheirOwnSizeShareThePage) {
              return s.Tinted(s.Leaf(20, 40), {1, 0.5f, 0, 1});
          },
          true},
-        {"glow", [](ShapeTextures& s) { return s.Glow(40); }, false},
+        {"glow", [](ShapeTextures& s) { return s.Glow(40); }, true},
         {"tinted glow",
          [](ShapeTextures& s) {
              return s.Tinted(s.Glow(40), {1, 0.5f, 0, 1});
          },
-         false},
-        // The same picture as the rounded rectangle above, as a panel.
-        {"panel", [](ShapeTextures& s) { return s.RoundedPanel(10).texture; }, false},
-        {"disc larger than the shared size",
-         [](ShapeTextures& s) { return s.Disc(ShapeTextures::MaxSharedSide + 1); }, false},
-        {"ring larger than the shared size",
-         [](ShapeTextures& s) { return s.Ring(ShapeTextures::MaxSharedSide * 2, 10); }, false},
+         true},
+        {"panel", [](ShapeTextures& s) { return s.RoundedPanel(10).texture; }, true},
+        {"disc as large as the page takes", [](ShapeTextures& s) { return s.Disc(256); }, true},
+        {"disc larger than the page takes", [](ShapeTextures& s) { return s.Disc(257); }, false},
     };
     UiTestScene ui;
     auto& shapes = ui.scene.Service<ShapeTextures>();
