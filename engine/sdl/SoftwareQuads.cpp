@@ -68,7 +68,7 @@ bool SoftwareQuads::Rewrite(const DrawVertex* vertices, const int* indices, int 
     bool any = false;
     for (int i = 0; i + 6 <= indexCount && !any; i += 6) {
         Quad quad;
-        any = AsQuad(vertices, indices + i, quad);
+        any = AsQuad(vertices, indices + i, quad) && !Mirrored(vertices, quad);
     }
     for (int i = 0; i + 3 <= indexCount && !any; i += 3) {
         any = Overflows(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
@@ -82,7 +82,7 @@ bool SoftwareQuads::Rewrite(const DrawVertex* vertices, const int* indices, int 
     int i = 0;
     for (; i + 6 <= indexCount; i += 6) {
         Quad quad;
-        if (AsQuad(vertices, indices + i, quad)) {
+        if (AsQuad(vertices, indices + i, quad) && !Mirrored(vertices, quad)) {
             AddQuad(vertices, quad);
         } else {
             AddAsIs(vertices, indices + i, 6);
@@ -90,6 +90,17 @@ bool SoftwareQuads::Rewrite(const DrawVertex* vertices, const int* indices, int 
     }
     AddAsIs(vertices, indices + i, indexCount - i);
     return true;
+}
+
+bool SoftwareQuads::Mirrored(const DrawVertex* vertices, const Quad& quad) {
+    // SDL may not take a mirrored quad for a copy; as triangles it is cut where it must be.
+    float uLeft = 0, uRight = 0, vTop = 0, vBottom = 0;
+    for (const int corner : quad.corners) {
+        const DrawVertex& v = vertices[corner];
+        (v.x == quad.left ? uLeft : uRight) = v.u;
+        (v.y == quad.top ? vTop : vBottom) = v.v;
+    }
+    return uRight < uLeft || vBottom < vTop;
 }
 
 void SoftwareQuads::AddQuad(const DrawVertex* vertices, const Quad& quad) {

@@ -24,10 +24,10 @@ class SoftwareQuads {
     };
 
     // Writes the run `indices` (into `vertices`) as a vertex list and indices into it: each axis-aligned
-    // quad of one colour split along its top-left to bottom-right edge with its edges moved to the nearest
-    // pixel boundaries (dropped when that leaves it empty), other triangles as they are, or, drawn from a
-    // texture of the size given, cut at their edges' midpoints until SDL can fill them. False, with nothing
-    // written, when nothing needs rewriting.
+    // quad of one colour (not mirrored) split along its top-left to bottom-right edge with its edges moved to
+    // the nearest pixel boundaries (dropped when that leaves it empty), other triangles as they are, or,
+    // drawn from a texture of the size given, cut at their edges' midpoints until SDL can fill them. False,
+    // with nothing written, when nothing needs rewriting.
     bool Rewrite(const DrawVertex* vertices, const int* indices, int indexCount, int textureWidth = 0,
                  int textureHeight = 0);
 
@@ -41,6 +41,7 @@ class SoftwareQuads {
         float left, top, right, bottom;
     };
     static bool AsQuad(const DrawVertex* vertices, const int* six, Quad& quad);
+    static bool Mirrored(const DrawVertex* vertices, const Quad& quad);
     void AddQuad(const DrawVertex* vertices, const Quad& quad);
     void AddAsIs(const DrawVertex* vertices, const int* triangles, int count);
     bool Overflows(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) const;

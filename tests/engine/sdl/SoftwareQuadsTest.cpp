@@ -106,10 +106,15 @@ TEST(SoftwareQuads, LeavesWhatIsNotAnAxisAlignedQuadOfOneColourAsItIs) {
     turned[1].x = 2;  // a corner off the rectangle
     std::vector<DrawVertex> mirrored = EngineQuad(0, 0, 10, 10);
     mirrored[0].u = 1;  // u no longer follows x alone
+    std::vector<DrawVertex> flipped = EngineQuad(0, 0, 10, 10);
+    for (DrawVertex& v : flipped) {
+        v.u = 1 - v.u;  // drawn mirrored left to right
+    }
     const Case cases[] = {
         {"a gradient", gradient, EngineOrder},
         {"a corner off the rectangle", turned, EngineOrder},
         {"texture coordinates that do not follow the edges", mirrored, EngineOrder},
+        {"a mirrored picture", flipped, EngineOrder},
         {"one triangle", EngineQuad(0, 0, 10, 10), {0, 1, 2}},
         {"two triangles with a corner twice", EngineQuad(0, 0, 10, 10), {0, 1, 1, 2, 3, 0}},
     };
