@@ -135,11 +135,7 @@ bool DamageTracker::Measure(const DrawData& frame, const DrawCommand& command, P
     const auto clampToInt = [](float value) { return static_cast<int>(std::clamp(value, -1e9f, 1e9f)); };
     const int x0 = clampToInt(std::floor(left)) - 1, y0 = clampToInt(std::floor(top)) - 1;
     const int x1 = clampToInt(std::ceil(right)) + 1, y1 = clampToInt(std::ceil(bottom)) + 1;
-    bounds = PixelRect::Intersection({x0, y0, x1 - x0, y1 - y0}, display);
-    if (command.clip.enabled) {
-        bounds = PixelRect::Intersection(
-            bounds, {command.clip.x, command.clip.y, command.clip.width, command.clip.height});
-    }
+    bounds = command.clip.Limit(PixelRect::Intersection({x0, y0, x1 - x0, y1 - y0}, display));
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/PixelRect.h"
+
 namespace engine {
 
 class Texture;
@@ -20,6 +22,10 @@ struct ClipRect {
     bool enabled = false;
     int x = 0, y = 0, width = 0, height = 0;  // window pixels, origin top left
     bool operator==(const ClipRect&) const = default;
+    // What of `area` the clip lets through.
+    PixelRect Limit(const PixelRect& area) const {
+        return enabled ? PixelRect::Intersection(area, {x, y, width, height}) : area;
+    }
 };
 
 // One batch: triangles indices[firstIndex, firstIndex + indexCount) drawn with one texture (null =

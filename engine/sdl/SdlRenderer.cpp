@@ -66,42 +66,40 @@ const std::vector<PixelRect>& SdlRenderer::DrawChanges(const DrawData& data) {
 }
 
 void SdlRenderer::WidenRegions(const DrawData& data) {
+    // Where the pictures SDL would cut inexactly lie, found once for all the passes below.
     const PixelRect display{0, 0, data.displayWidth, data.displayHeight};
     const int vertexCount = static_cast<int>(data.vertices.size());
+    inexact.clear();
+    for (const DrawCommand& command : data.commands) {
+        if (!command.texture || command.firstIndex < 0 || command.indexCount < 6 ||
+            command.indexCount > static_cast<int>(data.indices.size()) - command.firstIndex) {
+            continue;
+        }
+        const int* indices = data.indices.data() + command.firstIndex;
+        if (std::any_of(indices, indices + command.indexCount,
+                        [vertexCount](int i) { return i < 0 || i >= vertexCount; }) ||
+            !quads.Rewrite(data.vertices.data(), indices, command.indexCount)) {
+            continue;
+        }
+        for (const SoftwareQuads::Rectangle& quad : quads.Rectangles()) {
+            if (CutInexactly(*command.texture, quad)) {
+                // Its edges are on whole pixels already.
+                const PixelRect bounds{static_cast<int>(quad.left), static_cast<int>(quad.top),
+                                       static_cast<int>(quad.right - quad.left),
+                                       static_cast<int>(quad.bottom - quad.top)};
+                inexact.push_back(command.clip.Limit(PixelRect::Intersection(bounds, display)));
+            }
+        }
+    }
     // Widening one region may make it cross another picture; a few passes settle it.
     constexpr int MostPasses = 8;
     for (int pass = 0; pass < MostPasses; ++pass) {
         bool widened = false;
-        for (const DrawCommand& command : data.commands) {
-            if (!command.texture || command.firstIndex < 0 || command.indexCount < 6 ||
-                command.indexCount > static_cast<int>(data.indices.size()) - command.firstIndex) {
-                continue;
-            }
-            const int* indices = data.indices.data() + command.firstIndex;
-            if (std::any_of(indices, indices + command.indexCount,
-                            [vertexCount](int i) { return i < 0 || i >= vertexCount; }) ||
-                !quads.Rewrite(data.vertices.data(), indices, command.indexCount)) {
-                continue;
-            }
-            for (const SoftwareQuads::Rectangle& quad : quads.Rectangles()) {
-                if (!CutInexactly(*command.texture, quad)) {
-                    continue;
-                }
-                const int x0 = static_cast<int>(std::floor(quad.left)),
-                          y0 = static_cast<int>(std::floor(quad.top));
-                PixelRect bounds =
-                    PixelRect::Intersection({x0, y0, static_cast<int>(std::ceil(quad.right)) - x0,
-                                             static_cast<int>(std::ceil(quad.bottom)) - y0},
-                                            display);
-                if (command.clip.enabled) {
-                    bounds = PixelRect::Intersection(
-                        bounds, {command.clip.x, command.clip.y, command.clip.width, command.clip.height});
-                }
-                for (PixelRect& region : drawn) {
-                    if (!PixelRect::Intersection(region, bounds).Empty() && !region.Contains(bounds)) {
-                        region = PixelRect::Union(region, bounds);
-                        widened = true;
-                    }
+        for (const PixelRect& bounds : inexact) {
+            for (PixelRect& region : drawn) {
+                if (!PixelRect::Intersection(region, bounds).Empty() && !region.Contains(bounds)) {
+                    region = PixelRect::Union(region, bounds);
+                    widened = true;
                 }
             }
         }
@@ -260,8 +258,7 @@ void SdlRenderer::Submit(SDL_Texture* texture, const DrawVertex* vertices, int v
 }
 
 bool SdlRenderer::ApplyClip(const ClipRect& clip, const PixelRect& region) {
-    const PixelRect area =
-        clip.enabled ? PixelRect::Intersection(region, {clip.x, clip.y, clip.width, clip.height}) : region;
+    const PixelRect area = clip.Limit(region);
     if (area.Empty()) {
         return false;
     }

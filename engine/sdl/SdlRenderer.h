@@ -78,6 +78,7 @@ class SdlRenderer {
     std::vector<int> rebased;  // one call's indices, relative to its first vertex; kept to reuse its memory
     DamageTracker damage;
     std::vector<PixelRect> drawn;
+    std::vector<PixelRect> inexact;  // WidenRegions' pictures; kept to reuse its memory
     bool inPart = false;
     SoftwareQuads quads;  // software only: quads as SDL draws them fastest
     bool software;

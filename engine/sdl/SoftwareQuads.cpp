@@ -51,6 +51,8 @@ bool SoftwareQuads::AsQuad(const DrawVertex* vertices, const int* six, Quad& qua
             return false;
         }
         seen |= 1 << ((v.x == quad.right ? 1 : 0) | (v.y == quad.bottom ? 2 : 0));
+        (v.x == quad.left ? quad.uLeft : quad.uRight) = v.u;
+        (v.y == quad.top ? quad.vTop : quad.vBottom) = v.v;
         for (const int other : quad.corners) {
             const DrawVertex& o = vertices[other];
             if ((o.x == v.x && o.u != v.u) || (o.y == v.y && o.v != v.v)) {
@@ -68,7 +70,7 @@ bool SoftwareQuads::Rewrite(const DrawVertex* vertices, const int* indices, int 
     bool any = false;
     for (int i = 0; i + 6 <= indexCount && !any; i += 6) {
         Quad quad;
-        any = AsQuad(vertices, indices + i, quad) && !Mirrored(vertices, quad);
+        any = AsQuad(vertices, indices + i, quad) && !quad.Mirrored();
     }
     for (int i = 0; i + 3 <= indexCount && !any; i += 3) {
         any = Overflows(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
@@ -82,7 +84,7 @@ bool SoftwareQuads::Rewrite(const DrawVertex* vertices, const int* indices, int 
     int i = 0;
     for (; i + 6 <= indexCount; i += 6) {
         Quad quad;
-        if (AsQuad(vertices, indices + i, quad) && !Mirrored(vertices, quad)) {
+        if (AsQuad(vertices, indices + i, quad) && !quad.Mirrored()) {
             AddQuad(vertices, quad);
         } else {
             AddAsIs(vertices, indices + i, 6);
@@ -90,17 +92,6 @@ bool SoftwareQuads::Rewrite(const DrawVertex* vertices, const int* indices, int 
     }
     AddAsIs(vertices, indices + i, indexCount - i);
     return true;
-}
-
-bool SoftwareQuads::Mirrored(const DrawVertex* vertices, const Quad& quad) {
-    // SDL may not take a mirrored quad for a copy; as triangles it is cut where it must be.
-    float uLeft = 0, uRight = 0, vTop = 0, vBottom = 0;
-    for (const int corner : quad.corners) {
-        const DrawVertex& v = vertices[corner];
-        (v.x == quad.left ? uLeft : uRight) = v.u;
-        (v.y == quad.top ? vTop : vBottom) = v.v;
-    }
-    return uRight < uLeft || vBottom < vTop;
 }
 
 void SoftwareQuads::AddQuad(const DrawVertex* vertices, const Quad& quad) {
@@ -117,11 +108,10 @@ void SoftwareQuads::AddQuad(const DrawVertex* vertices, const Quad& quad) {
     if (!(r.left < r.right && r.top < r.bottom)) {
         return;  // covers no pixel's centre
     }
-    for (const int corner : quad.corners) {
-        const DrawVertex& v = vertices[corner];
-        (v.x == quad.left ? r.uLeft : r.uRight) = v.u;
-        (v.y == quad.top ? r.vTop : r.vBottom) = v.v;
-    }
+    r.uLeft = quad.uLeft;
+    r.uRight = quad.uRight;
+    r.vTop = quad.vTop;
+    r.vBottom = quad.vBottom;
     r.colour = vertices[quad.corners[0]];
     rectangles.push_back(r);
     DrawVertex corner = r.colour;

@@ -39,9 +39,12 @@ class SoftwareQuads {
     struct Quad {
         int corners[4];  // the distinct vertices of the two triangles
         float left, top, right, bottom;
+        float uLeft, vTop, uRight, vBottom;  // texture coordinates at the edges
+        // SDL may not take a mirrored quad for a copy; as triangles it is cut where it must be.
+        bool Mirrored() const { return uRight < uLeft || vBottom < vTop; }
     };
+    // Whether `six` indices are such a quad; the edges are set when they are.
     static bool AsQuad(const DrawVertex* vertices, const int* six, Quad& quad);
-    static bool Mirrored(const DrawVertex* vertices, const Quad& quad);
     void AddQuad(const DrawVertex* vertices, const Quad& quad);
     void AddAsIs(const DrawVertex* vertices, const int* triangles, int count);
     bool Overflows(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) const;
