@@ -11,7 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/LogFile.h"
-#include "engine/sdl/RenderTarget.h"
+#include "engine/core/RenderTarget.h"
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlSubsystem.h"
 #include "scene/Autoplay.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/sdl/RgbaImage.h"
+#include "engine/core/RgbaImage.h"
 
 namespace engine {
 

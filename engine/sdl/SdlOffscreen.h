@@ -4,7 +4,8 @@
 
 #include <memory>
 
-#include "engine/sdl/RenderTarget.h"
+#include "engine/core/RenderTarget.h"
+#include "engine/sdl/SdlRenderer.h"
 
 namespace engine {
 

@@ -20,7 +20,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool software)
       // SDL's software blitters are quickest between pictures of the layout its surfaces use.
       textures(renderer, software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32),
       scaled(renderer),
-      software(software) {}
+      software(software) {
+    SDL_RendererInfo info{};
+    name = std::string("sdl-") +
+           (SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "unknown");
+}
 
 void SdlRenderer::Draw(const DrawData& data) {
     damage.Invalidate();

@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/DamageTracker.h"
 #include "engine/core/DrawData.h"
 #include "engine/core/PixelRect.h"
-#include "engine/sdl/RgbaImage.h"
+#include "engine/core/Renderer.h"
+#include "engine/core/RgbaImage.h"
 #include "engine/sdl/ScaledCopies.h"
 #include "engine/sdl/SdlTextureCache.h"
 #include "engine/sdl/SoftwareQuads.h"
@@ -21,29 +23,24 @@ namespace engine {
 // SDL's software renderer draws into a surface that keeps its pixels from one frame to the next (in memory,
 // or the window's own), so it redraws only where the picture changed; any other renderer redraws whole
 // whenever anything changed.
-class SdlRenderer {
+class SdlRenderer : public Renderer {
   public:
     // Takes ownership of the renderer.
     SdlRenderer(SDL_Renderer* renderer, bool software);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Clears the target and draws every command in order.
-    void Draw(const DrawData& data);
-    // Redraws what differs from the frame drawn before and returns those regions, to be presented; none
-    // when the picture is the same.
-    const std::vector<PixelRect>& DrawChanges(const DrawData& data);
-    // The next frame is drawn whole: what the target shows was lost (exposed, resized).
-    void Invalidate() { damage.Invalidate(); }
-    // The regions the last Draw or DrawChanges drew, which are what presenting shows.
-    const std::vector<PixelRect>& Drawn() const { return drawn; }
-    // Whether the last frame was drawn in part: some regions, not the whole target.
-    bool DrawnInPart() const { return inPart; }
+    void Draw(const DrawData& data) override;
+    const std::vector<PixelRect>& DrawChanges(const DrawData& data) override;
+    void Invalidate() override { damage.Invalidate(); }
+    const std::vector<PixelRect>& Drawn() const override { return drawn; }
+    bool DrawnInPart() const override { return inPart; }
+    RgbaImage ReadPixels() const override;
+    int OutputWidth() const override;
+    int OutputHeight() const override;
+    // "sdl-" and the name of SDL's renderer ("sdl-software", "sdl-opengl").
+    std::string_view Name() const override { return name; }
     bool Software() const { return software; }
-    // What is on the target now (after Draw, before the window is presented).
-    RgbaImage ReadPixels() const;
-    int OutputWidth() const;
-    int OutputHeight() const;
     const SdlTextureCache& Textures() const { return textures; }
     SDL_Renderer* Raw() const { return renderer.get(); }
 
@@ -82,6 +79,7 @@ class SdlRenderer {
     bool inPart = false;
     SoftwareQuads quads;  // software only: quads as SDL draws them fastest
     bool software;
+    std::string name;
     bool reported = false;
 };
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/sdl/RenderTarget.h"
+#include "engine/core/RenderTarget.h"
+#include "engine/sdl/SdlRenderer.h"
 
 namespace engine {
 
