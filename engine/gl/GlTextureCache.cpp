@@ -1,0 +1,90 @@
+#include "engine/gl/GlTextureCache.h"
+
+#include <array>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+void SetSampling(Texture::Filter filter) {
+    const GLint sample = filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sample);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sample);
+    // Pictures are drawn whole or in parts of an atlas page, never tiled.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+GlTextureCache::GlTextureCache() {
+    constexpr std::array<uint8_t, 4> WhiteTexel{255, 255, 255, 255};
+    glGenTextures(1, &white);
+    glBindTexture(GL_TEXTURE_2D, white);
+    SetSampling(Texture::Filter::Point);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, WhiteTexel.data());
+}
+
+GlTextureCache::~GlTextureCache() {
+    for (auto& [id, entry] : entries) {
+        glDeleteTextures(1, &entry.name);
+    }
+    glDeleteTextures(1, &white);
+}
+
+GLuint GlTextureCache::Get(const Texture& texture) {
+    auto [it, added] = entries.try_emplace(texture.Id());
+    Entry& entry = it->second;
+    entry.lastUsed = frame;
+    if ((added || entry.version != texture.Version()) && !Upload(texture, entry)) {
+        return 0;
+    }
+    return entry.name;
+}
+
+bool GlTextureCache::Upload(const Texture& texture, Entry& entry) {
+    // A texture that cannot be uploaded is tried again only when its pixels change, so it is logged once
+    // per version.
+    entry.version = texture.Version();
+    const int width = texture.Width(), height = texture.Height();
+    if (width <= 0 || height <= 0 || texture.Pixels().size() < static_cast<size_t>(width) * height * 4) {
+        Log::Error("[Renderer] Texture " + texture.Name() + " has no pixels to upload");
+        return false;
+    }
+    if (!entry.name) {
+        glGenTextures(1, &entry.name);
+    }
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    SetSampling(texture.GetFilter());
+    // Rows of four-byte pixels are always aligned; the engine's rows run top to bottom, and so do the
+    // texture coordinates the engine gives, so nothing is flipped.
+    if (entry.width != width || entry.height != height) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.Pixels().data());
+        entry.width = width;
+        entry.height = height;
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        texture.Pixels().data());
+    }
+    // The GPU has its copy; a texture that can paint its pixels again need not keep them.
+    texture.ReleasePixels();
+    ++uploads;
+    return true;
+}
+
+void GlTextureCache::EndFrame() {
+    ++frame;
+    std::erase_if(entries, [this](auto& item) {
+        const Entry& entry = item.second;
+        if (frame - entry.lastUsed <= KeepUnusedFrames) {
+            return false;
+        }
+        glDeleteTextures(1, &entry.name);
+        return true;
+    });
+}
+
+}  // namespace engine
