@@ -156,7 +156,8 @@ bool App::OpenOutput() {
         std::cerr << "letterwheel: no display to open a window on; run with --headless\n";
         return false;
     }
-    auto window = engine::SdlWindow::Create("Letterwheel", options.windowWidth, options.windowHeight);
+    auto window =
+        engine::SdlWindow::Create("Letterwheel", options.windowWidth, options.windowHeight, options.renderer);
     if (!window) {
         std::cerr << "letterwheel: cannot open a window; try --headless\n";
         return false;
