@@ -43,8 +43,16 @@ SdlGlContext::SdlGlContext(Token, SDL_Window* window, SDL_GLContext context)
 }
 
 SdlGlContext::~SdlGlContext() {
+    // The renderer deletes its buffers and textures in its own context.
+    SDL_GL_MakeCurrent(window, context);
     renderer.reset();
     SDL_GL_DeleteContext(context);
+}
+
+GlRenderer& SdlGlContext::Renderer() {
+    // Nothing to do when it is current already, as it is unless another window drew in between.
+    SDL_GL_MakeCurrent(window, context);
+    return *renderer;
 }
 
 bool SdlGlContext::Emulated() const {

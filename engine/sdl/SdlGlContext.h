@@ -9,8 +9,9 @@
 
 namespace engine {
 
-// An OpenGL ES 3 context on a window and the GL renderer that draws through it. The context is current on
-// the thread that made it for as long as this lives.
+// An OpenGL ES 3 context on a window and the GL renderer that draws through it, on the thread that made it.
+// Another window (or SDL's own renderer) may make its own context current meanwhile, so the renderer is
+// handed out only with this context made current again.
 class SdlGlContext {
     struct Token {
         explicit Token() = default;
@@ -27,7 +28,8 @@ class SdlGlContext {
     SdlGlContext(const SdlGlContext&) = delete;
     SdlGlContext& operator=(const SdlGlContext&) = delete;
 
-    GlRenderer& Renderer() { return *renderer; }
+    // The renderer, its context made current.
+    GlRenderer& Renderer();
     // Whether a CPU emulates this GL (Mesa's llvmpipe and its kin, as under Xvfb or in a virtual machine).
     bool Emulated() const;
     // Whether the driver's name for its GPU (GL_RENDERER) names one that a CPU emulates.

@@ -243,6 +243,17 @@ TEST_F(GlRendererTest, NamesTheGpuItDrawsWith) {
     EXPECT_TRUE(dynamic_cast<engine::GlRenderer*>(&Gl()));
 }
 
+// Mesa's GL under Xvfb is emulated on the CPU: left to itself a window draws in software, and says why.
+TEST_F(GlRendererTest, AWindowOnAnEmulatedGpuDrawsInSoftwareUnlessGlIsAskedFor) {
+    for (const auto choice : {engine::RendererChoice::Automatic, engine::RendererChoice::Software}) {
+        auto other = engine::SdlWindow::Create("lw-gl-other", 100, 100, choice);
+        ASSERT_TRUE(other);
+        EXPECT_TRUE(other->Renderer().Name().starts_with("sdl-")) << other->Renderer().Name();
+    }
+    EXPECT_TRUE(h->Logs().Contains(engine::LogLevel::Info, "[Window] Not drawing with gl (llvmpipe"));
+    EXPECT_TRUE(h->Logs().Contains(engine::LogLevel::Info, "a CPU emulates that GPU"));
+}
+
 TEST_F(GlRendererTest, ColoursBlendsTexturesAndClipsAsTheSoftwarePathDraws) {
     const auto linear = Gradient(32, 32, Texture::Filter::Linear);
     const auto point = Gradient(16, 16, Texture::Filter::Point);
