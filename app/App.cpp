@@ -214,9 +214,10 @@ bool App::RunFrames() {
         const bool changed = scene.VisualVersion() != shownVersion;
         const bool last = (options.frames && frame >= *options.frames) || (autoplay && autoplay->Finished());
         const bool shoot = (last && options.screenshot) || (levelToShoot != 0 && options.screenshotDir);
-        // A window shows a frame only when something visible changed and it can be seen; headless, nobody
-        // sees a frame that is not written out, and drawing in software is most of a frame's cost.
-        const bool draw = options.headless ? shoot : changed && !pump->Minimized();
+        // A window shows a frame only when something visible changed and it can be seen, or when it is to be
+        // written out (a GL window keeps no picture once shown); headless, nobody sees a frame that is not
+        // written out, and drawing in software is most of a frame's cost.
+        const bool draw = options.headless ? shoot : (changed || shoot) && !pump->Minimized();
         if (draw) {
             // Only what changed is redrawn, unless the whole picture is to be written out.
             if (shoot) {
