@@ -3,8 +3,6 @@
 #include <array>
 #include <string>
 
-#include "engine/core/Log.h"
-
 namespace engine {
 
 void SdlGlContext::PrepareWindow() {
@@ -18,10 +16,10 @@ void SdlGlContext::PrepareWindow() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
-std::unique_ptr<SdlGlContext> SdlGlContext::Create(SDL_Window* window) {
+std::unique_ptr<SdlGlContext> SdlGlContext::Create(SDL_Window* window, LogLevel level) {
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
-        Log::Error(std::string("[Window] Cannot create an OpenGL ES 3 context: ") + SDL_GetError());
+        Log::Write(level, std::string("[Window] Cannot create an OpenGL ES 3 context: ") + SDL_GetError());
         return nullptr;
     }
     auto made = std::make_unique<SdlGlContext>(Token{}, window, context);

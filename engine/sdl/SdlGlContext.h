@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/gl/GlRenderer.h"
 
 namespace engine {
@@ -21,9 +22,9 @@ class SdlGlContext {
     // Asks SDL for what the next window made with SDL_WINDOW_OPENGL needs to take an ES 3 context; a
     // window made for another renderer afterwards needs SDL_GL_ResetAttributes first.
     static void PrepareWindow();
-    // Null and a log line when the window cannot have an ES 3 context or the context cannot run the
-    // renderer.
-    static std::unique_ptr<SdlGlContext> Create(SDL_Window* window);
+    // Null and a log line when the window cannot have an ES 3 context (at `level`: a window that can draw
+    // otherwise is no error) or the context cannot run the renderer.
+    static std::unique_ptr<SdlGlContext> Create(SDL_Window* window, LogLevel level);
     ~SdlGlContext();
     SdlGlContext(const SdlGlContext&) = delete;
     SdlGlContext& operator=(const SdlGlContext&) = delete;

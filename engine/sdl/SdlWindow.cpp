@@ -88,11 +88,13 @@ std::unique_ptr<SdlWindow> SdlWindow::CreateGl(const std::string& title, int wid
     WindowPtr window(SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    // Without GL a window can still draw, unless GL was asked for.
+    const LogLevel level = forced ? LogLevel::Error : LogLevel::Info;
     std::unique_ptr<SdlGlContext> context;
     if (!window) {
-        Log::Error(std::string("[Window] Cannot open a window for OpenGL ES: ") + SDL_GetError());
+        Log::Write(level, std::string("[Window] Cannot open a window for OpenGL ES: ") + SDL_GetError());
     } else {
-        context = SdlGlContext::Create(window.get());
+        context = SdlGlContext::Create(window.get(), level);
     }
     if (context && !forced && context->Emulated()) {
         Log::Info("[Window] Not drawing with " + std::string(context->Renderer().Name()) +
