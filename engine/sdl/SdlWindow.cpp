@@ -40,7 +40,9 @@ bool IsSoftware(SDL_Renderer* renderer) {
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width, int height,
                                              RendererChoice choice) {
-    if (choice != RendererChoice::Software) {
+    // A player who names one of SDL's renderers (SDL_RENDER_DRIVER) chose SDL's path.
+    const bool sdlChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (choice == RendererChoice::Gl || (choice == RendererChoice::Automatic && !sdlChosen)) {
         if (auto window = CreateGl(title, width, height, choice == RendererChoice::Gl)) {
             return window;
         }
