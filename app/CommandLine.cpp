@@ -175,6 +175,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, std
     if (o.profile && !o.frames && !o.autoplay) {
         return fail("option '--profile' goes with '--frames' or '--autoplay'");
     }
+    // Headless frames are drawn in memory by the software renderer; GL needs a window.
+    if (o.headless && o.renderer == engine::RendererChoice::Gl) {
+        return fail("option '--renderer gl' needs a window, not '--headless'");
+    }
     if (o.screenshotDir && !o.autoplay) {
         return fail("option '--screenshot-dir' goes with '--autoplay'");
     }

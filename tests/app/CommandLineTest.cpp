@@ -121,6 +121,7 @@ TEST(CommandLineTest, WrongArgumentsSayWhatIsWrong) {
         {{"--renderer"}, "'--renderer' needs 'gl' or 'software'"},
         {{"--renderer", "vulkan"}, "needs 'gl' or 'software', not 'vulkan'"},
         {{"--renderer="}, "needs 'gl' or 'software', not ''"},
+        {{"--headless", "--renderer", "gl"}, "'--renderer gl' needs a window"},
     };
     for (const auto& [args, fragment] : cases) {
         auto r = Parse(args);
