@@ -82,7 +82,7 @@ int App::Run() {
     }
     const bool ok = RunFrames();
     if (profile) {
-        profile->Print(std::cout);
+        profile->Print(std::cout, target->Renderer().Name());
     }
     const int code = ExitCode(ok);
     // Saved at the orderly end, so what autoplay completed is on disk when the process ends.
