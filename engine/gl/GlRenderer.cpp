@@ -168,6 +168,10 @@ RgbaImage GlRenderer::ReadPixels() const {
     image.height = OutputHeight();
     const size_t row = static_cast<size_t>(image.width) * 4;
     image.pixels.resize(row * static_cast<size_t>(image.height));
+    // Only an error of the read itself counts; one an earlier call left behind would otherwise be taken
+    // for it.
+    while (glGetError() != GL_NO_ERROR) {
+    }
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {

@@ -295,6 +295,23 @@ TEST_F(GlRendererTest, BrokenCommandsAreSkippedAndTheRestDrawn) {
     EXPECT_TRUE(h->Logs().Contains("[Renderer] Cannot draw")) << "a broken command is reported";
 }
 
+TEST_F(GlRendererTest, ATextureLargerThanTheGpuTakesIsReportedAndLeftOut) {
+    Gl();  // its context current
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    auto wide = std::make_shared<Texture>(largest + 1, 1, "too wide");
+    wide->Fill(255, 255, 255, 255);
+    FrameBuilder b;
+    b.Quad(nullptr, 0, 0, Width, Height, 0x0000ffff)
+        .Quad(wide.get(), 100, 100, 200, 200, 0xffffffff)
+        .Quad(nullptr, 300, 300, 400, 400, 0x00ff00ff);
+    Gl().Draw(b.frame);
+    const RgbaImage gl = Gl().ReadPixels();
+    EXPECT_EQ(gl.At(150, 150)[2], 255) << "the background shows where it would be";
+    EXPECT_EQ(gl.At(350, 350)[1], 255) << "what follows is drawn";
+    EXPECT_TRUE(h->Logs().Contains(engine::LogLevel::Error, "is larger than this GPU takes"));
+}
+
 TEST_F(GlRendererTest, OnlyAChangeRedrawsAndThenTheWholeFrame) {
     auto texture = std::make_shared<Texture>(8, 8, "changing");
     texture->Fill(255, 0, 0, 255);
