@@ -2,11 +2,15 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "GameSceneFixture.h"
 #include "XvfbDisplay.h"
@@ -25,9 +29,7 @@
 namespace e2e {
 namespace {
 
-using engine::DrawCommand;
 using engine::DrawData;
-using engine::DrawVertex;
 using engine::RgbaImage;
 using engine::Texture;
 
