@@ -11,6 +11,7 @@
 #include "game/UI/RewardAdGrantedPopup.h"
 #include "game/UI/RewardButton.h"
 #include "scene/Palette.h"
+#include "scene/PopupScene.h"
 #include "scene/SceneKit.h"
 #include "scene/SoundScene.h"
 
@@ -99,8 +100,7 @@ Ferlo::RewardAdGrantedPopup& BuildRewardAdGrantedPopup(GameObject& popups) {
     popup.coinsRewardedText =
         &SceneKit::Label(amount, "", 96, SceneKit::Ink, true, engine::TextAnchor::MiddleLeft);
 
-    engine::Button& claim = SceneKit::TextButton(panel, "ClaimButton", {0.5f, 0}, {0, 130}, {480, 140},
-                                                 SceneKit::Action, "Claim", Color::White(), 56);
+    engine::Button& claim = PopupActionButton(panel, "ClaimButton", 130, {480, 140}, "Claim", 56);
     AddClickSound(claim.GetGameObject());
     claim.OnClick.AddListener(engine::Bind(popup, &Ferlo::RewardAdGrantedPopup::OnClaimButtonClicked));
 

@@ -17,6 +17,7 @@
 #include "scene/CounterStyle.h"
 #include "scene/PopupScene.h"
 #include "scene/SceneKit.h"
+#include "scene/ThemeScene.h"
 
 namespace scene {
 
@@ -111,6 +112,7 @@ engine::Text& Line(GameObject& panel, const char* name, float y, Vector2 size, i
 engine::Text& AddPoints(GameObject& panel) {
     GameObject& badge = Kit::Placed(panel, "Points", Top, {0, -470}, {400, 130});
     Kit::Panel(badge, Kit::Action, 65);
+    FollowThemeColor(badge, ThemeIds::Button);
     GameObject& star = Kit::Placed(badge, "Star", {0, 0.5f}, {70, 0}, {80, 80});
     Kit::Icon(star, Kit::StarGlyph, 64, Kit::Gold);
     GameObject& amount = Kit::Stretched(badge, "Amount");
@@ -125,6 +127,7 @@ engine::Slider& AddChapterBar(GameObject& panel, Ferlo::LevelFinishPop& pop) {
     GameObject& area = Kit::Stretched(bar, "FillArea");
     GameObject& fill = Kit::Stretched(area, "Fill");
     Kit::Panel(fill, Kit::Action, BarSize.y / 2);
+    FollowThemeColor(fill, ThemeIds::Button);
     auto& slider = bar.AddComponent<engine::Slider>();
     slider.SetFillRect(&fill.Transform());
     slider.SetInteractable(false);
@@ -147,6 +150,7 @@ Ferlo::LevelFinishPop& BuildLevelCompletePopup(GameObject& popups) {
     Line(panel, "Heading", -130, {760, 110}, 72, Kit::Ink, true).SetText("LEVEL COMPLETE");
     pop.packTitle = &Line(panel, "PackTitle", -240, {760, 70}, 42, Kit::SoftInk, false);
     pop.CompleteText = &Line(panel, "ChapterTitle", -315, {760, 90}, 60, Kit::Action, true);
+    FollowThemeColor(pop.CompleteText->GetGameObject(), ThemeIds::Button);
     pop.pointsTxt = &AddPoints(panel);
     pop.ChapterScheduleText = &Line(panel, "ChapterProgress", -620, {600, 70}, 44, Kit::Ink, true);
     pop.chapterScheduleSlider = &AddChapterBar(panel, pop);
@@ -161,8 +165,7 @@ Ferlo::LevelFinishPop& BuildLevelCompletePopup(GameObject& popups) {
     Kit::Picture(extraCoin, popups.GetScene().Service<engine::ShapeTextures>().Coin(84), Color::White());
     pop.extraWordsRewardCoinFlag = &extraCoin.Transform();
 
-    engine::Button& next = Kit::TextButton(panel, "PlayNextButton", Bottom, {0, 290}, {720, 160}, Kit::Action,
-                                           "PLAY LEVEL 2", Color::White(), 60);
+    engine::Button& next = PopupActionButton(panel, "PlayNextButton", 290, {720, 160}, "PLAY LEVEL 2", 60);
     pop.nextLevelBtnTxt = &Kit::ButtonLabel(next);
     pop.flowingLightAnimator = &AddFlowingLight(next);
     next.OnClick.AddListener(engine::Bind(pop, &Ferlo::LevelFinishPop::OnPlayNextBtnClicked));

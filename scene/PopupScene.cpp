@@ -9,6 +9,7 @@
 #include "game/Popup/Popup.h"
 #include "game/UI/OpenURLButton.h"
 #include "scene/SceneKit.h"
+#include "scene/ThemeScene.h"
 
 namespace scene {
 
@@ -77,6 +78,14 @@ engine::Button& PopupCloseButton(const PopupFrame& frame) {
                            Kit::Ink);
 }
 
+engine::Button& PopupActionButton(GameObject& panel, const char* name, float bottom, Vector2 size,
+                                  std::string text, int fontSize) {
+    engine::Button& button = Kit::TextButton(panel, name, Bottom, {0, bottom}, size, Kit::Action,
+                                             std::move(text), Color::White(), fontSize);
+    FollowThemeColor(button.GetGameObject(), ThemeIds::Button);
+    return button;
+}
+
 Ferlo::Popup& BuildNotEnoughCoinsPopup(GameObject& popups) {
     PopupFrame frame = BuildPopupFrame(popups, "NotEnoughCoinsPopup", {900, 820});
     auto& popup = frame.root->AddComponent<Ferlo::Popup>();
@@ -86,13 +95,11 @@ Ferlo::Popup& BuildNotEnoughCoinsPopup(GameObject& popups) {
     PopupTitle(frame, "NOT ENOUGH COINS", 300);
     PopupBody(frame, "Find extra words and complete chapters to earn more coins.", 370, 250);
     engine::Handle<Ferlo::Popup> self(&popup);
-    Kit::TextButton(*frame.panel, "OkButton", Bottom, {0, 140}, {460, 140}, Kit::Action, "OK", Color::White(),
-                    56)
-        .OnClick.AddListener([self] {
-            if (self) {
-                self->Hide(false);
-            }
-        });
+    PopupActionButton(*frame.panel, "OkButton", 140, {460, 140}, "OK", 56).OnClick.AddListener([self] {
+        if (self) {
+            self->Hide(false);
+        }
+    });
     PopupCloseButton(frame).OnClick.AddListener([self] {
         if (self) {
             self->Hide(true);
@@ -109,8 +116,7 @@ Ferlo::Popup& BuildRateUsPopup(GameObject& popups, std::string rateUrl) {
     Kit::Icon(heart, Kit::HeartGlyph, 130, {0.88f, 0.22f, 0.33f, 1});
     PopupTitle(frame, "ENJOYING THE GAME?", 310);
     PopupBody(frame, "If you like playing, please take a moment to rate it. Thank you!", 380, 260);
-    engine::Button& rate = Kit::TextButton(*frame.panel, "RateButton", Bottom, {0, 150}, {560, 150},
-                                           Kit::Action, "RATE NOW", Color::White(), 56);
+    engine::Button& rate = PopupActionButton(*frame.panel, "RateButton", 150, {560, 150}, "RATE NOW", 56);
     rate.GetGameObject().AddComponent<Ferlo::OpenURLButton>().openUrl = std::move(rateUrl);
     engine::Handle<Ferlo::Popup> self(&popup);
     rate.OnClick.AddListener([self] {

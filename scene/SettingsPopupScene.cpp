@@ -13,6 +13,7 @@
 #include "scene/PopupClose.h"
 #include "scene/PopupScene.h"
 #include "scene/SceneKit.h"
+#include "scene/ThemeScene.h"
 #include "scene/ToggleSwitchScene.h"
 
 namespace scene {
@@ -43,6 +44,7 @@ Ferlo::ToggleSwitch& SwitchRow(GameObject& rows, const char* name, const char* g
     Height(row, RowHeight);
     GameObject& icon = Kit::Placed(row, "Icon", {0, 0.5f}, {45, 0}, {90, 90});
     Kit::Icon(icon, glyph, 60, Kit::Action);
+    FollowThemeColor(icon, ThemeIds::Button);
     // One line high, so a long caption shrinks rather than wraps.
     GameObject& text = Kit::Stretched(row, "Label");
     text.Transform().SetAnchors({0, 0.5f}, {1, 0.5f});

@@ -6,6 +6,7 @@
 #include "engine/fx/Gradient.h"
 #include "engine/ui/Image.h"
 #include "game/Theme/ThemeColorBehaviour.h"
+#include "game/Theme/ThemeColorHandler.h"
 #include "game/Theme/ThemeImageBehaviour.h"
 #include "game/Theme/ThemeTemplateBehaviour.h"
 #include "scene/DecorationsScene.h"
@@ -135,6 +136,12 @@ ThemeManager& BuildThemes(engine::GameObject& parent) {
 
 void FollowThemeColor(engine::GameObject& object, const char* colorId) {
     object.AddComponent<Bramwick::ThemeColorBehaviour>().id = colorId;
+}
+
+void FollowThemeColor(engine::GameObject& object, const char* colorId, std::function<void(Color)> apply) {
+    auto& handler = object.AddComponent<Bramwick::ThemeColorHandler>();
+    handler.id = colorId;
+    handler.OnColor = std::move(apply);
 }
 
 void FollowThemeBackground(engine::Image& background, engine::GameObject& decorations) {

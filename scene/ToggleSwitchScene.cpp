@@ -1,11 +1,13 @@
 #include "scene/ToggleSwitchScene.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
 #include "game/UI/ToggleSwitch.h"
 #include "scene/SceneKit.h"
+#include "scene/ThemeScene.h"
 
 namespace scene {
 
@@ -55,6 +57,7 @@ Ferlo::ToggleSwitch& BuildToggleSwitch(GameObject& parent, const char* name, Vec
     toggle.handleMouse = true;
     toggle.handleColoredImg = &face;
     toggle.handleOnColor = Kit::Action;
+    FollowThemeColor(root, ThemeIds::Button, engine::Bind(toggle, &Ferlo::ToggleSwitch::SetOnColor));
     toggle.handleOffColor = HandleOff;
     toggle.onText = &on;
     toggle.offText = &off;
