@@ -9,11 +9,11 @@
 #include "engine/fx/AnimatorController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/Manager/LevelFinishPop.h"
+#include "scene/ButtonLight.h"
 #include "scene/CounterStyle.h"
 #include "scene/PopupScene.h"
 #include "scene/SceneKit.h"
@@ -83,19 +83,13 @@ engine::Animator& AddBurst(GameObject& panel) {
     return animator;
 }
 
-// A soft light that crosses the button from left to right; the button clips it.
+// A soft light that crosses the button from left to right.
 engine::Animator& AddFlowingLight(engine::Button& button) {
-    GameObject& root = button.GetGameObject();
-    root.AddComponent<engine::RectMask>();
-    const float width = root.Transform().Width();
-    GameObject& light = Kit::Placed(root, "Light", {0, 0.5f}, {-LightWidth, 0},
-                                    {LightWidth, root.Transform().Height() * 1.4f});
-    light.Transform().SetLocalEulerZ(-18);
-    Kit::Picture(light, root.GetScene().Service<engine::ShapeTextures>().Glow(256), {1, 1, 1, 0.5f});
+    const ButtonLight light = AddButtonLight(button, LightWidth, 0.5f);
     auto clip = std::make_shared<AnimationClip>(LightSeconds);
     clip->Add("Light", AnimationClip::Property::AnchoredPositionX,
-              AnimationCurve::EaseInOut(0, -LightWidth, LightSeconds, width + LightWidth));
-    auto& animator = root.AddComponent<engine::Animator>();
+              AnimationCurve::EaseInOut(0, light.start, LightSeconds, -light.start));
+    auto& animator = light.clip->AddComponent<engine::Animator>();
     animator.SetController(OneShot("Flow", "PlayFlowingLightAnimation", clip));
     return animator;
 }

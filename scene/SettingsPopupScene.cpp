@@ -90,7 +90,8 @@ Ferlo::Popup& BuildSettingsPopup(GameObject& popups, std::string privacyUrl) {
         .SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Wrap);
 
     engine::Button& privacy = Kit::TextButton(panel, "PrivacyButton", {0.5f, 0.5f}, {0, 0}, {0, 130},
-                                              Kit::Track, "PRIVACY POLICY", Kit::Action, 46);
+                                              Kit::Action, "PRIVACY POLICY", engine::Color::White(), 46);
+    FollowThemeColor(privacy.GetGameObject(), ThemeIds::Button);
     Height(privacy.GetGameObject(), 130);
     engine::Handle<Ferlo::SetPop> self(&pop);
     privacy.OnClick.AddListener([self] {

@@ -17,6 +17,7 @@
 #include "game/Manager/LettersCircle.h"
 #include "game/Manager/SelectLetter.h"
 #include "game/Pool/ObjectPool.h"
+#include "game/UI/AmbientMotion.h"
 #include "game/UI/DrawLine.h"
 #include "game/UI/LetterBox.h"
 #include "scene/SceneKit.h"
@@ -116,6 +117,8 @@ void AddEdgeDots(GameObject& wheel, Ferlo::LettersCircle& circle) {
     ps.shape.scale = {DiscDiameter + 90, DiscDiameter + 90, 1};
     ps.colorOverLifetime = engine::Gradient({}, {{0, 0}, {1, 0.3f}, {1, 0.7f}, {0, 1}});
     dots.AddComponent<engine::ParticleRenderer>().SetTexture(Kit::Shapes(wheel).Disc(32));
+    // They drift unasked, so they rest with reduced motion.
+    dots.AddComponent<Ferlo::AmbientMotion>();
     circle.edgeDots = &dots;
 }
 
