@@ -83,7 +83,7 @@ void AddFlowingLight(engine::Button& button) {
 
 engine::Text& AddPoints(GameObject& screen) {
     GameObject& badge = Kit::Placed(screen, "Points", Top, {0, -440}, {300, 96});
-    Kit::Panel(badge, Kit::DarkBadge, 48);
+    Kit::Badge(badge, 48);
     GameObject& star = Kit::Placed(badge, "Star", {0, 0.5f}, {56, 0}, {60, 60});
     Kit::Icon(star, Kit::StarGlyph, 48, Kit::Gold);
     GameObject& amount = Kit::Stretched(badge, "Amount");

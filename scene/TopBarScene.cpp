@@ -62,7 +62,7 @@ TopBar BuildTopBar(GameObject& topBarLayer) {
     bar.chapterText = &Title(root, "ChapterText", {0, -30}, 36, {1, 1, 1, 0.86f}, false);
 
     GameObject& counter = Kit::Placed(root, "Coins", Right, {-296, 0}, {240, 96});
-    Kit::Panel(counter, Kit::DarkBadge, 48);
+    Kit::Badge(counter, 48);
     GameObject& coin = Kit::Placed(counter, "CoinIcon", Left, {44, 0}, {76, 76});
     Kit::Picture(coin, topBarLayer.GetScene().Service<engine::ShapeTextures>().Coin(76), Color::White());
     bar.coinIcon = &coin.Transform();

@@ -1,4 +1,5 @@
 #include <any>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "game/Popup/PopupIds.h"
 #include "game/Popup/SetPop.h"
 #include "game/Theme/ThemeManager.h"
+#include "game/Theme/ThemeTemplateBehaviour.h"
 #include "game/UI/ScreenIds.h"
 #include "game/UI/ScreensManager.h"
 #include "game/UI/ToggleSwitch.h"
@@ -170,6 +172,66 @@ TEST_F(ThemeLookTest, WithReducedMotionAnUntouchedScreenStaysStill) {
     h->StepSeconds(1.0f);
     const GamePicture after(h->Render());
     EXPECT_NE(before.Image().pixels, after.Image().pixels);
+}
+
+// The share of the screen where the decorations show plainly (every channel summed, more than 60 levels
+// apart from the same screen without them), at the moment `picture` was taken.
+float DecoratedShare(const GamePicture& picture, const GamePicture& plain) {
+    const auto& a = picture.Image().pixels;
+    const auto& b = plain.Image().pixels;
+    size_t seen = 0;
+    for (size_t p = 0; p + 2 < a.size(); p += 4) {
+        seen += std::abs(a[p] - b[p]) + std::abs(a[p + 1] - b[p + 1]) + std::abs(a[p + 2] - b[p + 2]) > 60;
+    }
+    return float(seen) / float(a.size() / 4);
+}
+
+// Each theme's home screen: its decorations plainly visible over the background, taken at three moments a
+// second apart (a twinkle may be caught fading), and the points pill and the coin counter standing out from
+// the sky.
+TEST_F(ThemeLookTest, EveryThemesHomeScreenShowsItsDecorationsAndItsPills) {
+    Start();
+    h->StepSeconds(0.5f);
+    auto* holder = h->GetScene().FindObjectsOfType<Bramwick::ThemeTemplateBehaviour>().front();
+    for (size_t i = 0; i < Themes().Themes().size(); ++i) {
+        Themes().SetActiveTheme(int(i));
+        const std::string name = Themes().Themes()[i].name;
+        SCOPED_TRACE(name);
+        h->StepSeconds(5.0f);
+        float decorated = 0;
+        for (int moment = 0; moment < 3; ++moment) {
+            h->StepSeconds(1.0f);
+            const GamePicture home = Screenshot("home_" + name);
+            engine::GameObject* decorations = holder->instantiatedObj.Get();
+            if (!decorations) {
+                continue;
+            }
+            decorations->SetActive(false);
+            h->Step(1, 0.0f);
+            decorated = std::max(decorated, DecoratedShare(home, GamePicture(h->Render())));
+            decorations->SetActive(true);
+            h->Step(1, 0.0f);
+        }
+        // The default theme is the calm one: nothing moves on it.
+        EXPECT_EQ(holder->instantiatedObj.Get() == nullptr, i == 0);
+        if (i > 0) {
+            EXPECT_GT(decorated, 0.0008f) << "the decorations barely show";
+            figures.push_back(name + " decorations show on " + std::to_string(decorated * 100) +
+                              "% of the screen");
+        }
+        const GamePicture home(h->Render());
+        for (const char* pill : {"Canvas/Screens/HomeScreen/Points", "Canvas/TopBar/SafeArea/Bar/Coins"}) {
+            const engine::GameObject& badge = h->Find(pill);
+            // The rim, at the middle of the lower edge, against the sky below it.
+            const float edge =
+                Contrast(ColorOf(home.At(badge, 0.5f, 0.02f)), ColorOf(home.At(badge, 0.5f, -0.25f)));
+            EXPECT_GE(edge, 3.0f) << badge.Name() << "'s edge against the sky";
+            figures.push_back(name + " " + badge.Name() + " edge " + std::to_string(edge));
+        }
+    }
+    for (const std::string& figure : figures) {
+        std::cout << figure << "\n";
+    }
 }
 
 }  // namespace
