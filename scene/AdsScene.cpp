@@ -5,6 +5,7 @@
 #include "engine/fx/AnimationCurve.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LegibleScale.h"
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
 #include "game/Admob/AdmobManager.h"
@@ -48,8 +49,10 @@ Ferlo::RewardButton& BuildRewardButton(GameObject& parent) {
     GameObject& root = button.GetGameObject();
     GameObject& badge = SceneKit::Placed(root, "Badge", {0.5f, 0}, {0, 6}, {110, 52});
     SceneKit::Panel(badge, SceneKit::Gold, 26);
-    SceneKit::Label(SceneKit::Stretched(badge, "Amount"),
-                    "+" + std::to_string(Ferlo::AdmobManager::RewardedCoins), 32, SceneKit::Ink, true);
+    engine::Text& amount =
+        SceneKit::Label(SceneKit::Stretched(badge, "Amount"),
+                        "+" + std::to_string(Ferlo::AdmobManager::RewardedCoins), 32, SceneKit::Ink, true);
+    badge.AddComponent<engine::LegibleScale>().SetText(&amount);
     AddClickSound(root);
     auto& reward = root.AddComponent<Ferlo::RewardButton>();
     reward.rewardAmount = Ferlo::AdmobManager::RewardedCoins;

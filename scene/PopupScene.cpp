@@ -56,7 +56,7 @@ engine::Text& PopupTitle(const PopupFrame& frame, std::string text, float top) {
                                     {frame.panel->Transform().Width() - 160, 100});
     engine::Text& label = Kit::Label(title, std::move(text), 60, Kit::Ink, true);
     label.SetResizeTextForBestFit(true);
-    label.SetResizeTextSizes(36, 60);
+    label.SetResizeTextSizes(40, 60);
     return label;
 }
 
@@ -69,7 +69,7 @@ engine::Text& PopupBody(const PopupFrame& frame, std::string text, float top, fl
     // Glyphs are measured at the size they are drawn; a line that wraps once more there shrinks the text
     // rather than running out of its box.
     label.SetResizeTextForBestFit(true);
-    label.SetResizeTextSizes(36, 44);
+    label.SetResizeTextSizes(40, 44);
     return label;
 }
 

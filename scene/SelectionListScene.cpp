@@ -122,7 +122,7 @@ void BuildChapterRow(GameObject& root) {
     GameObject& range = Kit::Stretched(root, "Levels");
     range.Transform().SetOffsetMin({72, 16});
     range.Transform().SetOffsetMax({-160, -ChapterRowHeight / 2 - 4});
-    chapter.levelsId = &Kit::Label(range, "", 36, Kit::SoftInk, false, engine::TextAnchor::MiddleLeft);
+    chapter.levelsId = &Kit::Label(range, "", 40, Kit::SoftInk, false, engine::TextAnchor::MiddleLeft);
 
     GameObject& start = Mark(root, "Playable", Kit::PlayGlyph, Color::White(), Color::White());
     chapter.colorGraphic.emplace_back(start.GetComponent<engine::Image>());
@@ -164,7 +164,7 @@ void BuildLevelTile(GameObject& root) {
     band.Transform().SetOffsetMax({-18, -18});
     tile.colorGraphics.emplace_back(&Kit::Panel(band, Color::White(), 30));
     GameObject& title = Kit::Stretched(band, "Title");
-    tile.titleText = &Kit::Label(title, "", 38, Color::White(), true);
+    tile.titleText = &Kit::Label(title, "", 40, Color::White(), true);
 
     // The level's letters on a small wheel, as the puzzle screen will show them.
     GameObject& wheel = Kit::Placed(root, "Wheel", Kit::Centre, {0, PreviewY}, {PreviewDisc, PreviewDisc});

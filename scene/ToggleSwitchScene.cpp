@@ -27,7 +27,7 @@ constexpr Vector2 LabelSize{92, 80};
 
 engine::Text& HalfLabel(GameObject& track, const char* name, const char* text, float x) {
     GameObject& label = Kit::Placed(track, name, {0.5f, 0.5f}, {x, 0}, LabelSize);
-    return Kit::Label(label, text, 34, Kit::Ink, true);
+    return Kit::Label(label, text, 40, Kit::Ink, true);
 }
 
 }  // namespace

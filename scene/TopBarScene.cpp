@@ -59,7 +59,7 @@ TopBar BuildTopBar(GameObject& topBarLayer) {
 
     bar.levelText = &Title(root, "LevelText", {0, 0}, 56, Color::White(), true);
     bar.packText = &Title(root, "PackText", {0, 26}, 46, Color::White(), true);
-    bar.chapterText = &Title(root, "ChapterText", {0, -30}, 36, {1, 1, 1, 0.86f}, false);
+    bar.chapterText = &Title(root, "ChapterText", {0, -30}, 40, {1, 1, 1, 0.86f}, false);
 
     GameObject& counter = Kit::Placed(root, "Coins", Right, {-296, 0}, {240, 96});
     Kit::Badge(counter, 48);

@@ -11,6 +11,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LegibleScale.h"
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
 #include "game/Manager/ExtraWordBtn.h"
@@ -209,6 +210,7 @@ Ferlo::ExtraWordBtn& AddExtraWordButton(GameObject& area, engine::Button*& butto
     Kit::Picture(badge, Kit::Shapes(area).Disc(64), PanelAccent);
     GameObject& num = Kit::Stretched(badge, "Num");
     extra.numTxt = &Kit::Caption(num, "0", 36, Color::White(), true);
+    badge.AddComponent<engine::LegibleScale>().SetText(extra.numTxt.Get());
     buttonOut = &button;
     return extra;
 }

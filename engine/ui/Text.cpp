@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Scene.h"
@@ -184,6 +185,14 @@ float Text::BestFitScale(const Rect& rect) const {
 float Text::CanvasScale() const {
     const Canvas* canvas = GetGameObject().GetComponentInParent<Canvas>();
     return canvas ? canvas->ScaleFactor() : 1;
+}
+
+float Text::SmallestDrawnSize() const {
+    float smallest = 0;
+    for (const PlacedGlyph& g : layout.Glyphs()) {
+        smallest = smallest == 0 ? g.size : std::min(smallest, g.size);
+    }
+    return smallest;
 }
 
 bool Text::MeshStale() const {

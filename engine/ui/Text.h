@@ -49,6 +49,9 @@ class Text : public Graphic, public ILayoutElement {
     void SetResizeTextSizes(int minSize, int maxSize);
 
     const Texture* MainTexture() const override;
+    // The smallest size a glyph of it was last drawn at (after best fit and size markup), in its canvas's
+    // units; 0 before it is first drawn or with nothing to draw. What a reader's eye gets of it.
+    float SmallestDrawnSize() const;
     // Unwrapped width of the widest line; height of the lines wrapped at the current width.
     float PreferredWidth() const override;
     float PreferredHeight() const override;

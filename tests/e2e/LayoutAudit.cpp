@@ -19,6 +19,8 @@ using engine::Vector2;
 
 // Half a pixel of rounding either way.
 constexpr float Slack = 0.5f;
+// No text is drawn smaller than this, in screen pixels: below it letters blur into each other.
+constexpr float MinTextPixels = 10;
 
 Rect Bounds(const std::array<Vector2, 4>& corners) {
     float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
@@ -159,6 +161,14 @@ void LayoutAudit::CheckText(const GameObject& object, std::vector<std::string>& 
         return;
     }
     const Rect& rect = object.Transform().GetRect();
+    if (rect.height > 0) {
+        const float pixelsPerUnit = Bounds(object.Transform().GetWorldCorners()).height / rect.height;
+        const float drawn = text->SmallestDrawnSize() * pixelsPerUnit;
+        if (drawn > 0 && drawn < MinTextPixels - 0.01f) {
+            problems.push_back(PathOf(object) + " \"" + text->GetText() + "\" is drawn " +
+                               std::to_string(drawn) + " px high");
+        }
+    }
     const float allowance = 0.2f * float(text->FontSize());
     for (const auto& v : text->Mesh().Vertices()) {
         const Vector2 p{v.position.x, v.position.y};
