@@ -22,9 +22,10 @@ constexpr float ButtonSide = 126;
 constexpr Vector2 Left{0, 0.5f};
 constexpr Vector2 Right{1, 0.5f};
 constexpr Color ButtonFace{1, 1, 1, 0.86f};
-// The titles sit between the left buttons and the coin counter.
-constexpr Vector2 TitleCentre{-60, 0};
-constexpr Vector2 TitleSize{360, 150};
+// The titles sit between the left buttons and the coin counter, clear of both: at the reference width the
+// book button ends 303 from the left edge and the counter starts 416 from the right.
+constexpr Vector2 TitleCentre{-50, 0};
+constexpr Vector2 TitleSize{330, 150};
 
 engine::Text& Title(GameObject& bar, const char* name, Vector2 offset, int size, Color color, bool bold) {
     GameObject& title =

@@ -38,6 +38,8 @@ class LayoutAudit {
     engine::Vector2 window;
     std::vector<const engine::GameObject*> roots;
     mutable std::vector<Control> controls;
+    // Shown texts, by where their glyphs are inked.
+    mutable std::vector<Control> texts;
 };
 
 }  // namespace e2e
