@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <string>
@@ -164,6 +165,13 @@ TEST_P(WindowSizesTest, EveryScreenAndPopupFitsTheWindow) {
         }
     }
     ASSERT_FALSE(rows.empty());
+    // A centred column as wide as the reference screen at most, as the level grid is, whatever the shape.
+    const float column = 1080 * std::min(Window().x / 1080, Window().y / 1920) + 1;
+    for (const Ferlo::ChapterUI* row : rows) {
+        const Rect r = LayoutAudit::VisibleRect(row->GetGameObject());
+        EXPECT_LE(r.width, column) << LayoutAudit::PathOf(row->GetGameObject());
+        EXPECT_NEAR(r.x + r.width / 2, Window().x / 2, 1) << LayoutAudit::PathOf(row->GetGameObject());
+    }
     h->Tap(rows[0]->GetGameObject());
     h->StepSeconds(1.0f);
     ASSERT_EQ(Screens().CurrentScreenId(), Ferlo::ScreenIds::Levels);
