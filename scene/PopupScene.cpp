@@ -7,6 +7,7 @@
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
 #include "game/Popup/Popup.h"
+#include "game/UI/AdjustRectForSafeArea.h"
 #include "game/UI/OpenURLButton.h"
 #include "scene/SceneKit.h"
 #include "scene/ThemeScene.h"
@@ -33,6 +34,10 @@ PopupFrame BuildPopupFrame(GameObject& popups, const char* name, Vector2 panelSi
     GameObject& backdrop = Kit::Stretched(root, "Backdrop");
     backdrop.AddComponent<engine::Image>().SetColor(Kit::Backdrop);
     GameObject& panel = Kit::Placed(root, "Panel", {0.5f, 0.5f}, {0, 0}, panelSize);
+    // Centred in the room the banner leaves above it, so no dialog runs under the banner.
+    auto& room = panel.AddComponent<Ferlo::AdjustRectForSafeArea>();
+    room.adjustForBannerAd = true;
+    room.keepSize = true;
     GameObject& face = Kit::Stretched(panel, "Face");
     // The face takes presses too, so a tap on the panel never reaches what lies under the dialog.
     Kit::Panel(face, Kit::PopupFace, PanelRadius).SetRaycastTarget(true);

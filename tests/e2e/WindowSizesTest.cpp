@@ -94,7 +94,19 @@ class WindowSizesTest : public GameSceneFixture, public testing::WithParamInterf
         ASSERT_FALSE(Pops().activePopups.empty()) << id << " did not open";
         const Ferlo::Popup* popup = Pops().activePopups.back().Get();
         ASSERT_NE(popup, nullptr);
-        ExpectNoProblems(id, LayoutAudit(Window(), {&popup->GetGameObject()}).Problems());
+        std::vector<std::string> problems = LayoutAudit(Window(), {&popup->GetGameObject()}).Problems();
+        // The banner is drawn over everything: no panel runs under it.
+        const GameObject* banner = h->GetScene().FindObject("AdBanner");
+        const GameObject* panel = popup->GetGameObject().Find("Panel");
+        if (banner && banner->ActiveInHierarchy() && panel) {
+            const Rect strip = LayoutAudit::VisibleRect(*banner->Find("Strip"));
+            const Rect face = LayoutAudit::VisibleRect(*panel);
+            if (face.YMin() < strip.YMax() - 0.5f && face.YMax() > strip.YMin()) {
+                problems.push_back("its panel runs " + std::to_string(strip.YMax() - face.YMin()) +
+                                   " px under the banner");
+            }
+        }
+        ExpectNoProblems(id, problems);
     }
 
     void ExpectNoProblems(const std::string& what, const std::vector<std::string>& problems) {
