@@ -8,11 +8,13 @@
 #include "engine/fx/Animator.h"
 #include "engine/fx/AnimatorController.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/Manager/LevelFinishPop.h"
+#include "game/UI/CentredWithMark.h"
 #include "scene/ButtonLight.h"
 #include "scene/CounterStyle.h"
 #include "scene/PopupScene.h"
@@ -38,6 +40,8 @@ constexpr Vector2 BarSize{620, 46};
 constexpr float OutlineSeconds = 1.4f;
 constexpr float LightSeconds = 1.1f;
 constexpr float LightWidth = 180;
+constexpr float ExtraCoinSide = 84;
+constexpr float ExtraCoinGap = 28;
 
 // A state machine that rests in "Idle" and plays `clip` once when `trigger` is fired.
 std::shared_ptr<const engine::AnimatorController> OneShot(const char* state, const char* trigger,
@@ -150,14 +154,21 @@ Ferlo::LevelFinishPop& BuildLevelCompletePopup(GameObject& popups) {
     pop.chapterScheduleSlider = &AddChapterBar(panel, pop);
 
     pop.extraWordsText = &Line(panel, "ExtraWords", -840, {380, 80}, 46, Kit::Ink, true);
-    pop.extraWordsText->Transform().SetAnchoredPosition({50, -840});
-    pop.extraWordsText->SetAlignment(engine::TextAnchor::MiddleLeft);
     // The coin belongs to its line: without extra words neither shows (as the chapter coin goes with the
-    // bar).
+    // bar). The line's rectangle hugs the words, the coin just left of it; coin and words stand centred
+    // together, and the words alone once the coin has flown.
+    GameObject& line = pop.extraWordsText->GetGameObject();
+    line.AddComponent<engine::ContentSizeFitter>().SetHorizontalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
     GameObject& extraCoin =
-        Kit::Placed(pop.extraWordsText->GetGameObject(), "ExtraWordsCoin", {0, 0.5f}, {-70, 0}, {84, 84});
-    Kit::Picture(extraCoin, popups.GetScene().Service<engine::ShapeTextures>().Coin(84), Color::White());
+        Kit::Placed(line, "ExtraWordsCoin", {0, 0.5f}, {-ExtraCoinGap - ExtraCoinSide / 2, 0},
+                    {ExtraCoinSide, ExtraCoinSide});
+    Kit::Picture(extraCoin, popups.GetScene().Service<engine::ShapeTextures>().Coin(int(ExtraCoinSide)),
+                 Color::White());
     pop.extraWordsRewardCoinFlag = &extraCoin.Transform();
+    auto& centred = line.AddComponent<Ferlo::CentredWithMark>();
+    centred.mark = &extraCoin;
+    centred.shift = (ExtraCoinSide + ExtraCoinGap) / 2;
 
     engine::Button& next = PopupActionButton(panel, "PlayNextButton", 290, {720, 160}, "PLAY LEVEL 2", 60);
     pop.nextLevelBtnTxt = &Kit::ButtonLabel(next);
