@@ -22,6 +22,7 @@
 #include "game/UI/DrawLine.h"
 #include "game/UI/LetterBox.h"
 #include "scene/SceneKit.h"
+#include "scene/ThemeScene.h"
 #include "scene/WheelAreaLayout.h"
 
 namespace scene {
@@ -208,6 +209,7 @@ Ferlo::ExtraWordBtn& AddExtraWordButton(GameObject& area, engine::Button*& butto
     GameObject& badge =
         Kit::Placed(root, "Badge", Kit::BottomCentre, Vector2{0, ButtonSide / 2} + BadgeOffset, {64, 64});
     Kit::Picture(badge, Kit::Shapes(area).Disc(64), PanelAccent);
+    FollowThemeColor(badge, ThemeIds::Button);
     GameObject& num = Kit::Stretched(badge, "Num");
     extra.numTxt = &Kit::Caption(num, "0", 36, Color::White(), true);
     badge.AddComponent<engine::LegibleScale>().SetText(extra.numTxt.Get());
@@ -286,6 +288,7 @@ void AddExtraWordPanel(GameObject& overlay, Ferlo::SelectLetter& display) {
     GameObject& go = Kit::Placed(panel, "ContinueButton", Kit::BottomCentre, {0, 110}, {420, 130});
     auto& goBg = Kit::Panel(go, PanelAccent, 40);
     goBg.SetRaycastTarget(true);
+    FollowThemeColor(go, ThemeIds::Button);
     GameObject& goLabel = Kit::Stretched(go, "Label");
     Kit::Caption(goLabel, "Continue", 48, Color::White(), true);
     auto& button = go.AddComponent<engine::Button>();
