@@ -37,7 +37,8 @@ using engine::GameObject;
 using Kit = SceneKit;
 
 // Below the middle of the screen: on the home screen, between the logo wheel and the play button.
-constexpr float NoticeY = -195;
+// Above the middle of the screen: clear of the home screen's buttons in every window shape.
+constexpr float NoticeY = 120;
 constexpr float CoinSide = 90;
 engine::PrefabPtr FlyingCoinPrefab() {
     return engine::MakePrefab("FlyingCoin", [](GameObject& root) {

@@ -109,6 +109,17 @@ class WindowSizesTest : public GameSceneFixture, public testing::WithParamInterf
         ExpectNoProblems(id, problems);
     }
 
+    // The notice banner, shown now, leaves `covered` in view.
+    void ExpectNoticeClear(const GameObject& covered, const std::string& what) {
+        const GameObject& notice = h->Find("Canvas/Overlay/NoticeBanner");
+        ASSERT_TRUE(notice.ActiveInHierarchy()) << what << ": no notice";
+        const Rect a = LayoutAudit::VisibleRect(notice);
+        const Rect b = LayoutAudit::VisibleRect(covered);
+        EXPECT_FALSE(a.XMin() < b.XMax() && b.XMin() < a.XMax() && a.YMin() < b.YMax() && b.YMin() < a.YMax())
+            << Name(GetParam()) << ", " << what << ": the notice covers " << LayoutAudit::PathOf(covered);
+        h->StepSeconds(2.0f);
+    }
+
     void ExpectNoProblems(const std::string& what, const std::vector<std::string>& problems) {
         std::string all;
         for (const std::string& p : problems) {
@@ -165,6 +176,8 @@ TEST_P(WindowSizesTest, EveryScreenAndPopupFitsTheWindow) {
     StartAt(GetParam());
     ExpectScreenFits("home");
     Shoot("home");
+    h->PressBack();
+    ExpectNoticeClear(game->ScreenParts().playButton->GetGameObject(), "the quit notice");
 
     h->Tap(game->ScreenParts().levelsButton->GetGameObject());
     h->StepSeconds(1.0f);
@@ -176,7 +189,10 @@ TEST_P(WindowSizesTest, EveryScreenAndPopupFitsTheWindow) {
             rows.push_back(row);
         }
     }
-    ASSERT_FALSE(rows.empty());
+    ASSERT_GT(rows.size(), 1u);
+    // A locked chapter, tapped: the notice says why and leaves the chapter's heading in view.
+    h->Tap(rows[1]->GetGameObject());
+    ExpectNoticeClear(rows[1]->chapterTitle->GetGameObject(), "the locked-chapter notice");
     // A centred column as wide as the reference screen at most, as the level grid is, whatever the shape.
     const float column = 1080 * std::min(Window().x / 1080, Window().y / 1920) + 1;
     for (const Ferlo::ChapterUI* row : rows) {
