@@ -298,6 +298,33 @@ TEST_P(WindowSizesTest, ALevelFollowsTheWindowThroughEveryResize) {
     }
 }
 
+// A new player's first level: the swipe guide's line above the wheel leaves every cell of the board in view.
+TEST_P(WindowSizesTest, TheSwipeGuideLeavesTheBoardInView) {
+    h->SetDisplaySize(GetParam().width, GetParam().height);
+    Start();
+    h->StepSeconds(1.0f);
+    while (Pops().CloseActivePop()) {
+        h->StepSeconds(0.6f);
+    }
+    h->Tap(game->ScreenParts().playButton->GetGameObject());
+    h->StepSeconds(1.5f);
+    const GameObject& guide = h->Find("Canvas/Screens/GameScreen/WheelArea/InfoBanner");
+    ASSERT_TRUE(guide.ActiveInHierarchy());
+    const Rect line = LayoutAudit::VisibleRect(guide);
+    for (const auto& row : Controller().wordBoardGrid->wordBoardCells) {
+        for (const Ferlo::GridBlock* cell : row) {
+            if (!cell) {
+                continue;
+            }
+            const Rect r = LayoutAudit::VisibleRect(cell->GetGameObject());
+            EXPECT_FALSE(line.XMin() < r.XMax() && r.XMin() < line.XMax() && line.YMin() < r.YMax() &&
+                         r.YMin() < line.YMax())
+                << Name(GetParam()) << ": the guide covers cell " << cell->Row << "," << cell->Col << " by "
+                << std::min(line.YMax(), r.YMax()) - std::max(line.YMin(), r.YMin()) << " px";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, WindowSizesTest, testing::ValuesIn(Sizes),
                          [](const testing::TestParamInfo<WindowSize>& info) {
                              return "W" + Name(info.param);
