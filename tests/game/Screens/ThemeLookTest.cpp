@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameScreensFixture.h"
+#include "engine/fx/Animator.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -166,12 +167,18 @@ TEST_F(ThemeLookTest, WithReducedMotionAnUntouchedScreenStaysStill) {
         expectStill("level_" + Themes().Themes()[size_t(theme)].name);
     }
 
-    // Turned back on, the background moves again.
+    // Turned back on, the background moves again and the light sweeps the play button.
+    ScreensManager::Instance()->ShowScreen(ScreenIds::Home);
+    h->StepSeconds(1.0f);
     AccessibilitySettings::Instance()->SetReducedMotion(false);
     const GamePicture before(h->Render());
     h->StepSeconds(1.0f);
     const GamePicture after(h->Render());
     EXPECT_NE(before.Image().pixels, after.Image().pixels);
+    const engine::GameObject* light = Parts().playButton->GetGameObject().Find("FlowingLight");
+    ASSERT_NE(light, nullptr);
+    EXPECT_TRUE(light->ActiveInHierarchy());
+    EXPECT_EQ(light->GetComponent<engine::Animator>()->CurrentState(), "FlowingLight");
 }
 
 // The share of the screen where the decorations show plainly (every channel summed, more than 60 levels
