@@ -91,6 +91,14 @@ void Text::SetLineSpacing(float value) {
     Changed(true);
 }
 
+void Text::SetHangingIndent(float value) {
+    if (hangingIndent == value) {
+        return;
+    }
+    hangingIndent = value;
+    Changed(true);
+}
+
 void Text::SetSupportRichText(bool value) {
     if (richText == value) {
         return;
@@ -129,6 +137,7 @@ TextSettings Text::Settings(const Rect& rect, float sizeScale) const {
     s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     s.truncate = verticalOverflow == VerticalWrapMode::Truncate;
     s.lineSpacing = lineSpacing;
+    s.hangingIndent = hangingIndent;
     s.rect = rect;
     return s;
 }

@@ -38,6 +38,9 @@ class Text : public Graphic, public ILayoutElement {
     VerticalWrapMode VerticalOverflow() const { return verticalOverflow; }
     void SetVerticalOverflow(VerticalWrapMode value);
     float LineSpacing() const { return lineSpacing; }
+    // How far in the lines a paragraph wraps onto start, in the text's units (0: flush with the first).
+    float HangingIndent() const { return hangingIndent; }
+    void SetHangingIndent(float value);
     void SetLineSpacing(float value);
     bool SupportRichText() const { return richText; }
     void SetSupportRichText(bool value);
@@ -75,6 +78,7 @@ class Text : public Graphic, public ILayoutElement {
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
     float lineSpacing = 1;
+    float hangingIndent = 0;
     bool richText = true;
     bool bestFit = false;
     int bestFitMin = 10;
