@@ -74,7 +74,7 @@ engine::Text& PriceBadge(GameObject& button) {
     t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     t.SetAnchoredPosition({0, PriceBadgeY});
     t.SetSizeDelta(PriceBadgeSize);
-    Kit::Panel(badge, Palette::PriceBadge, PriceBadgeSize.y / 2);
+    Kit::Badge(badge, PriceBadgeSize.y / 2, Palette::PriceBadge);
 
     GameObject& coin = Kit::Child(badge, "Coin");
     coin.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});

@@ -83,8 +83,8 @@ engine::Image& SceneKit::Panel(GameObject& object, engine::Color color, float ra
     return image;
 }
 
-engine::Image& SceneKit::Badge(GameObject& object, float radius) {
-    engine::Image& face = Panel(object, DarkBadge, radius);
+engine::Image& SceneKit::Badge(GameObject& object, float radius, engine::Color color) {
+    engine::Image& face = Panel(object, color, radius);
     auto& rim = Stretched(object, "Rim").AddComponent<engine::Image>();
     rim.SetSprite(Shapes(object).RoundedRim(radius, BadgeRim));
     rim.SetType(engine::Image::Type::Sliced);

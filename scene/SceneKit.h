@@ -75,7 +75,7 @@ class SceneKit {
     static engine::Image& Panel(engine::GameObject& object, engine::Color color, float radius);
     // A dark badge straight on the background (a counter): a light rim keeps its edge plain against a dark
     // sky as against a light one.
-    static engine::Image& Badge(engine::GameObject& object, float radius);
+    static engine::Image& Badge(engine::GameObject& object, float radius, engine::Color face = DarkBadge);
 
     // A vertical layout on `object` whose rows take its whole width at their preferred heights.
     static engine::VerticalLayoutGroup& Column(engine::GameObject& object, float spacing);

@@ -241,5 +241,25 @@ TEST_F(ThemeLookTest, EveryThemesHomeScreenShowsItsDecorationsAndItsPills) {
     }
 }
 
+// On the game screen the hint prices stand partly on the sky: their edge stands out from it in every theme.
+TEST_F(ThemeLookTest, EveryThemesHintPricesStandOutFromTheSky) {
+    PassGuides();
+    Start();
+    ASSERT_TRUE(Controller().BeginLevel(12));
+    ScreensManager::Instance()->ShowScreen(ScreenIds::Game);
+    for (size_t i = 0; i < Themes().Themes().size(); ++i) {
+        Themes().SetActiveTheme(int(i));
+        h->StepSeconds(1.0f);
+        SCOPED_TRACE(Themes().Themes()[i].name);
+        const GamePicture game = Screenshot("game_" + Themes().Themes()[i].name);
+        const engine::GameObject& price =
+            h->Find("Canvas/Screens/GameScreen/WheelArea/SingleHintButton/Price");
+        // The rim at the middle of the lower edge, against the sky below it.
+        const float edge =
+            Contrast(ColorOf(game.At(price, 0.5f, 0.03f)), ColorOf(game.At(price, 0.5f, -0.3f)));
+        EXPECT_GE(edge, 3.0f);
+    }
+}
+
 }  // namespace
 }  // namespace Ferlo
