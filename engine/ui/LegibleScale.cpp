@@ -17,19 +17,13 @@ void LegibleScale::LateUpdate() {
     if (height <= 0) {
         return;
     }
-    const auto corners = label->Transform().GetWorldCorners();
-    float low = corners[0].y, high = corners[0].y;
-    for (const Vector2& c : corners) {
-        low = std::min(low, c.y);
-        high = std::max(high, c.y);
-    }
     RectTransform& own = Transform();
     const float scale = own.LocalScale().y;
     if (scale <= 0) {
         return;
     }
     // Screen pixels per unit of the label without this object's own scale.
-    const float pixelsPerUnit = (high - low) / height / scale;
+    const float pixelsPerUnit = label->Transform().WorldBounds().height / height / scale;
     // A hair over the floor, so rounding never leaves it just under.
     const float wanted = std::max(1.0f, MinPixels * 1.002f / (float(label->FontSize()) * pixelsPerUnit));
     if (std::fabs(wanted - scale) > 1e-3f) {

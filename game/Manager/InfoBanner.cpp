@@ -1,7 +1,5 @@
 #include "game/Manager/InfoBanner.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "game/Admob/AdmobManager.h"
 #include "game/Theme/UIAnimation.h"
@@ -35,21 +33,18 @@ void InfoBanner::RestoreHome() {
 void InfoBanner::ShowBannerInfoBeside(const std::string& text, const engine::RectTransform& item) {
     ShowBannerInfo(text);
     engine::RectTransform& own = RectT();
-    float itemLow = 1e9f, itemHigh = -1e9f;
-    for (const engine::Vector2& c : item.GetWorldCorners()) {
-        itemLow = std::min(itemLow, c.y);
-        itemHigh = std::max(itemHigh, c.y);
-    }
-    const auto corners = own.GetWorldCorners();
-    const float half = (corners[1].y - corners[0].y) / 2;
+    const engine::Rect at = item.WorldBounds();
+    const float itemLow = at.YMin();
+    const float itemHigh = at.YMax();
+    const float half = own.WorldBounds().height / 2;
     const float gap = half / 3;
     // Room below means the whole strip above the banner ad, or the screen's lower edge.
     const AdmobManager* ads = AdmobManager::Instance();
     const float floor = ads && ads->BannerAdIsLoaded() ? ads->GetBannerAdHeight() : 0;
     const float below = itemLow - gap - half;
     const float y = below - half >= floor ? below : itemHigh + gap + half;
-    const engine::Vector3 at = own.Position();
-    own.SetPosition({at.x, y, at.z});
+    const engine::Vector3 now = own.Position();
+    own.SetPosition({now.x, y, now.z});
 }
 
 void InfoBanner::ShowBannerInfo(const std::string& text) {
