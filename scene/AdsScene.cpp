@@ -5,12 +5,14 @@
 #include "engine/fx/AnimationCurve.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LegibleScale.h"
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
 #include "game/Admob/AdmobManager.h"
 #include "game/UI/RewardAdGrantedPopup.h"
 #include "game/UI/RewardButton.h"
 #include "scene/Palette.h"
+#include "scene/PopupScene.h"
 #include "scene/SceneKit.h"
 #include "scene/SoundScene.h"
 
@@ -47,8 +49,10 @@ Ferlo::RewardButton& BuildRewardButton(GameObject& parent) {
     GameObject& root = button.GetGameObject();
     GameObject& badge = SceneKit::Placed(root, "Badge", {0.5f, 0}, {0, 6}, {110, 52});
     SceneKit::Panel(badge, SceneKit::Gold, 26);
-    SceneKit::Label(SceneKit::Stretched(badge, "Amount"),
-                    "+" + std::to_string(Ferlo::AdmobManager::RewardedCoins), 32, SceneKit::Ink, true);
+    engine::Text& amount =
+        SceneKit::Label(SceneKit::Stretched(badge, "Amount"),
+                        "+" + std::to_string(Ferlo::AdmobManager::RewardedCoins), 32, SceneKit::Ink, true);
+    badge.AddComponent<engine::LegibleScale>().SetText(&amount);
     AddClickSound(root);
     auto& reward = root.AddComponent<Ferlo::RewardButton>();
     reward.rewardAmount = Ferlo::AdmobManager::RewardedCoins;
@@ -99,8 +103,7 @@ Ferlo::RewardAdGrantedPopup& BuildRewardAdGrantedPopup(GameObject& popups) {
     popup.coinsRewardedText =
         &SceneKit::Label(amount, "", 96, SceneKit::Ink, true, engine::TextAnchor::MiddleLeft);
 
-    engine::Button& claim = SceneKit::TextButton(panel, "ClaimButton", {0.5f, 0}, {0, 130}, {480, 140},
-                                                 SceneKit::Action, "Claim", Color::White(), 56);
+    engine::Button& claim = PopupActionButton(panel, "ClaimButton", 130, {480, 140}, "Claim", 56);
     AddClickSound(claim.GetGameObject());
     claim.OnClick.AddListener(engine::Bind(popup, &Ferlo::RewardAdGrantedPopup::OnClaimButtonClicked));
 

@@ -12,18 +12,20 @@ using Bramwick::ObjectSpawner;
 using Bramwick::Tilecraft::CircleImage;
 using Kit = DecorationKit;
 
-// Large soft circles drift a little way and slowly change colour, overlapping like light through glass.
+// Large clear-edged circles drift a little way and slowly change colour, overlapping like light through
+// glass: a dozen or so on screen at once, each plain to see against the dark violet, none bright enough to
+// compete with the wheel.
 void Build(engine::GameObject& root) {
     Kit::Root(root, 1);
-    auto circle = Kit::Item<CircleImage>("Circle", Kit::Shapes(root).Glow(256), engine::Color::White(),
+    auto circle = Kit::Item<CircleImage>("Circle", Kit::Shapes(root).Disc(256), engine::Color::White(),
                                          {200, 200}, [](CircleImage& c) {
-                                             c.color1 = {0.86f, 0.72f, 1, 0.22f};
-                                             c.color2 = {0.55f, 0.72f, 1, 0.14f};
-                                             c.sizeRange = {180, 460};
+                                             c.color1 = {0.86f, 0.72f, 1, 0.2f};
+                                             c.color2 = {0.55f, 0.72f, 1, 0.12f};
+                                             c.sizeRange = {160, 420};
                                              c.speedRange = {60, 180};
                                              c.durationRange = {8, 14};
                                          });
-    Kit::Spawner<ObjectSpawner>(root, "Circles", circle, 1.4f);
+    Kit::Spawner<ObjectSpawner>(root, "Circles", circle, 0.8f);
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ engine::Text& BuildDefinitions(const PopupFrame& frame, Ferlo::DictionaryPop& po
     t.SetSizeDelta({0, 0});
     engine::Text& text = Kit::Label(content, "", TextSize, Kit::Ink, false, engine::TextAnchor::UpperLeft);
     text.SetSupportRichText(true);
+    // A sense's wrapped lines stand under its text, clear of its number ("  1. ").
+    text.SetHangingIndent(2.0f * TextSize);
     content.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
         engine::ContentSizeFitter::FitMode::PreferredSize);
     auto& scroll = viewport.AddComponent<engine::ScrollView>();

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LegibleScale.h"
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
 #include "scene/GameScreenLayout.h"
@@ -73,7 +74,7 @@ engine::Text& PriceBadge(GameObject& button) {
     t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     t.SetAnchoredPosition({0, PriceBadgeY});
     t.SetSizeDelta(PriceBadgeSize);
-    Kit::Panel(badge, Palette::PriceBadge, PriceBadgeSize.y / 2);
+    Kit::Badge(badge, PriceBadgeSize.y / 2, Palette::PriceBadge);
 
     GameObject& coin = Kit::Child(badge, "Coin");
     coin.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -85,7 +86,9 @@ engine::Text& PriceBadge(GameObject& button) {
     amount.Transform().Stretch();
     amount.Transform().SetOffsetMin({46, 0});
     amount.Transform().SetOffsetMax({-8, 0});
-    return Kit::Caption(amount, "0", 34, Color::White(), true);
+    engine::Text& price = Kit::Caption(amount, "0", 34, Color::White(), true);
+    badge.AddComponent<engine::LegibleScale>().SetText(&price);
+    return price;
 }
 
 // The targeted hint's icon is a picture, so its state can tint it.

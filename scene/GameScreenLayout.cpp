@@ -21,15 +21,16 @@ constexpr float Margin = GameScreenLayout::BoardMargin;
 // Side by side, the wheel area takes at most this share of the width; the board keeps the rest.
 constexpr float LandscapeWheelShare = 0.55f;
 
-// The board runs across the screen above the wheel area, below the top bar. The wheel area keeps its size
-// unless the board would be too short for legible cells on screen.
+// The board runs across the screen above the wheel area and the guide line over it, below the top bar. The
+// wheel area keeps its size unless the board would be too short for legible cells on screen.
 GameScreenLayout::Placement Portrait(Vector2 screen, float pixelsPerUnit) {
     using L = GameScreenLayout;
     GameScreenLayout::Placement p;
     const float cell = L::MinCellPixels / std::max(pixelsPerUnit, 1e-3f);
     const float boardNeeds = float(L::BoardRowsToKeep) * cell + float(L::BoardRowsToKeep - 1) * L::CellGap;
-    p.wheelScale = std::clamp((screen.y - TopBar - boardNeeds) / WheelHeight, L::MinWheelScale, 1.0f);
-    const float wheelHeight = WheelHeight * p.wheelScale;
+    const float content = WheelAreaLayout::ContentHeight;
+    p.wheelScale = std::clamp((screen.y - TopBar - boardNeeds) / content, L::MinWheelScale, 1.0f);
+    const float wheelHeight = content * p.wheelScale;
     p.board = {Margin, wheelHeight, std::max(0.0f, screen.x - 2 * Margin),
                std::max(0.0f, screen.y - TopBar - wheelHeight)};
     p.wheelBottomCentre = {screen.x / 2, 0};

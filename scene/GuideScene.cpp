@@ -12,6 +12,7 @@
 #include "game/Effect/HintEffect.h"
 #include "game/Manager/ExtraWordBtn.h"
 #include "game/Manager/LettersCircle.h"
+#include "game/UI/CentredOver.h"
 #include "game/UI/UIAnimation.h"
 #include "scene/GameScreen.h"
 #include "scene/Palette.h"
@@ -50,7 +51,6 @@ constexpr Vector3 TutorialFinalVia{260, -220, 0};
 // About the size of the hint buttons, which the icon becomes.
 constexpr float TutorialIconSide = 160;
 constexpr float StarSide = 120;
-constexpr Vector2 CardPosition{0, -70};
 constexpr Vector2 CardSize{880, 250};
 constexpr Color TutorialDimming{0.02f, 0.03f, 0.08f, 1};  // its alpha is the effect's to set
 constexpr Color Gold{1, 0.84f, 0.31f, 1};
@@ -179,9 +179,11 @@ GameObject& HintIcon(GameObject& effect, const char* name, const char* glyph, Fe
     return icon;
 }
 
+// Over the wheel, which waits while the tutorial runs, so the card hides none of the board.
 engine::RectTransform& ExplanationCard(GameObject& layer, const char* name, const char* title,
-                                       const char* body) {
-    GameObject& card = Kit::Placed(layer, name, Kit::Centre, CardPosition, CardSize);
+                                       const char* body, Ferlo::LettersCircle& wheel) {
+    GameObject& card = Kit::Placed(layer, name, Kit::Centre, {0, 0}, CardSize);
+    card.AddComponent<Ferlo::CentredOver>().target = &wheel.Transform();
     card.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
     Kit::Panel(card, Color::White(), 44);
     GameObject& heading = Kit::Placed(card, "Title", {0.5f, 1}, {0, -56}, {CardSize.x - 80, 70});
@@ -223,11 +225,12 @@ void AddHintTutorial(GameScreen& game, GameObject& screen, Ferlo::LettersCircle&
     hint.singleHintImg = &HintIcon(effect, "SingleHintImg", LightbulbGlyph, hint);
     hint.mutilpleHintImg = &HintIcon(effect, "MultipleHintImg", MagicGlyph, hint);
 
-    hint.tellUserGuideText1 = &ExplanationCard(layer, "TellUserGuideText1", "Stuck on a word?",
-                                               "The bulb shows you one letter. Tap it: this one is free!");
+    hint.tellUserGuideText1 =
+        &ExplanationCard(layer, "TellUserGuideText1", "Stuck on a word?",
+                         "The bulb shows you one letter. Tap it: this one is free!", wheel);
     hint.tellUserGuideText3 =
         &ExplanationCard(layer, "TellUserGuideText3", "Need more letters?",
-                         "The wand shows you several letters. Tap it: this one is free!");
+                         "The wand shows you several letters. Tap it: this one is free!", wheel);
     hint.realSingleHint = &game.hints[GameScreen::Single].button->Transform();
     hint.realMutilpleHint = &game.hints[GameScreen::Multiple].button->Transform();
     effect.SetActive(false);

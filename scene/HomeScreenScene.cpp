@@ -10,10 +10,11 @@
 #include "engine/fx/AnimatorController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
+#include "game/UI/AmbientMotion.h"
 #include "game/UI/PlayBtnOnHome.h"
+#include "scene/ButtonLight.h"
 #include "scene/CounterStyle.h"
 #include "scene/SceneKit.h"
 #include "scene/ThemeScene.h"
@@ -58,8 +59,7 @@ void AddWheel(GameObject& screen) {
 }
 
 // The play button's light: a soft band that sweeps across the button every few seconds.
-std::shared_ptr<const engine::AnimatorController> FlowingLightController(float width) {
-    const float from = -(width + LightWidth) / 2;
+std::shared_ptr<const engine::AnimatorController> FlowingLightController(float from) {
     const float to = -from;
     auto clip = std::make_shared<engine::AnimationClip>(LightCycle, true);
     clip->Add("Light", engine::AnimationClip::Property::AnchoredPositionX,
@@ -72,22 +72,18 @@ std::shared_ptr<const engine::AnimatorController> FlowingLightController(float w
     return controller;
 }
 
-void AddFlowingLight(engine::Button& button, Vector2 size) {
-    GameObject& root = button.GetGameObject();
-    GameObject& sweep = Kit::Stretched(root, "FlowingLight");
-    sweep.AddComponent<engine::RectMask>();
-    GameObject& light = Kit::Placed(sweep, "Light", {0.5f, 0.5f}, {-(size.x + LightWidth) / 2, 0},
-                                    {LightWidth, size.y * 1.6f});
-    light.Transform().SetLocalEulerZ(-18);
-    Kit::Picture(light, Kit::Shapes(root).Glow(128), Color{1, 1, 1, 0.38f});
-    auto& animator = sweep.AddComponent<engine::Animator>();
-    animator.SetController(FlowingLightController(size.x));
-    root.AddComponent<Ferlo::PlayBtnOnHome>().flowingLightAnimator = &animator;
+// Nobody asks for it, so it rests with reduced motion.
+void AddFlowingLight(engine::Button& button) {
+    const ButtonLight light = AddButtonLight(button, LightWidth, 0.38f);
+    auto& animator = light.clip->AddComponent<engine::Animator>();
+    animator.SetController(FlowingLightController(light.start));
+    light.clip->AddComponent<Ferlo::AmbientMotion>();
+    button.GetGameObject().AddComponent<Ferlo::PlayBtnOnHome>().flowingLightAnimator = &animator;
 }
 
 engine::Text& AddPoints(GameObject& screen) {
     GameObject& badge = Kit::Placed(screen, "Points", Top, {0, -440}, {300, 96});
-    Kit::Panel(badge, Kit::DarkBadge, 48);
+    Kit::Badge(badge, 48);
     GameObject& star = Kit::Placed(badge, "Star", {0, 0.5f}, {56, 0}, {60, 60});
     Kit::Icon(star, Kit::StarGlyph, 48, Kit::Gold);
     GameObject& amount = Kit::Stretched(badge, "Amount");
@@ -113,7 +109,7 @@ HomeScreen BuildHomeScreen(GameObject& screens) {
                                        "PLAY LEVEL 1", Color::White(), 64);
     home.playText = &Kit::ButtonLabel(*home.playButton);
     FollowThemeColor(home.playButton->GetGameObject(), ThemeIds::Button);
-    AddFlowingLight(*home.playButton, PlayButtonSize);
+    AddFlowingLight(*home.playButton);
     home.levelsButton = &Kit::TextButton(root, "LevelsButton", Bottom, {0, 270}, {520, 132}, Kit::PanelFace,
                                          "LEVELS", Kit::Ink, 50);
     home.themesButton = &Kit::TextButton(root, "ThemesButton", Bottom, {0, 110}, {520, 132}, Kit::PanelFace,

@@ -8,15 +8,18 @@
 #include "engine/fx/Animator.h"
 #include "engine/fx/AnimatorController.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/Manager/LevelFinishPop.h"
+#include "game/UI/CentredWithMark.h"
+#include "scene/ButtonLight.h"
 #include "scene/CounterStyle.h"
 #include "scene/PopupScene.h"
 #include "scene/SceneKit.h"
+#include "scene/ThemeScene.h"
 
 namespace scene {
 
@@ -37,6 +40,8 @@ constexpr Vector2 BarSize{620, 46};
 constexpr float OutlineSeconds = 1.4f;
 constexpr float LightSeconds = 1.1f;
 constexpr float LightWidth = 180;
+constexpr float ExtraCoinSide = 84;
+constexpr float ExtraCoinGap = 28;
 
 // A state machine that rests in "Idle" and plays `clip` once when `trigger` is fired.
 std::shared_ptr<const engine::AnimatorController> OneShot(const char* state, const char* trigger,
@@ -82,19 +87,13 @@ engine::Animator& AddBurst(GameObject& panel) {
     return animator;
 }
 
-// A soft light that crosses the button from left to right; the button clips it.
+// A soft light that crosses the button from left to right.
 engine::Animator& AddFlowingLight(engine::Button& button) {
-    GameObject& root = button.GetGameObject();
-    root.AddComponent<engine::RectMask>();
-    const float width = root.Transform().Width();
-    GameObject& light = Kit::Placed(root, "Light", {0, 0.5f}, {-LightWidth, 0},
-                                    {LightWidth, root.Transform().Height() * 1.4f});
-    light.Transform().SetLocalEulerZ(-18);
-    Kit::Picture(light, root.GetScene().Service<engine::ShapeTextures>().Glow(256), {1, 1, 1, 0.5f});
+    const ButtonLight light = AddButtonLight(button, LightWidth, 0.5f);
     auto clip = std::make_shared<AnimationClip>(LightSeconds);
     clip->Add("Light", AnimationClip::Property::AnchoredPositionX,
-              AnimationCurve::EaseInOut(0, -LightWidth, LightSeconds, width + LightWidth));
-    auto& animator = root.AddComponent<engine::Animator>();
+              AnimationCurve::EaseInOut(0, light.start, LightSeconds, -light.start));
+    auto& animator = light.clip->AddComponent<engine::Animator>();
     animator.SetController(OneShot("Flow", "PlayFlowingLightAnimation", clip));
     return animator;
 }
@@ -111,6 +110,7 @@ engine::Text& Line(GameObject& panel, const char* name, float y, Vector2 size, i
 engine::Text& AddPoints(GameObject& panel) {
     GameObject& badge = Kit::Placed(panel, "Points", Top, {0, -470}, {400, 130});
     Kit::Panel(badge, Kit::Action, 65);
+    FollowThemeColor(badge, ThemeIds::Button);
     GameObject& star = Kit::Placed(badge, "Star", {0, 0.5f}, {70, 0}, {80, 80});
     Kit::Icon(star, Kit::StarGlyph, 64, Kit::Gold);
     GameObject& amount = Kit::Stretched(badge, "Amount");
@@ -125,6 +125,7 @@ engine::Slider& AddChapterBar(GameObject& panel, Ferlo::LevelFinishPop& pop) {
     GameObject& area = Kit::Stretched(bar, "FillArea");
     GameObject& fill = Kit::Stretched(area, "Fill");
     Kit::Panel(fill, Kit::Action, BarSize.y / 2);
+    FollowThemeColor(fill, ThemeIds::Button);
     auto& slider = bar.AddComponent<engine::Slider>();
     slider.SetFillRect(&fill.Transform());
     slider.SetInteractable(false);
@@ -147,22 +148,29 @@ Ferlo::LevelFinishPop& BuildLevelCompletePopup(GameObject& popups) {
     Line(panel, "Heading", -130, {760, 110}, 72, Kit::Ink, true).SetText("LEVEL COMPLETE");
     pop.packTitle = &Line(panel, "PackTitle", -240, {760, 70}, 42, Kit::SoftInk, false);
     pop.CompleteText = &Line(panel, "ChapterTitle", -315, {760, 90}, 60, Kit::Action, true);
+    FollowThemeColor(pop.CompleteText->GetGameObject(), ThemeIds::Button);
     pop.pointsTxt = &AddPoints(panel);
     pop.ChapterScheduleText = &Line(panel, "ChapterProgress", -620, {600, 70}, 44, Kit::Ink, true);
     pop.chapterScheduleSlider = &AddChapterBar(panel, pop);
 
     pop.extraWordsText = &Line(panel, "ExtraWords", -840, {380, 80}, 46, Kit::Ink, true);
-    pop.extraWordsText->Transform().SetAnchoredPosition({50, -840});
-    pop.extraWordsText->SetAlignment(engine::TextAnchor::MiddleLeft);
     // The coin belongs to its line: without extra words neither shows (as the chapter coin goes with the
-    // bar).
+    // bar). The line's rectangle hugs the words, the coin just left of it; coin and words stand centred
+    // together, and the words alone once the coin has flown.
+    GameObject& line = pop.extraWordsText->GetGameObject();
+    line.AddComponent<engine::ContentSizeFitter>().SetHorizontalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
     GameObject& extraCoin =
-        Kit::Placed(pop.extraWordsText->GetGameObject(), "ExtraWordsCoin", {0, 0.5f}, {-70, 0}, {84, 84});
-    Kit::Picture(extraCoin, popups.GetScene().Service<engine::ShapeTextures>().Coin(84), Color::White());
+        Kit::Placed(line, "ExtraWordsCoin", {0, 0.5f}, {-ExtraCoinGap - ExtraCoinSide / 2, 0},
+                    {ExtraCoinSide, ExtraCoinSide});
+    Kit::Picture(extraCoin, popups.GetScene().Service<engine::ShapeTextures>().Coin(int(ExtraCoinSide)),
+                 Color::White());
     pop.extraWordsRewardCoinFlag = &extraCoin.Transform();
+    auto& centred = line.AddComponent<Ferlo::CentredWithMark>();
+    centred.mark = &extraCoin;
+    centred.shift = (ExtraCoinSide + ExtraCoinGap) / 2;
 
-    engine::Button& next = Kit::TextButton(panel, "PlayNextButton", Bottom, {0, 290}, {720, 160}, Kit::Action,
-                                           "PLAY LEVEL 2", Color::White(), 60);
+    engine::Button& next = PopupActionButton(panel, "PlayNextButton", 290, {720, 160}, "PLAY LEVEL 2", 60);
     pop.nextLevelBtnTxt = &Kit::ButtonLabel(next);
     pop.flowingLightAnimator = &AddFlowingLight(next);
     next.OnClick.AddListener(engine::Bind(pop, &Ferlo::LevelFinishPop::OnPlayNextBtnClicked));

@@ -24,8 +24,8 @@ engine::PrefabPtr Twinkle(engine::GameObject& root) {
     engine::TexturePtr glint = Kit::Shapes(root).Star(64, 4, 0.22f);
     return Kit::Item<StarImage>(
         "Star", Kit::Shapes(root).Glow(64), Starlight.WithAlpha(0.45f), {30, 30}, [glint](StarImage& star) {
-            star.minSize = 16;
-            star.maxSize = 44;
+            star.minSize = 28;
+            star.maxSize = 72;
             star.minDuration = 1.5f;
             star.maxDuration = 3;
             engine::GameObject& centre = SceneKit::Stretched(star.GetGameObject(), "Glint");
@@ -52,8 +52,8 @@ engine::PrefabPtr Shooting(engine::GameObject& root) {
 
 // Stars twinkle all over the sky; now and then one shoots across it.
 void Build(engine::GameObject& root) {
-    Kit::Root(root, 0.8f);
-    Kit::Spawner<ObjectSpawner>(root, "Twinkles", Twinkle(root), 0.2f);
+    Kit::Root(root, 0.9f);
+    Kit::Spawner<ObjectSpawner>(root, "Twinkles", Twinkle(root), 0.15f);
     Kit::Spawner<ObjectSpawner>(root, "ShootingStars", Shooting(root), 6.5f);
 }
 

@@ -7,8 +7,10 @@
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
 #include "game/Popup/Popup.h"
+#include "game/UI/AdjustRectForSafeArea.h"
 #include "game/UI/OpenURLButton.h"
 #include "scene/SceneKit.h"
+#include "scene/ThemeScene.h"
 
 namespace scene {
 
@@ -32,6 +34,10 @@ PopupFrame BuildPopupFrame(GameObject& popups, const char* name, Vector2 panelSi
     GameObject& backdrop = Kit::Stretched(root, "Backdrop");
     backdrop.AddComponent<engine::Image>().SetColor(Kit::Backdrop);
     GameObject& panel = Kit::Placed(root, "Panel", {0.5f, 0.5f}, {0, 0}, panelSize);
+    // Centred in the room the banner leaves above it, so no dialog runs under the banner.
+    auto& room = panel.AddComponent<Ferlo::AdjustRectForSafeArea>();
+    room.adjustForBannerAd = true;
+    room.keepSize = true;
     GameObject& face = Kit::Stretched(panel, "Face");
     // The face takes presses too, so a tap on the panel never reaches what lies under the dialog.
     Kit::Panel(face, Kit::PopupFace, PanelRadius).SetRaycastTarget(true);
@@ -55,7 +61,7 @@ engine::Text& PopupTitle(const PopupFrame& frame, std::string text, float top) {
                                     {frame.panel->Transform().Width() - 160, 100});
     engine::Text& label = Kit::Label(title, std::move(text), 60, Kit::Ink, true);
     label.SetResizeTextForBestFit(true);
-    label.SetResizeTextSizes(36, 60);
+    label.SetResizeTextSizes(40, 60);
     return label;
 }
 
@@ -68,13 +74,21 @@ engine::Text& PopupBody(const PopupFrame& frame, std::string text, float top, fl
     // Glyphs are measured at the size they are drawn; a line that wraps once more there shrinks the text
     // rather than running out of its box.
     label.SetResizeTextForBestFit(true);
-    label.SetResizeTextSizes(36, 44);
+    label.SetResizeTextSizes(40, 44);
     return label;
 }
 
 engine::Button& PopupCloseButton(const PopupFrame& frame) {
     return Kit::IconButton(*frame.panel, "CloseButton", {1, 1}, {-76, -76}, 126, Kit::CloseGlyph, Kit::Track,
                            Kit::Ink);
+}
+
+engine::Button& PopupActionButton(GameObject& panel, const char* name, float bottom, Vector2 size,
+                                  std::string text, int fontSize) {
+    engine::Button& button = Kit::TextButton(panel, name, Bottom, {0, bottom}, size, Kit::Action,
+                                             std::move(text), Color::White(), fontSize);
+    FollowThemeColor(button.GetGameObject(), ThemeIds::Button);
+    return button;
 }
 
 Ferlo::Popup& BuildNotEnoughCoinsPopup(GameObject& popups) {
@@ -86,13 +100,11 @@ Ferlo::Popup& BuildNotEnoughCoinsPopup(GameObject& popups) {
     PopupTitle(frame, "NOT ENOUGH COINS", 300);
     PopupBody(frame, "Find extra words and complete chapters to earn more coins.", 370, 250);
     engine::Handle<Ferlo::Popup> self(&popup);
-    Kit::TextButton(*frame.panel, "OkButton", Bottom, {0, 140}, {460, 140}, Kit::Action, "OK", Color::White(),
-                    56)
-        .OnClick.AddListener([self] {
-            if (self) {
-                self->Hide(false);
-            }
-        });
+    PopupActionButton(*frame.panel, "OkButton", 140, {460, 140}, "OK", 56).OnClick.AddListener([self] {
+        if (self) {
+            self->Hide(false);
+        }
+    });
     PopupCloseButton(frame).OnClick.AddListener([self] {
         if (self) {
             self->Hide(true);
@@ -109,8 +121,7 @@ Ferlo::Popup& BuildRateUsPopup(GameObject& popups, std::string rateUrl) {
     Kit::Icon(heart, Kit::HeartGlyph, 130, {0.88f, 0.22f, 0.33f, 1});
     PopupTitle(frame, "ENJOYING THE GAME?", 310);
     PopupBody(frame, "If you like playing, please take a moment to rate it. Thank you!", 380, 260);
-    engine::Button& rate = Kit::TextButton(*frame.panel, "RateButton", Bottom, {0, 150}, {560, 150},
-                                           Kit::Action, "RATE NOW", Color::White(), 56);
+    engine::Button& rate = PopupActionButton(*frame.panel, "RateButton", 150, {560, 150}, "RATE NOW", 56);
     rate.GetGameObject().AddComponent<Ferlo::OpenURLButton>().openUrl = std::move(rateUrl);
     engine::Handle<Ferlo::Popup> self(&popup);
     rate.OnClick.AddListener([self] {

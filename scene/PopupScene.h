@@ -33,6 +33,10 @@ engine::Text& PopupTitle(const PopupFrame& frame, std::string text, float top);
 engine::Text& PopupBody(const PopupFrame& frame, std::string text, float top, float bottom);
 // A round close button in the panel's upper right corner.
 engine::Button& PopupCloseButton(const PopupFrame& frame);
+// The dialog's main action: a button in the theme's colour with a white label, its centre `bottom` above the
+// middle of the panel's lower edge.
+engine::Button& PopupActionButton(engine::GameObject& panel, const char* name, float bottom,
+                                  engine::Vector2 size, std::string text, int fontSize);
 
 // "not_enough_coins": why the hint (or the theme) was not bought, and how coins are earned.
 Ferlo::Popup& BuildNotEnoughCoinsPopup(engine::GameObject& popups);

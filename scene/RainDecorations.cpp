@@ -31,12 +31,11 @@ engine::PrefabPtr Cloud(engine::GameObject& root) {
         cloud.texture = shape;
         clouds.push_back(cloud);
     }
-    return Kit::Item<CloudImage>("Cloud", nullptr, Mist.WithAlpha(0.09f), {560, 240},
-                                 [clouds](CloudImage& c) {
-                                     c.cloudSprites = clouds;
-                                     c.minDuration = 70;
-                                     c.maxDuration = 95;
-                                 });
+    return Kit::Item<CloudImage>("Cloud", nullptr, Mist.WithAlpha(0.2f), {560, 240}, [clouds](CloudImage& c) {
+        c.cloudSprites = clouds;
+        c.minDuration = 70;
+        c.maxDuration = 95;
+    });
 }
 
 // A streak of rain, its bright end leading downwards.

@@ -83,6 +83,16 @@ engine::Image& SceneKit::Panel(GameObject& object, engine::Color color, float ra
     return image;
 }
 
+engine::Image& SceneKit::Badge(GameObject& object, float radius, engine::Color color) {
+    engine::Image& face = Panel(object, color, radius);
+    auto& rim = Stretched(object, "Rim").AddComponent<engine::Image>();
+    rim.SetSprite(Shapes(object).RoundedRim(radius, BadgeRim));
+    rim.SetType(engine::Image::Type::Sliced);
+    rim.SetColor(BadgeRimColor);
+    rim.SetRaycastTarget(false);
+    return face;
+}
+
 engine::VerticalLayoutGroup& SceneKit::Column(GameObject& object, float spacing) {
     auto& column = object.AddComponent<engine::VerticalLayoutGroup>();
     column.SetSpacing(spacing);

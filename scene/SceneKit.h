@@ -29,6 +29,9 @@ class SceneKit {
     static constexpr engine::Color PopupFace{0.98f, 0.98f, 0.97f, 1};
     static constexpr engine::Color Action{0.13f, 0.36f, 0.72f, 1};
     static constexpr engine::Color DarkBadge{0.1f, 0.12f, 0.2f, 0.78f};
+    // The rim of a dark badge: 3:1 against the lightest and the darkest background.
+    static constexpr engine::Color BadgeRimColor{1, 1, 1, 0.8f};
+    static constexpr float BadgeRim = 5;
     static constexpr engine::Color Backdrop{0.02f, 0.03f, 0.08f, 0.66f};
     static constexpr engine::Color Track{0.86f, 0.88f, 0.93f, 1};
     static constexpr engine::Color Gold{1, 0.8f, 0.25f, 1};
@@ -70,6 +73,9 @@ class SceneKit {
     // A rounded rectangle of any size; `radius` in reference units. It takes no presses.
     // A picture that takes no presses; `texture` null draws a plain rectangle of `color`.
     static engine::Image& Panel(engine::GameObject& object, engine::Color color, float radius);
+    // A dark badge straight on the background (a counter): a light rim keeps its edge plain against a dark
+    // sky as against a light one.
+    static engine::Image& Badge(engine::GameObject& object, float radius, engine::Color face = DarkBadge);
 
     // A vertical layout on `object` whose rows take its whole width at their preferred heights.
     static engine::VerticalLayoutGroup& Column(engine::GameObject& object, float spacing);

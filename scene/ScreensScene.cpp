@@ -25,6 +25,7 @@
 #include "scene/PopupTable.h"
 #include "scene/SceneKit.h"
 #include "scene/ScreenTable.h"
+#include "scene/ThemeScene.h"
 #include "scene/TopBarScene.h"
 #include "scene/WheelAreaLayout.h"
 
@@ -37,7 +38,8 @@ using engine::GameObject;
 using Kit = SceneKit;
 
 // Below the middle of the screen: on the home screen, between the logo wheel and the play button.
-constexpr float NoticeY = -195;
+// Above the middle of the screen: clear of the home screen's buttons in every window shape.
+constexpr float NoticeY = 120;
 constexpr float CoinSide = 90;
 engine::PrefabPtr FlyingCoinPrefab() {
     return engine::MakePrefab("FlyingCoin", [](GameObject& root) {
@@ -81,6 +83,16 @@ Ferlo::GameUIController& AddGameUI(GameObject& owner, const ScreenSite& site, co
     ui.hintChooseIconNormalColor = Palette::Ink;
     ui.hintChooseIconActiveColor = Kit::Action;
     ui.hintChooseIcon = game.targetHintIcon;
+    if (game.targetHintIcon) {
+        // Armed, the targeted hint's icon lights up in the theme's colour.
+        engine::Handle<Ferlo::GameUIController> controller(&ui);
+        FollowThemeColor(game.targetHintIcon->GetGameObject(), ThemeIds::Button,
+                         [controller](engine::Color c) {
+                             if (controller) {
+                                 controller->hintChooseIconActiveColor = c;
+                             }
+                         });
+    }
     ui.hintChooseOverlay = game.targetHintOverlay;
     ui.topBarBackBtn = &bar.back->GetGameObject();
     ui.topBarSettingBtn = &bar.settings->GetGameObject();

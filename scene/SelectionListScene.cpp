@@ -38,6 +38,7 @@ constexpr Color LockedFace{0.78f, 0.8f, 0.86f, 1};
 // The letter preview: a small disc in the middle of the tile's lower part.
 constexpr float PreviewY = -45;
 constexpr float PreviewDisc = 176;
+constexpr float PackColumnWidth = 1080;
 constexpr Color PreviewDiscFace{0.88f, 0.9f, 0.95f, 1};
 
 // Rows out of reach are a cooler grey, light enough for their text to stay readable.
@@ -122,7 +123,7 @@ void BuildChapterRow(GameObject& root) {
     GameObject& range = Kit::Stretched(root, "Levels");
     range.Transform().SetOffsetMin({72, 16});
     range.Transform().SetOffsetMax({-160, -ChapterRowHeight / 2 - 4});
-    chapter.levelsId = &Kit::Label(range, "", 36, Kit::SoftInk, false, engine::TextAnchor::MiddleLeft);
+    chapter.levelsId = &Kit::Label(range, "", 40, Kit::SoftInk, false, engine::TextAnchor::MiddleLeft);
 
     GameObject& start = Mark(root, "Playable", Kit::PlayGlyph, Color::White(), Color::White());
     chapter.colorGraphic.emplace_back(start.GetComponent<engine::Image>());
@@ -160,11 +161,11 @@ void BuildLevelTile(GameObject& root) {
     AddPulse(root, Ferlo::UIAnimation::Type::ScaleY);
 
     GameObject& band = Kit::Stretched(root, "Band");
-    band.Transform().SetOffsetMin({18, TileSize.y - 96});
-    band.Transform().SetOffsetMax({-18, -18});
+    band.Transform().SetOffsetMin({14, TileSize.y - 96});
+    band.Transform().SetOffsetMax({-14, -18});
     tile.colorGraphics.emplace_back(&Kit::Panel(band, Color::White(), 30));
     GameObject& title = Kit::Stretched(band, "Title");
-    tile.titleText = &Kit::Label(title, "", 38, Color::White(), true);
+    tile.titleText = &Kit::Label(title, "", 40, Color::White(), true);
 
     // The level's letters on a small wheel, as the puzzle screen will show them.
     GameObject& wheel = Kit::Placed(root, "Wheel", Kit::Centre, {0, PreviewY}, {PreviewDisc, PreviewDisc});
@@ -183,11 +184,11 @@ void BuildLevelTile(GameObject& root) {
                                {6, 55, 40, PreviewY},
                                {7, 57, 36, PreviewY}};
 
-    // A completed level carries a tick in its corner.
-    GameObject& done = Kit::Placed(root, "Completed", {1, 0}, {-44, 44}, {64, 64});
-    tile.colorGraphics.emplace_back(&Kit::Picture(done, Kit::Shapes(root).Disc(64), Color::White()));
+    // A completed level carries a tick tucked into its corner, clear of the letters' disc.
+    GameObject& done = Kit::Placed(root, "Completed", {1, 0}, {-36, 36}, {56, 56});
+    tile.colorGraphics.emplace_back(&Kit::Picture(done, Kit::Shapes(root).Disc(56), Color::White()));
     GameObject& tick = Kit::Stretched(done, "Icon");
-    Kit::Icon(tick, Kit::CheckGlyph, 36, Color::White());
+    Kit::Icon(tick, Kit::CheckGlyph, 32, Color::White());
     tile.completeFlag = &done;
 
     GameObject& lock = Kit::Stretched(root, "Lock");
@@ -209,6 +210,10 @@ SelectionList ScrollingListScreen(GameObject& screens, const char* name) {
 SelectionList BuildPackScreen(GameObject& screens) {
     SelectionList list = ListScreen(screens, "PackScreen");
     GameObject& content = list.content->GetGameObject();
+    // A column as wide as the reference screen, centred, as the level grid and the theme list are: in a
+    // wide window the rows do not run from edge to edge.
+    list.content->SetAnchors({0.5f, 1}, {0.5f, 1});
+    list.content->SetSizeDelta({PackColumnWidth, 0});
     // A catalogue may hold a hundred packs: rows exist for the ones in view and a screen's height around
     // them.
     auto& rows = content.AddComponent<engine::RecyclingList>();

@@ -13,6 +13,7 @@
 #include "scene/PopupClose.h"
 #include "scene/PopupScene.h"
 #include "scene/SceneKit.h"
+#include "scene/ThemeScene.h"
 #include "scene/ToggleSwitchScene.h"
 
 namespace scene {
@@ -24,6 +25,7 @@ using Kit = SceneKit;
 
 constexpr float PanelWidth = 900;
 constexpr float RowHeight = 150;
+constexpr int LabelSize = 40;
 constexpr const char* MusicGlyph = "\xEF\x80\x81";   // U+F001
 constexpr const char* VolumeGlyph = "\xEF\x80\xA8";  // U+F028, a speaker
 constexpr const char* HandGlyph = "\xEF\x82\xA6";    // U+F0A6, a pointing hand
@@ -43,15 +45,14 @@ Ferlo::ToggleSwitch& SwitchRow(GameObject& rows, const char* name, const char* g
     Height(row, RowHeight);
     GameObject& icon = Kit::Placed(row, "Icon", {0, 0.5f}, {45, 0}, {90, 90});
     Kit::Icon(icon, glyph, 60, Kit::Action);
-    // One line high, so a long caption shrinks rather than wraps.
+    FollowThemeColor(icon, ThemeIds::Button);
+    // One size for every row, the largest at which the longest caption fits on one line.
     GameObject& text = Kit::Stretched(row, "Label");
     text.Transform().SetAnchors({0, 0.5f}, {1, 0.5f});
-    text.Transform().SetOffsetMin({115, -40});
-    text.Transform().SetOffsetMax({-285, 40});
-    engine::Text& caption =
-        Kit::Label(text, std::move(label), 50, Kit::Ink, true, engine::TextAnchor::MiddleLeft);
-    caption.SetResizeTextForBestFit(true);
-    caption.SetResizeTextSizes(32, 50);
+    text.Transform().SetOffsetMin({110, -40});
+    text.Transform().SetOffsetMax({-275, 40});
+    Kit::Caption(text, std::move(label), LabelSize, Kit::Ink, true)
+        .SetAlignment(engine::TextAnchor::MiddleLeft);
     return BuildToggleSwitch(row, "Switch", {1, 0.5f}, {-135, 0});
 }
 
@@ -83,12 +84,13 @@ Ferlo::Popup& BuildSettingsPopup(GameObject& popups, std::string privacyUrl) {
     pop.motionSwitch = &SwitchRow(rows, "MotionRow", PauseGlyph, "Reduced motion");
 
     GameObject& keys = Kit::Child(panel, "Keys");
-    Height(keys, 90);
-    Kit::Label(keys, Ferlo::KeyboardControl::KeysLine, 32, Kit::SoftInk, false)
+    Height(keys, 150);
+    Kit::Label(keys, Ferlo::KeyboardControl::KeysLine, 40, Kit::SoftInk, false)
         .SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Wrap);
 
     engine::Button& privacy = Kit::TextButton(panel, "PrivacyButton", {0.5f, 0.5f}, {0, 0}, {0, 130},
-                                              Kit::Track, "PRIVACY POLICY", Kit::Action, 46);
+                                              Kit::Action, "PRIVACY POLICY", engine::Color::White(), 46);
+    FollowThemeColor(privacy.GetGameObject(), ThemeIds::Button);
     Height(privacy.GetGameObject(), 130);
     engine::Handle<Ferlo::SetPop> self(&pop);
     privacy.OnClick.AddListener([self] {
@@ -98,7 +100,7 @@ Ferlo::Popup& BuildSettingsPopup(GameObject& popups, std::string privacyUrl) {
     });
     GameObject& version = Kit::Child(panel, "Version");
     Height(version, 60);
-    Kit::Label(version, "Version " + engine::BuildVersion::Text(), 36, Kit::SoftInk, false);
+    Kit::Label(version, "Version " + engine::BuildVersion::Text(), 40, Kit::SoftInk, false);
     return pop;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/fx/Gradient.h"
 #include "engine/ui/Image.h"
 #include "game/Theme/ThemeColorBehaviour.h"
+#include "game/Theme/ThemeColorHandler.h"
 #include "game/Theme/ThemeImageBehaviour.h"
 #include "game/Theme/ThemeTemplateBehaviour.h"
 #include "scene/DecorationsScene.h"
@@ -47,7 +48,7 @@ const ThemeLook Looks[] = {
     {"Phases", 1000, 4, Color::FromHex(0xC2417A), Color::FromHex(0x6E2A5C), Color::FromHex(0x1F0F24),
      Color::FromHex(0xFFC2DD), White, Color::FromHex(0xC2417A)},
     {"Rain", 1000, 5, Color::FromHex(0x4F7A99), Color::FromHex(0x34495E), Color::FromHex(0x111A24),
-     Color::FromHex(0xC9E4F5), White, Color::FromHex(0x4F7A99)},
+     Color::FromHex(0xC9E4F5), White, Color::FromHex(0x487090)},
     {"Underwater", 1250, 6, Color::FromHex(0x0B7AA0), Color::FromHex(0x0B5B86), Color::FromHex(0x031C33),
      Color::FromHex(0x9FF2FF), White, Color::FromHex(0x0B7AA0)},
     {"Winter", 1250, 7, Color::FromHex(0x2F75B0), Color::FromHex(0x44658A), Color::FromHex(0x1B2A40),
@@ -135,6 +136,12 @@ ThemeManager& BuildThemes(engine::GameObject& parent) {
 
 void FollowThemeColor(engine::GameObject& object, const char* colorId) {
     object.AddComponent<Bramwick::ThemeColorBehaviour>().id = colorId;
+}
+
+void FollowThemeColor(engine::GameObject& object, const char* colorId, std::function<void(Color)> apply) {
+    auto& handler = object.AddComponent<Bramwick::ThemeColorHandler>();
+    handler.id = colorId;
+    handler.OnColor = std::move(apply);
 }
 
 void FollowThemeBackground(engine::Image& background, engine::GameObject& decorations) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "game/Theme/Theme.h"
+#include "game/Theme/ThemeIds.h"
 #include "game/Theme/ThemeManager.h"
 
 namespace engine {
@@ -12,24 +14,8 @@ class Image;
 
 namespace scene {
 
-// Item ids of the themes. Gameplay reads the first three itself; the rest are for objects that follow the
-// theme through a theme behaviour.
-namespace ThemeIds {
-// The colour of packs, the wheel's line and letters, and found cells.
-inline constexpr const char* CellFill = "cell-fill-color";
-// Start colours of the wheel's wave and edge-dot effects.
-inline constexpr const char* CircleWave = "circle-wave-gradient-color";
-// Start colours of the found-word streak effects.
-inline constexpr const char* StreakEffect = "continue-finding-word-effect";
-// The picture behind every screen.
-inline constexpr const char* Background = "background-image";
-// What moves over the background picture (none in the default theme).
-inline constexpr const char* Decorations = "background-decorations";
-// Text drawn straight on the background.
-inline constexpr const char* BackgroundText = "background-text-color";
-// The face of the main action buttons (play, unlock).
-inline constexpr const char* Button = "button-color";
-}  // namespace ThemeIds
+// The item ids live with the themes' machinery, so gameplay names them the same way.
+namespace ThemeIds = Bramwick::ThemeIds;
 
 // The catalogue of item ids, in the order every theme's items follow.
 std::vector<Bramwick::ThemeManager::ItemId> ThemeItemIds();
@@ -42,6 +28,10 @@ Bramwick::ThemeManager& BuildThemes(engine::GameObject& parent);
 
 // The graphic on `object` takes the theme's colour item `colorId`, now and at every theme change.
 void FollowThemeColor(engine::GameObject& object, const char* colorId);
+// `apply` gets the theme's colour item `colorId` now and at every theme change, for a component that keeps
+// the colour itself; bind it weakly to that component.
+void FollowThemeColor(engine::GameObject& object, const char* colorId,
+                      std::function<void(engine::Color)> apply);
 // The full-screen background follows the theme: its picture cross-fades to each new theme's, and the
 // theme's decorations live in `decorations`, a layer above it. It shows the default theme's picture until the
 // themes start.

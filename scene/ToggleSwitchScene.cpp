@@ -1,11 +1,13 @@
 #include "scene/ToggleSwitchScene.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
 #include "game/UI/ToggleSwitch.h"
 #include "scene/SceneKit.h"
+#include "scene/ThemeScene.h"
 
 namespace scene {
 
@@ -25,7 +27,7 @@ constexpr Vector2 LabelSize{92, 80};
 
 engine::Text& HalfLabel(GameObject& track, const char* name, const char* text, float x) {
     GameObject& label = Kit::Placed(track, name, {0.5f, 0.5f}, {x, 0}, LabelSize);
-    return Kit::Label(label, text, 34, Kit::Ink, true);
+    return Kit::Label(label, text, 40, Kit::Ink, true);
 }
 
 }  // namespace
@@ -55,6 +57,7 @@ Ferlo::ToggleSwitch& BuildToggleSwitch(GameObject& parent, const char* name, Vec
     toggle.handleMouse = true;
     toggle.handleColoredImg = &face;
     toggle.handleOnColor = Kit::Action;
+    FollowThemeColor(root, ThemeIds::Button, engine::Bind(toggle, &Ferlo::ToggleSwitch::SetOnColor));
     toggle.handleOffColor = HandleOff;
     toggle.onText = &on;
     toggle.offText = &off;

@@ -22,9 +22,10 @@ constexpr float ButtonSide = 126;
 constexpr Vector2 Left{0, 0.5f};
 constexpr Vector2 Right{1, 0.5f};
 constexpr Color ButtonFace{1, 1, 1, 0.86f};
-// The titles sit between the left buttons and the coin counter.
-constexpr Vector2 TitleCentre{-60, 0};
-constexpr Vector2 TitleSize{360, 150};
+// The titles sit between the left buttons and the coin counter, clear of both: at the reference width the
+// book button ends 303 from the left edge and the counter starts 416 from the right.
+constexpr Vector2 TitleCentre{-50, 0};
+constexpr Vector2 TitleSize{330, 150};
 
 engine::Text& Title(GameObject& bar, const char* name, Vector2 offset, int size, Color color, bool bold) {
     GameObject& title =
@@ -59,10 +60,10 @@ TopBar BuildTopBar(GameObject& topBarLayer) {
 
     bar.levelText = &Title(root, "LevelText", {0, 0}, 56, Color::White(), true);
     bar.packText = &Title(root, "PackText", {0, 26}, 46, Color::White(), true);
-    bar.chapterText = &Title(root, "ChapterText", {0, -30}, 36, {1, 1, 1, 0.86f}, false);
+    bar.chapterText = &Title(root, "ChapterText", {0, -30}, 40, {1, 1, 1, 0.86f}, false);
 
     GameObject& counter = Kit::Placed(root, "Coins", Right, {-296, 0}, {240, 96});
-    Kit::Panel(counter, Kit::DarkBadge, 48);
+    Kit::Badge(counter, 48);
     GameObject& coin = Kit::Placed(counter, "CoinIcon", Left, {44, 0}, {76, 76});
     Kit::Picture(coin, topBarLayer.GetScene().Service<engine::ShapeTextures>().Coin(76), Color::White());
     bar.coinIcon = &coin.Transform();

@@ -43,9 +43,7 @@ Ferlo::Popup& BuildUnlockThemePopup(GameObject& popups) {
         Kit::Placed(*frame.panel, "Picture", {0.5f, 1}, {0, -220 - PictureSize.y / 2}, PictureSize);
     popup.listItemImage = &Kit::Picture(picture, nullptr, Color::White());
     AddPrice(frame, popup);
-    engine::Button& unlock = Kit::TextButton(*frame.panel, "UnlockButton", Kit::BottomCentre, {0, 150},
-                                             {520, 140}, Kit::Action, "UNLOCK", Color::White(), 56);
-    FollowThemeColor(unlock.GetGameObject(), ThemeIds::Button);
+    engine::Button& unlock = PopupActionButton(*frame.panel, "UnlockButton", 150, {520, 140}, "UNLOCK", 56);
     HideOnClick(unlock, popup, false);
     HideOnClick(PopupCloseButton(frame), popup, true);
     return popup;

@@ -11,15 +11,18 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LegibleScale.h"
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
 #include "game/Manager/ExtraWordBtn.h"
 #include "game/Manager/LettersCircle.h"
 #include "game/Manager/SelectLetter.h"
 #include "game/Pool/ObjectPool.h"
+#include "game/UI/AmbientMotion.h"
 #include "game/UI/DrawLine.h"
 #include "game/UI/LetterBox.h"
 #include "scene/SceneKit.h"
+#include "scene/ThemeScene.h"
 #include "scene/WheelAreaLayout.h"
 
 namespace scene {
@@ -116,6 +119,8 @@ void AddEdgeDots(GameObject& wheel, Ferlo::LettersCircle& circle) {
     ps.shape.scale = {DiscDiameter + 90, DiscDiameter + 90, 1};
     ps.colorOverLifetime = engine::Gradient({}, {{0, 0}, {1, 0.3f}, {1, 0.7f}, {0, 1}});
     dots.AddComponent<engine::ParticleRenderer>().SetTexture(Kit::Shapes(wheel).Disc(32));
+    // They drift unasked, so they rest with reduced motion.
+    dots.AddComponent<Ferlo::AmbientMotion>();
     circle.edgeDots = &dots;
 }
 
@@ -204,8 +209,10 @@ Ferlo::ExtraWordBtn& AddExtraWordButton(GameObject& area, engine::Button*& butto
     GameObject& badge =
         Kit::Placed(root, "Badge", Kit::BottomCentre, Vector2{0, ButtonSide / 2} + BadgeOffset, {64, 64});
     Kit::Picture(badge, Kit::Shapes(area).Disc(64), PanelAccent);
+    FollowThemeColor(badge, ThemeIds::Button);
     GameObject& num = Kit::Stretched(badge, "Num");
     extra.numTxt = &Kit::Caption(num, "0", 36, Color::White(), true);
+    badge.AddComponent<engine::LegibleScale>().SetText(extra.numTxt.Get());
     buttonOut = &button;
     return extra;
 }
@@ -281,6 +288,7 @@ void AddExtraWordPanel(GameObject& overlay, Ferlo::SelectLetter& display) {
     GameObject& go = Kit::Placed(panel, "ContinueButton", Kit::BottomCentre, {0, 110}, {420, 130});
     auto& goBg = Kit::Panel(go, PanelAccent, 40);
     goBg.SetRaycastTarget(true);
+    FollowThemeColor(go, ThemeIds::Button);
     GameObject& goLabel = Kit::Stretched(go, "Label");
     Kit::Caption(goLabel, "Continue", 48, Color::White(), true);
     auto& button = go.AddComponent<engine::Button>();

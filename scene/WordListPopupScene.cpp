@@ -75,9 +75,7 @@ WordList BuildWordList(GameObject& popups, const char* name, std::string title) 
 
 void AddButtons(const WordList& list, Ferlo::Popup& popup) {
     ConfigurePopup(popup, list.frame);
-    HideOnClick(Kit::TextButton(*list.frame.panel, "OkButton", {0.5f, 0}, {0, 130}, {460, 140}, Kit::Action,
-                                "OK", Color::White(), 56),
-                popup, false);
+    HideOnClick(PopupActionButton(*list.frame.panel, "OkButton", 130, {460, 140}, "OK", 56), popup, false);
     HideOnClick(PopupCloseButton(list.frame), popup, true);
 }
 

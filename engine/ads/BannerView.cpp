@@ -36,6 +36,8 @@ void BannerView::Build(Position position) {
     auto& canvas = object.AddComponent<Canvas>();
     canvas.SetSortingOrder(BannerSortingOrder);
     canvas.SetReferenceResolution(ReferenceResolution);
+    // Scaled as the game's canvases are, so its label is the size of the game's text in any window shape.
+    canvas.SetScaleMode(Canvas::ScaleMode::ShrinkToFit);
 
     GameObject& band = scene.CreateObject("Strip", &object);
     const float edge = position == Position::Bottom ? 0.0f : 1.0f;

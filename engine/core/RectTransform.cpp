@@ -1,5 +1,7 @@
 #include "engine/core/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -170,6 +172,17 @@ std::array<Vector2, 4> RectTransform::GetWorldCorners() const {
     const Matrix2D& m = LocalToWorld();
     return {m.MultiplyPoint({rect.XMin(), rect.YMin()}), m.MultiplyPoint({rect.XMin(), rect.YMax()}),
             m.MultiplyPoint({rect.XMax(), rect.YMax()}), m.MultiplyPoint({rect.XMax(), rect.YMin()})};
+}
+
+Rect RectTransform::WorldBounds() const {
+    const auto corners = GetWorldCorners();
+    Vector2 lo = corners[0];
+    Vector2 hi = corners[0];
+    for (const Vector2& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 void RectTransform::UpdateRect() {

@@ -69,6 +69,8 @@ class RectTransform : public Object {
     Vector2 InverseTransformPoint(Vector2 world) const { return WorldToLocal().MultiplyPoint(world); }
     // Corners in world space: bottom left, top left, top right, bottom right.
     std::array<Vector2, 4> GetWorldCorners() const;
+    // The smallest upright rectangle around the world corners (screen pixels on an overlay canvas).
+    Rect WorldBounds() const;
     // Screen point (pixels, origin bottom left) to this rectangle's local space and back.
     Vector2 ScreenToLocal(Vector2 screen) const { return InverseTransformPoint(screen); }
     Vector2 LocalToScreen(Vector2 local) const { return TransformPoint(local); }

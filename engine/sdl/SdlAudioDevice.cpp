@@ -3,11 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
     auto device = std::make_unique<SdlAudioDevice>(Token{});
@@ -21,13 +30,19 @@ SdlAudioDevice::SdlAudioDevice(Token) {
     if (!audio.Ok()) {
         return;
     }
-    if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Floats, so the voices can be mixed far below full scale and the limiter bring the sum back up.
+    if (Mix_OpenAudio(48000, AUDIO_F32SYS, 2, 1024) != 0) {
         Log::Warning(std::string("[Audio] No sound output, playing silently: ") + Mix_GetError());
         return;
     }
     open = true;
     Mix_QuerySpec(&frequency, &format, &channels);
     Mix_AllocateChannels(ChannelCount);
+    // The mixer keeps the format asked for; the limiter only knows that one.
+    if (format == AUDIO_F32SYS) {
+        limiter.emplace(frequency, channels);
+        Mix_SetPostMix(&SdlAudioDevice::Limit, this);
+    }
     channelVoice.assign(ChannelCount, NoVoice);
 }
 
@@ -35,6 +50,7 @@ SdlAudioDevice::~SdlAudioDevice() {
     if (!open) {
         return;
     }
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [id, voice] : voices) {
         Mix_FreeChunk(voice.chunk);
@@ -63,6 +79,12 @@ SdlAudioDevice::Samples SdlAudioDevice::Convert(const AudioClipPtr& clip) {
         return nullptr;
     }
     buffer.resize(cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length);
+    if (limiter) {
+        std::span<float> samples{reinterpret_cast<float*>(buffer.data()), buffer.size() / sizeof(float)};
+        for (float& sample : samples) {
+            sample *= MixLimiter::VoiceGain * MixLimiter::MixScale;
+        }
+    }
     auto bytes = std::make_shared<const std::vector<uint8_t>>(std::move(buffer));
     converted[clip.get()] = Converted{clip, bytes};
     return bytes;
@@ -96,7 +118,7 @@ AudioDevice::VoiceId SdlAudioDevice::Start(const AudioClipPtr& clip, float offse
         Mix_FreeChunk(chunk);
         return NoVoice;
     }
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_Volume(channel, MixerVolume(volume));
     // The channel was free, so whatever voice had it before has ended.
     Release(channelVoice[static_cast<size_t>(channel)]);
     const VoiceId id = nextVoice++;
@@ -112,8 +134,7 @@ void SdlAudioDevice::Stop(VoiceId voice) {
 void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
     auto it = voices.find(voice);
     if (it != voices.end()) {
-        Mix_Volume(it->second.channel,
-                   static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        Mix_Volume(it->second.channel, MixerVolume(volume));
     }
 }
 
@@ -141,6 +162,12 @@ void SdlAudioDevice::Update() {
         Release(id);
     }
     std::erase_if(converted, [](const auto& item) { return item.second.clip.expired(); });
+}
+
+void SdlAudioDevice::Limit(void* self, Uint8* stream, int length) {
+    auto* samples = reinterpret_cast<float*>(stream);
+    static_cast<SdlAudioDevice*>(self)->limiter->Process(
+        {samples, static_cast<size_t>(length) / sizeof(float)});
 }
 
 void SdlAudioDevice::Release(VoiceId id) {

@@ -3,16 +3,19 @@
 #include <SDL_mixer.h>
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixLimiter.h"
 #include "engine/sdl/SdlSubsystem.h"
 
 namespace engine {
 
 // Sound output through SDL_mixer: each voice is one mixer channel playing the clip, converted once to the
-// device's format and shared by every voice of that clip.
+// device's format and shared by every voice of that clip. The mixed sum goes through a limiter on the
+// mixer's thread.
 class SdlAudioDevice : public AudioDevice {
     struct Token {
         explicit Token() = default;
@@ -49,6 +52,7 @@ class SdlAudioDevice : public AudioDevice {
     static constexpr int ChannelCount = 32;
 
     Samples Convert(const AudioClipPtr& clip);
+    static void Limit(void* self, Uint8* stream, int length);
     void Release(VoiceId id);
 
     SdlSubsystem audio{SDL_INIT_AUDIO};
@@ -56,6 +60,8 @@ class SdlAudioDevice : public AudioDevice {
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
+    // Touched only on the mixer's thread once the device is open.
+    std::optional<MixLimiter> limiter;
     std::unordered_map<const AudioClip*, Converted> converted;
     std::unordered_map<VoiceId, Voice> voices;
     std::vector<VoiceId> channelVoice;

@@ -108,6 +108,7 @@ void ScrollView::SetVerticalNormalizedPosition(float value) {
     float wantedMin = view.min - value * (c.Size() - view.Size());
     SetContentY(ContentY() + wantedMin - c.min);
     velocity = 0;
+    gliding = false;
     previousY = ContentY();
 }
 
@@ -116,6 +117,7 @@ void ScrollView::OnBeginDrag(PointerEventData& data) {
         return;
     }
     velocity = 0;
+    gliding = false;
     dragging = true;
     // Drags begin on the first move, so the content follows the finger from where it went down.
     dragStartCursor = Viewport().ScreenToLocal(data.pressPosition).y;
@@ -144,8 +146,32 @@ void ScrollView::OnScroll(PointerEventData& data) {
     }
     // A notch away from the player brings the earlier content into view, so the content moves down.
     velocity = 0;
-    SetContentY(Constrained(ContentY() - data.scrollDelta.y * scrollSensitivity));
+    const float notches = data.scrollDelta.y;
+    if (notches == std::round(notches)) {
+        // A wheel's notch glides there over a few frames; notches that come while it glides add up.
+        glideTarget = Constrained((gliding ? glideTarget : ContentY()) - notches * scrollSensitivity);
+        gliding = true;
+        return;
+    }
+    // A trackpad reports the finger's own small steps: they are followed exactly, at once.
+    gliding = false;
+    SetContentY(Constrained(ContentY() - notches * scrollSensitivity));
     previousY = ContentY();
+}
+
+bool ScrollView::Glide(float dt) {
+    if (!gliding) {
+        return false;
+    }
+    float y = ContentY();
+    y += (glideTarget - y) * (1 - std::exp(-dt / GlideSeconds));
+    if (std::fabs(glideTarget - y) < 0.5f) {
+        y = glideTarget;
+        gliding = false;
+    }
+    SetContentY(y);
+    previousY = y;
+    return true;
 }
 
 void ScrollView::OnEndDrag(PointerEventData& /*data*/) {
@@ -154,6 +180,7 @@ void ScrollView::OnEndDrag(PointerEventData& /*data*/) {
 
 void ScrollView::OnDisable() {
     dragging = false;
+    gliding = false;
     velocity = 0;
 }
 
@@ -163,6 +190,9 @@ void ScrollView::LateUpdate() {
     }
     float dt = GetTime().UnscaledDeltaTime();
     if (dt <= 0) {
+        return;
+    }
+    if (!dragging && Glide(dt)) {
         return;
     }
     if (!dragging) {

@@ -13,7 +13,8 @@ namespace engine {
 // clamped movement stops it there. With inertia the content keeps gliding after a release and slows down.
 // Content shorter than the viewport does not scroll: content anchored to the top stays at the top.
 // A mouse wheel or trackpad over the view moves the content as a drag of the same length would, with the
-// same clamping and the same rubber band at the ends, which then springs back.
+// same clamping and the same rubber band at the ends, which then springs back. A wheel's whole notches glide
+// there over a few frames, as desktop lists do; a trackpad's fractions of a notch are followed at once.
 class ScrollView : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
@@ -42,7 +43,10 @@ class ScrollView : public Component,
 
     // Upward speed of the content, viewport units per second.
     float Velocity() const { return velocity; }
-    void StopMovement() { velocity = 0; }
+    void StopMovement() {
+        velocity = 0;
+        gliding = false;
+    }
     bool IsDragging() const { return dragging; }
 
     // 1 with the content's top at the viewport's top, 0 with its bottom at the viewport's bottom.
@@ -77,6 +81,8 @@ class ScrollView : public Component,
     float ContentY() const { return content->AnchoredPosition().y; }
     void SetContentY(float y);
     static float RubberDelta(float overStretch, float viewSize);
+    // One frame of a notch's glide; false when none is under way.
+    bool Glide(float dt);
     static float SmoothDamp(float current, float target, float& speed, float smoothTime, float dt);
 
     Handle<RectTransform> content;
@@ -91,6 +97,10 @@ class ScrollView : public Component,
     float dragStartCursor = 0;
     float dragStartY = 0;
     float previousY = 0;
+    // The time constant of a notch's glide: it has come 95% of the way in three of them.
+    static constexpr float GlideSeconds = 0.04f;
+    bool gliding = false;
+    float glideTarget = 0;
 };
 
 }  // namespace engine

@@ -112,6 +112,20 @@ Sprite ShapeTextures::RoundedPanel(float radius) {
     return Sprite::Sliced(RoundedBox("shape:panel:", size, size, radius), float(border));
 }
 
+Sprite ShapeTextures::RoundedRim(float radius, float thickness) {
+    const int border = int(std::ceil(radius)) + 1;
+    const int size = 2 * border + 2;
+    const std::string key =
+        "shape:rim:" + std::to_string(size) + ":" + std::to_string(radius) + ":" + std::to_string(thickness);
+    TexturePtr rim = Cached(key, [&] {
+        const Vector2 half{float(size) / 2 - 1, float(size) / 2 - 1};
+        return LazyShape(size, size, key, [half, radius, thickness](Vector2 p) {
+            return std::fabs(Sdf::RoundedBox(p, half, radius) + thickness / 2) - thickness / 2;
+        });
+    });
+    return Sprite::Sliced(std::move(rim), float(border));
+}
+
 TexturePtr ShapeTextures::RoundedBox(const std::string& kind, int width, int height, float radius) {
     std::string key =
         kind + std::to_string(width) + "x" + std::to_string(height) + ":" + std::to_string(radius);

@@ -26,6 +26,8 @@ class ShapeTextures {
     // A small rounded square as a nine-slice picture: draws a rounded panel of any size
     // (Image::Type::Sliced).
     Sprite RoundedPanel(float radius);
+    // The edge of RoundedPanel(radius) alone, `thickness` wide on its inside, nine-slice as well.
+    Sprite RoundedRim(float radius, float thickness);
     // White at the centre fading smoothly to nothing at the rim.
     TexturePtr Glow(int diameter);
     // A star with its first point up; innerRatio is the inner radius over the outer.

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Scene.h"
@@ -90,6 +91,14 @@ void Text::SetLineSpacing(float value) {
     Changed(true);
 }
 
+void Text::SetHangingIndent(float value) {
+    if (hangingIndent == value) {
+        return;
+    }
+    hangingIndent = value;
+    Changed(true);
+}
+
 void Text::SetSupportRichText(bool value) {
     if (richText == value) {
         return;
@@ -128,6 +137,7 @@ TextSettings Text::Settings(const Rect& rect, float sizeScale) const {
     s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     s.truncate = verticalOverflow == VerticalWrapMode::Truncate;
     s.lineSpacing = lineSpacing;
+    s.hangingIndent = hangingIndent;
     s.rect = rect;
     return s;
 }
@@ -184,6 +194,14 @@ float Text::BestFitScale(const Rect& rect) const {
 float Text::CanvasScale() const {
     const Canvas* canvas = GetGameObject().GetComponentInParent<Canvas>();
     return canvas ? canvas->ScaleFactor() : 1;
+}
+
+float Text::SmallestDrawnSize() const {
+    float smallest = 0;
+    for (const PlacedGlyph& g : layout.Glyphs()) {
+        smallest = smallest == 0 ? g.size : std::min(smallest, g.size);
+    }
+    return smallest;
 }
 
 bool Text::MeshStale() const {

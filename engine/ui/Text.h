@@ -38,6 +38,9 @@ class Text : public Graphic, public ILayoutElement {
     VerticalWrapMode VerticalOverflow() const { return verticalOverflow; }
     void SetVerticalOverflow(VerticalWrapMode value);
     float LineSpacing() const { return lineSpacing; }
+    // How far in the lines a paragraph wraps onto start, in the text's units (0: flush with the first).
+    float HangingIndent() const { return hangingIndent; }
+    void SetHangingIndent(float value);
     void SetLineSpacing(float value);
     bool SupportRichText() const { return richText; }
     void SetSupportRichText(bool value);
@@ -49,6 +52,9 @@ class Text : public Graphic, public ILayoutElement {
     void SetResizeTextSizes(int minSize, int maxSize);
 
     const Texture* MainTexture() const override;
+    // The smallest size a glyph of it was last drawn at (after best fit and size markup), in its canvas's
+    // units; 0 before it is first drawn or with nothing to draw. What a reader's eye gets of it.
+    float SmallestDrawnSize() const;
     // Unwrapped width of the widest line; height of the lines wrapped at the current width.
     float PreferredWidth() const override;
     float PreferredHeight() const override;
@@ -72,6 +78,7 @@ class Text : public Graphic, public ILayoutElement {
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
     float lineSpacing = 1;
+    float hangingIndent = 0;
     bool richText = true;
     bool bestFit = false;
     int bestFitMin = 10;

@@ -71,22 +71,27 @@ void TextGenerator::AppendRun(std::string_view text, bool bold, float size, bool
 void TextGenerator::BreakLines(const TextSettings& s) {
     const float maxWidth = s.rect.width;
     const bool wrap = s.wrap && maxWidth > 0;
+    // Never so deep that a wrapped line has no room left.
+    const float hanging = std::clamp(s.hangingIndent * s.sizeScale, 0.0f, maxWidth / 2);
     size_t lineStart = 0;
     size_t lastSpace = std::string::npos;
     float lineWidth = 0;
+    float indent = 0;
     for (size_t i = 0; i < chars.size(); ++i) {
         const Char& c = chars[i];
         if (c.codePoint == U'\n') {
-            EndLine(lineStart, i, s);
+            EndLine(lineStart, i, indent, s);
             lineStart = i + 1;
             lineWidth = 0;
+            indent = 0;
             lastSpace = std::string::npos;
             continue;
         }
         bool blank = IsBlank(c.codePoint);
-        if (wrap && !blank && i > lineStart && lineWidth + c.advance > maxWidth) {
+        if (wrap && !blank && i > lineStart && indent + lineWidth + c.advance > maxWidth) {
             size_t breakAt = lastSpace != std::string::npos ? lastSpace + 1 : i;
-            EndLine(lineStart, breakAt, s);
+            EndLine(lineStart, breakAt, indent, s);
+            indent = hanging;
             lineStart = breakAt;
             lastSpace = std::string::npos;
             lineWidth = 0;
@@ -99,15 +104,15 @@ void TextGenerator::BreakLines(const TextSettings& s) {
         }
         lineWidth += c.advance;
     }
-    EndLine(lineStart, chars.size(), s);
+    EndLine(lineStart, chars.size(), indent, s);
 }
 
-void TextGenerator::EndLine(size_t begin, size_t end, const TextSettings& s) {
+void TextGenerator::EndLine(size_t begin, size_t end, float indent, const TextSettings& s) {
     size_t inkEnd = end;
     while (inkEnd > begin && IsBlank(chars[inkEnd - 1].codePoint)) {
         --inkEnd;
     }
-    Line line{begin, end, 0, 0, 0};
+    Line line{begin, end, 0, 0, 0, indent};
     if (inkEnd > begin) {
         for (size_t k = begin; k + 1 < inkEnd; ++k) {
             line.width += chars[k].advance;
@@ -144,14 +149,14 @@ void TextGenerator::Place(const TextSettings& s) {
     lines.resize(keep);
     height = total;
     for (const Line& line : lines) {
-        width = std::max(width, line.width);
+        width = std::max(width, line.indent + line.width);
     }
 
     float hx = HorizontalFraction(s.alignment);
     float vy = VerticalFraction(s.alignment);
     float top = s.rect.YMin() + total + (s.rect.height - total) * vy;
     for (const Line& line : lines) {
-        float x = s.rect.XMin() + (s.rect.width - line.width) * hx;
+        float x = s.rect.XMin() + line.indent + (s.rect.width - line.indent - line.width) * hx;
         float baseline = top - line.ascent;
         for (size_t k = line.begin; k < line.end; ++k) {
             const Char& c = chars[k];

@@ -23,6 +23,9 @@ struct TextSettings {
     bool wrap = true;  // break lines wider than the rectangle at spaces (or inside a word longer than a line)
     bool truncate = false;  // drop lines that do not fit entirely in the rectangle's height
     float lineSpacing = 1;
+    // How far in the lines a paragraph wraps onto start (in the text's units, scaled with its sizes), so a
+    // numbered entry's continuation stands clear of its number.
+    float hangingIndent = 0;
     Rect rect;  // local rectangle the text is placed in
 };
 
@@ -66,13 +69,14 @@ class TextGenerator {
         float width;
         float ascent;
         float height;
+        float indent;
     };
 
     void CollectChars(std::string_view text, const TextSettings& s);
     void AppendRun(std::string_view text, bool bold, float size, bool hasColor, Color color,
                    const Font& font);
     void BreakLines(const TextSettings& s);
-    void EndLine(size_t begin, size_t end, const TextSettings& s);
+    void EndLine(size_t begin, size_t end, float indent, const TextSettings& s);
     void Place(const TextSettings& s);
 
     std::u32string codePoints;

@@ -11,6 +11,7 @@
 #include "game/Popup/PopsManager.h"
 #include "game/Popup/PopupIds.h"
 #include "game/Sound/SoundsManager.h"
+#include "game/Theme/ThemeIds.h"
 #include "game/Theme/ThemeItem.h"
 #include "game/Theme/ThemeManager.h"
 #include "game/UI/GameUIController.h"
@@ -150,7 +151,7 @@ void GamePlayController::ShowInterstitial() const {
 
 std::optional<engine::Color> GamePlayController::ThemeCellColor() const {
     const Bramwick::ThemeManager* themes = Bramwick::ThemeManager::Instance();
-    const Bramwick::ThemeItem* item = themes ? themes->GetThemeItem("cell-fill-color") : nullptr;
+    const Bramwick::ThemeItem* item = themes ? themes->GetThemeItem(Bramwick::ThemeIds::CellFill) : nullptr;
     return item ? std::optional<engine::Color>(item->color) : std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "game/Manager/InfoBanner.h"
 
 #include "engine/core/Log.h"
+#include "game/Admob/AdmobManager.h"
 #include "game/Theme/UIAnimation.h"
 
 namespace Ferlo {
@@ -21,7 +22,33 @@ BannerAnimation& Resize(engine::RectTransform& rect, float from, float to, float
 
 }  // namespace
 
+void InfoBanner::RestoreHome() {
+    if (!homeKnown) {
+        home = RectT().AnchoredPosition();
+        homeKnown = true;
+    }
+    RectT().SetAnchoredPosition(home);
+}
+
+void InfoBanner::ShowBannerInfoBeside(const std::string& text, const engine::RectTransform& item) {
+    ShowBannerInfo(text);
+    engine::RectTransform& own = RectT();
+    const engine::Rect at = item.WorldBounds();
+    const float itemLow = at.YMin();
+    const float itemHigh = at.YMax();
+    const float half = own.WorldBounds().height / 2;
+    const float gap = half / 3;
+    // Room below means the whole strip above the banner ad, or the screen's lower edge.
+    const AdmobManager* ads = AdmobManager::Instance();
+    const float floor = ads && ads->BannerAdIsLoaded() ? ads->GetBannerAdHeight() : 0;
+    const float below = itemLow - gap - half;
+    const float y = below - half >= floor ? below : itemHigh + gap + half;
+    const engine::Vector3 now = own.Position();
+    own.SetPosition({now.x, y, now.z});
+}
+
 void InfoBanner::ShowBannerInfo(const std::string& text) {
+    RestoreHome();
     GetGameObject().SetActive(true);
     if (info) {
         info->SetText(text);

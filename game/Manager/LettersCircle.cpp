@@ -14,6 +14,7 @@
 #include "game/Entity/PackData.h"
 #include "game/Sound/SoundIds.h"
 #include "game/Sound/SoundsManager.h"
+#include "game/Theme/ThemeIds.h"
 #include "game/Theme/ThemeManager.h"
 #include "game/UI/UIAnimation.h"
 #include "game/Utils/AccessibilitySettings.h"
@@ -465,7 +466,7 @@ void LettersCircle::LoadWaterWaveGrandient() {
     if (!themes) {
         return;
     }
-    const Bramwick::ThemeItem* wave = themes->GetThemeItem("circle-wave-gradient-color");
+    const Bramwick::ThemeItem* wave = themes->GetThemeItem(Bramwick::ThemeIds::CircleWave);
     if (!wave) {
         return;
     }
@@ -474,7 +475,7 @@ void LettersCircle::LoadWaterWaveGrandient() {
             ps->startColor = wave->gradient;
         }
     }
-    if (const Bramwick::ThemeItem* streak = themes->GetThemeItem("continue-finding-word-effect")) {
+    if (const Bramwick::ThemeItem* streak = themes->GetThemeItem(Bramwick::ThemeIds::StreakEffect)) {
         for (const auto& effect : streakEffects) {
             if (effect) {
                 effect->startColor = streak->gradient;

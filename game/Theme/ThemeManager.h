@@ -16,7 +16,7 @@ namespace Bramwick {
 
 // Holds the themes, which one is active and which locked themes the player has bought. Objects that follow
 // the theme register a behaviour and are told when the active theme changes; gameplay code reads a few
-// items directly by id ("cell-fill-color" and others).
+// items directly by id (`ThemeIds`).
 class ThemeManager : public Ferlo::SingleComponent<ThemeManager>, public Ferlo::ISaveAble {
   public:
     enum class Type { Color = 0, Image = 1, Template = 2, Gradient = 3 };

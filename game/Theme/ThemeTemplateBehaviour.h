@@ -8,7 +8,8 @@ namespace Bramwick {
 
 // Holds one instance of a template item of the theme as a child of its own object (an animated background),
 // replaced at every theme change; a theme whose item has no template leaves the object empty. With reduced
-// motion the instance is kept but hidden, so nothing of it moves until the player turns motion back on.
+// motion the instance is kept but hidden (`AmbientMotion`), so nothing of it moves until the player turns
+// motion back on.
 class ThemeTemplateBehaviour : public ThemeBehaviour {
   public:
     // State.
@@ -17,15 +18,6 @@ class ThemeTemplateBehaviour : public ThemeBehaviour {
     ThemeManager::Type ItemType() const override { return ThemeManager::Type::Template; }
     using ThemeBehaviour::SetTheme;
     void SetTheme(const ThemeItem& item) override;
-
-  protected:
-    void Start() override;
-    void OnDestroy() override;
-
-  private:
-    void ApplyMotion();
-
-    int settingsListener = -1;
 };
 
 }  // namespace Bramwick

@@ -31,15 +31,27 @@ AdjustRectForSafeArea::Fit AdjustRectForSafeArea::Current() const {
 
 void AdjustRectForSafeArea::AdjustScreen() {
     fitted = Current();
-    FitToSafeArea(RectT(), fitted.safeArea, fitted.screenHeight, fitted.banner);
+    engine::RectTransform& rect = RectT();
+    if (!keepSize) {
+        FitToSafeArea(rect, fitted.safeArea, fitted.screenHeight, fitted.banner);
+        return;
+    }
+    const float scale = Scale(rect);
+    const float lower = (fitted.safeArea.y + fitted.banner) / scale;
+    const float upper = (float(fitted.screenHeight) - (fitted.safeArea.y + fitted.safeArea.height)) / scale;
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, (lower - upper) / 2});
+}
+
+float AdjustRectForSafeArea::Scale(const engine::RectTransform& rect) {
+    const engine::Canvas* canvas = Utils::GetCanvas(rect);
+    return canvas ? canvas->ScaleFactor() : 1.0f;
 }
 
 void AdjustRectForSafeArea::FitToSafeArea(engine::RectTransform& rect, const engine::Rect& safeArea,
                                           int screenHeight, float banner) {
     const float belowSafeArea = safeArea.y;
     const float aboveSafeArea = float(screenHeight) - (safeArea.y + safeArea.height);
-    const engine::Canvas* canvas = Utils::GetCanvas(rect);
-    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    const float scale = Scale(rect);
 
     // A screen is measured from the bottom edge, so the lower strip belongs to the lower edge and the upper
     // strip to the upper one; the banner always sits at the bottom.

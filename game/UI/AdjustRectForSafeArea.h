@@ -14,6 +14,9 @@ class AdjustRectForSafeArea : public UIBaseBehaviour {
   public:
     // Also keep clear of the banner ad.
     bool adjustForBannerAd = false;
+    // Keep the rectangle's size and move it instead, so it stays centred in the room the strips leave (a
+    // dialog's panel, anchored to the screen's middle).
+    bool keepSize = false;
 
     void AdjustScreen();
 
@@ -34,6 +37,8 @@ class AdjustRectForSafeArea : public UIBaseBehaviour {
         bool operator==(const Fit&) const = default;
     };
     Fit Current() const;
+    // Screen pixels per unit of the canvas above `rect`.
+    static float Scale(const engine::RectTransform& rect);
 
     Fit fitted;
 };

@@ -18,7 +18,7 @@ void LockedNotice::OnPointerClick(engine::PointerEventData& /*data*/) {
     GamePlayController* controller =
         GamePlayController::IsExists() ? GamePlayController::Instance() : nullptr;
     if (InfoBanner* banner = controller ? controller->noticeBanner.Get() : nullptr) {
-        banner->ShowBannerInfo(reason);
+        banner->ShowBannerInfoBeside(reason, Transform());
     }
 }
 

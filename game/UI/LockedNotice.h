@@ -8,7 +8,8 @@
 namespace Ferlo {
 
 // Sits on what covers a locked list item and answers a tap on it with the reason, on the notice banner, so a
-// player who cannot tell locked from open by colour still learns what the lock means.
+// player who cannot tell locked from open by colour still learns what the lock means. The notice stands
+// beside the item, which stays in view.
 class LockedNotice : public engine::Component, public engine::IPointerClickHandler {
   public:
     std::string reason;

@@ -58,6 +58,13 @@ void ToggleSwitch::ApplyLook(float t) {
     }
 }
 
+void ToggleSwitch::SetOnColor(engine::Color color) {
+    handleOnColor = color;
+    if (!isHandleMoving && !isHandleAnimating) {
+        ApplyLook(IsOn ? 1 : 0);
+    }
+}
+
 void ToggleSwitch::Update() {
     if (!isHandleMoving && !isHandleAnimating) {
         return;

@@ -47,6 +47,9 @@ class ToggleSwitch : public UIBaseBehaviour,
     void SetUpToggle(bool on, bool animate);
     // The opposite state, animated.
     void Toggle() { SetUpToggle(!IsOn, true); }
+    // A new colour of the handle's "on" end (a theme change); a handle at rest shows it at once, a moving one
+    // on its way.
+    void SetOnColor(engine::Color color);
 
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnDrag(engine::PointerEventData& data) override;

@@ -19,6 +19,8 @@ using engine::Vector2;
 
 // Half a pixel of rounding either way.
 constexpr float Slack = 0.5f;
+// No text is drawn smaller than this, in screen pixels: below it letters blur into each other.
+constexpr float MinTextPixels = 10;
 
 Rect Bounds(const std::array<Vector2, 4>& corners) {
     float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
@@ -105,8 +107,23 @@ bool LayoutAudit::Backdrop(const Rect& rect) const {
 std::vector<std::string> LayoutAudit::Problems() const {
     std::vector<std::string> problems;
     controls.clear();
+    texts.clear();
     for (const GameObject* root : roots) {
         Collect(*root, problems);
+    }
+    // A text lies clear of every control it is not part of (a title beside a button, not under it).
+    for (const Control& text : texts) {
+        for (const Control& control : controls) {
+            if (IsAncestor(*control.object, *text.object) || IsAncestor(*text.object, *control.object) ||
+                control.object == text.object) {
+                continue;
+            }
+            const Rect both = Intersect(text.rect, control.rect);
+            if (!Empty(both)) {
+                problems.push_back(PathOf(*text.object) + " runs under " + PathOf(*control.object) + " by " +
+                                   Describe(both));
+            }
+        }
     }
     for (size_t i = 0; i < controls.size(); ++i) {
         for (size_t j = i + 1; j < controls.size(); ++j) {
@@ -159,7 +176,31 @@ void LayoutAudit::CheckText(const GameObject& object, std::vector<std::string>& 
         return;
     }
     const Rect& rect = object.Transform().GetRect();
+    if (rect.height > 0) {
+        const float pixelsPerUnit = Bounds(object.Transform().GetWorldCorners()).height / rect.height;
+        const float drawn = text->SmallestDrawnSize() * pixelsPerUnit;
+        if (drawn > 0 && drawn < MinTextPixels - 0.01f) {
+            problems.push_back(PathOf(object) + " \"" + text->GetText() + "\" is drawn " +
+                               std::to_string(drawn) + " px high");
+        }
+    }
     const float allowance = 0.2f * float(text->FontSize());
+    // Where its glyphs are inked on screen, their quads' margins left out.
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const auto& v : text->Mesh().Vertices()) {
+        const Vector2 s = object.Transform().TransformPoint({v.position.x, v.position.y});
+        x0 = std::min(x0, s.x);
+        y0 = std::min(y0, s.y);
+        x1 = std::max(x1, s.x);
+        y1 = std::max(y1, s.y);
+    }
+    if (x1 > x0 && y1 > y0 && rect.height > 0) {
+        const float margin = allowance * (Bounds(object.Transform().GetWorldCorners()).height / rect.height);
+        const Rect inked{x0 + margin, y0 + margin, x1 - x0 - 2 * margin, y1 - y0 - 2 * margin};
+        if (!Empty(inked)) {
+            texts.push_back({&object, Intersect(inked, VisibleRect(object))});
+        }
+    }
     for (const auto& v : text->Mesh().Vertices()) {
         const Vector2 p{v.position.x, v.position.y};
         if (p.x < rect.XMin() - allowance || p.x > rect.XMax() + allowance || p.y < rect.YMin() - allowance ||

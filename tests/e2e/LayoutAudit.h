@@ -10,7 +10,8 @@ namespace e2e {
 
 // What a player sees and touches under some objects of the scene, checked against the window, in screen
 // pixels: every visible control (a button or slider that takes presses) lies inside the window, no two of
-// them overlap, every visible text lies inside its rectangle and no rectangle has a negative size. What a
+// them overlap, every visible text lies inside its rectangle and is drawn at least 10 pixels high, and no
+// rectangle has a negative size. What a
 // scroll view clips away is not visible; a control that covers the whole window is the backdrop behind the
 // others (a tap outside a popup), not a neighbour.
 class LayoutAudit {
@@ -37,6 +38,8 @@ class LayoutAudit {
     engine::Vector2 window;
     std::vector<const engine::GameObject*> roots;
     mutable std::vector<Control> controls;
+    // Shown texts, by where their glyphs are inked.
+    mutable std::vector<Control> texts;
 };
 
 }  // namespace e2e

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <string>
@@ -93,7 +94,30 @@ class WindowSizesTest : public GameSceneFixture, public testing::WithParamInterf
         ASSERT_FALSE(Pops().activePopups.empty()) << id << " did not open";
         const Ferlo::Popup* popup = Pops().activePopups.back().Get();
         ASSERT_NE(popup, nullptr);
-        ExpectNoProblems(id, LayoutAudit(Window(), {&popup->GetGameObject()}).Problems());
+        std::vector<std::string> problems = LayoutAudit(Window(), {&popup->GetGameObject()}).Problems();
+        // The banner is drawn over everything: no panel runs under it.
+        const GameObject* banner = h->GetScene().FindObject("AdBanner");
+        const GameObject* panel = popup->GetGameObject().Find("Panel");
+        if (banner && banner->ActiveInHierarchy() && panel) {
+            const Rect strip = LayoutAudit::VisibleRect(*banner->Find("Strip"));
+            const Rect face = LayoutAudit::VisibleRect(*panel);
+            if (face.YMin() < strip.YMax() - 0.5f && face.YMax() > strip.YMin()) {
+                problems.push_back("its panel runs " + std::to_string(strip.YMax() - face.YMin()) +
+                                   " px under the banner");
+            }
+        }
+        ExpectNoProblems(id, problems);
+    }
+
+    // The notice banner, shown now, leaves `covered` in view.
+    void ExpectNoticeClear(const GameObject& covered, const std::string& what) {
+        const GameObject& notice = h->Find("Canvas/Overlay/NoticeBanner");
+        ASSERT_TRUE(notice.ActiveInHierarchy()) << what << ": no notice";
+        const Rect a = LayoutAudit::VisibleRect(notice);
+        const Rect b = LayoutAudit::VisibleRect(covered);
+        EXPECT_FALSE(a.XMin() < b.XMax() && b.XMin() < a.XMax() && a.YMin() < b.YMax() && b.YMin() < a.YMax())
+            << Name(GetParam()) << ", " << what << ": the notice covers " << LayoutAudit::PathOf(covered);
+        h->StepSeconds(2.0f);
     }
 
     void ExpectNoProblems(const std::string& what, const std::vector<std::string>& problems) {
@@ -152,6 +176,8 @@ TEST_P(WindowSizesTest, EveryScreenAndPopupFitsTheWindow) {
     StartAt(GetParam());
     ExpectScreenFits("home");
     Shoot("home");
+    h->PressBack();
+    ExpectNoticeClear(game->ScreenParts().playButton->GetGameObject(), "the quit notice");
 
     h->Tap(game->ScreenParts().levelsButton->GetGameObject());
     h->StepSeconds(1.0f);
@@ -163,7 +189,17 @@ TEST_P(WindowSizesTest, EveryScreenAndPopupFitsTheWindow) {
             rows.push_back(row);
         }
     }
-    ASSERT_FALSE(rows.empty());
+    ASSERT_GT(rows.size(), 1u);
+    // A locked chapter, tapped: the notice says why and leaves the chapter's heading in view.
+    h->Tap(rows[1]->GetGameObject());
+    ExpectNoticeClear(rows[1]->chapterTitle->GetGameObject(), "the locked-chapter notice");
+    // A centred column as wide as the reference screen at most, as the level grid is, whatever the shape.
+    const float column = 1080 * std::min(Window().x / 1080, Window().y / 1920) + 1;
+    for (const Ferlo::ChapterUI* row : rows) {
+        const Rect r = LayoutAudit::VisibleRect(row->GetGameObject());
+        EXPECT_LE(r.width, column) << LayoutAudit::PathOf(row->GetGameObject());
+        EXPECT_NEAR(r.x + r.width / 2, Window().x / 2, 1) << LayoutAudit::PathOf(row->GetGameObject());
+    }
     h->Tap(rows[0]->GetGameObject());
     h->StepSeconds(1.0f);
     ASSERT_EQ(Screens().CurrentScreenId(), Ferlo::ScreenIds::Levels);
@@ -259,6 +295,33 @@ TEST_P(WindowSizesTest, ALevelFollowsTheWindowThroughEveryResize) {
     for (const WindowSize& size : sizes) {
         Resize(size);
         ExpectPopupFits(std::string(PopupIds::Settings) + " resized to " + Name(size));
+    }
+}
+
+// A new player's first level: the swipe guide's line above the wheel leaves every cell of the board in view.
+TEST_P(WindowSizesTest, TheSwipeGuideLeavesTheBoardInView) {
+    h->SetDisplaySize(GetParam().width, GetParam().height);
+    Start();
+    h->StepSeconds(1.0f);
+    while (Pops().CloseActivePop()) {
+        h->StepSeconds(0.6f);
+    }
+    h->Tap(game->ScreenParts().playButton->GetGameObject());
+    h->StepSeconds(1.5f);
+    const GameObject& guide = h->Find("Canvas/Screens/GameScreen/WheelArea/InfoBanner");
+    ASSERT_TRUE(guide.ActiveInHierarchy());
+    const Rect line = LayoutAudit::VisibleRect(guide);
+    for (const auto& row : Controller().wordBoardGrid->wordBoardCells) {
+        for (const Ferlo::GridBlock* cell : row) {
+            if (!cell) {
+                continue;
+            }
+            const Rect r = LayoutAudit::VisibleRect(cell->GetGameObject());
+            EXPECT_FALSE(line.XMin() < r.XMax() && r.XMin() < line.XMax() && line.YMin() < r.YMax() &&
+                         r.YMin() < line.YMax())
+                << Name(GetParam()) << ": the guide covers cell " << cell->Row << "," << cell->Col << " by "
+                << std::min(line.YMax(), r.YMax()) - std::max(line.YMin(), r.YMin()) << " px";
+        }
     }
 }
 

@@ -106,8 +106,9 @@ class ScreenPicture {
         const engine::Graphic* graphic =
             control ? control->TargetGraphic() : button.GetComponent<engine::Graphic>();
         ASSERT_NE(graphic, nullptr) << button.Name();
-        // A translucent face lets some of what is under it through.
-        const Rgb face = At(button, 0.5f, 0.1f);
+        // Beside the label, inside the rounded end where no light sweeps over it. A translucent face lets
+        // some of what is under it through.
+        const Rgb face = At(button, 0.06f, 0.5f);
         const int seeThrough = int((1 - graphic->Color().a) * 255);
         EXPECT_TRUE(Near(face, Rgb::Of(graphic->Color()), 12 + seeThrough)) << button.Name() << ": " << face;
         EXPECT_GT(Share(label, ink), 0.01f) << button.Name() << " shows no label";

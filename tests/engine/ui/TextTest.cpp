@@ -244,3 +244,28 @@ TEST_F(TextFixture, IconFontDrawsPrivateUseGlyphs) {
     t.SetHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
     EXPECT_GT(t.PreferredWidth(), 30);
 }
+
+// A paragraph's wrapped lines start the hanging indent in; a line after a break starts flush again.
+TEST_F(TextFixture, WrappedLinesOfAParagraphHangByTheIndent) {
+    auto& t = Label("mmmm mmmm mmmm mmmm mmmm mmmm mmmm mmmm\nmmmm", 40, {400, 600});
+    t.SetAlignment(TextAnchor::UpperLeft);
+    t.SetHangingIndent(80);
+    const std::vector<GlyphBox> boxes = Boxes(Stream(t));
+    // The first glyph of every line, top to bottom.
+    std::vector<float> starts;
+    float lastTop = 1e9f;
+    for (const GlyphBox& b : boxes) {
+        if (b.top < lastTop - 20) {
+            starts.push_back(b.left);
+            lastTop = b.top;
+        }
+    }
+    ASSERT_GE(starts.size(), 4u) << "the paragraph wraps at least twice, then the line after the break";
+    for (size_t line = 1; line + 1 < starts.size(); ++line) {
+        EXPECT_NEAR(starts[line] - starts[0], 80, 6) << "wrapped line " << line;
+    }
+    EXPECT_NEAR(starts.back(), starts[0], 6) << "after the break";
+    for (const GlyphBox& b : boxes) {
+        EXPECT_LE(b.right, t.Transform().GetRect().XMax() + 8) << "no line runs past the rectangle";
+    }
+}

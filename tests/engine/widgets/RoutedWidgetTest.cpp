@@ -99,7 +99,8 @@ TEST_F(RoutedWidgetTest, WheelScrollsTheViewUnderThePointerLikeADrag) {
     };
     // 2000 units of content in a 600 high view scroll from 0 (top) to 1400; one notch is 120 units. Past
     // an end by d, elastic content shows (1 - 1 / (0.55 d / 600 + 1)) * 600 of it: 59.46 for 120, 76.74
-    // for 160. The spring pulls it back from the frame of the scroll on, a few units in that first frame.
+    // for 160. Whole notches glide there over a few frames; a trackpad's fraction goes there at once. The
+    // spring pulls pulled content back once it has arrived, a few units in the first frame.
     const Case cases[]{
         {"down three notches", Movement::Elastic, -3, 360, 360},
         {"a trackpad's fraction", Movement::Elastic, -0.25f, 30, 30},
@@ -121,7 +122,20 @@ TEST_F(RoutedWidgetTest, WheelScrollsTheViewUnderThePointerLikeADrag) {
         h.Step();
         // Over a button in the content: the button takes no scroll, the view around it does.
         h.Scroll(Harness::CenterOf(*content.Child(0)), c.notches);
-        const float y = content.Transform().AnchoredPosition().y;
+        const bool glides = c.notches == std::round(c.notches);
+        const float first = content.Transform().AnchoredPosition().y;
+        if (glides && c.afterScroll != 0) {
+            // Part of the way in the first frame: no jump, and no waiting either.
+            EXPECT_GT(std::abs(first), 0.2f * std::abs(c.afterScroll)) << c.name;
+            EXPECT_LT(std::abs(first), 0.9f * std::abs(c.afterScroll)) << c.name;
+        }
+        // The furthest it goes.
+        float y = first;
+        for (int frame = 0; glides && frame < 20; ++frame) {
+            h.Step();
+            const float now = content.Transform().AnchoredPosition().y;
+            y = std::abs(now) > std::abs(y) ? now : y;
+        }
         EXPECT_NEAR(y, c.afterScroll, c.tolerance) << c.name;
         EXPECT_LE(std::abs(y - c.settled), std::abs(c.afterScroll - c.settled) + 0.01f)
             << c.name << ": never further";

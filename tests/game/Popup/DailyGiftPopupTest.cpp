@@ -214,11 +214,12 @@ TEST_F(DailyGiftPopupTest, AGameEndingWhileTheBoxOpensKeepsTheCoins) {
 // The popup is reused: opened again after a gift, it shows every box closed in its place and choosable.
 TEST_F(DailyGiftPopupTest, OpenedAgainItShowsClosedBoxes) {
     ASSERT_NE(pop, nullptr);
+    Open({"coin1", 50, Texture("coins")}, 120);
+    // Where the boxes stand once the panel has taken its place above the banner.
     std::vector<engine::Vector2> places;
     for (size_t i = 0; i < pop->giftBoxs.size(); ++i) {
         places.push_back(engine::Harness::CenterOf(Box(i)));
     }
-    Open({"coin1", 50, Texture("coins")}, 120);
     h->Tap(Box(1));
     RunToTheEnd();
     Open({"coin", 20, Texture("coins")}, 170);

@@ -8,6 +8,7 @@
 #include "engine/fx/Animator.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask.h"
 #include "game/Effect/HintEffect.h"
 #include "game/Entity/CurrentLevel.h"
 #include "game/Entity/LevelInfo.h"
@@ -164,9 +165,15 @@ TEST_F(GuideConditionsTest, ALightSweepsAcrossTheHomeScreensPlayButton) {
     engine::GameObject& button = Parts().playButton->GetGameObject();
     engine::GameObject* light = button.Find("FlowingLight/Light");
     ASSERT_NE(light, nullptr);
-    const auto* animator = button.Find("FlowingLight")->GetComponent<engine::Animator>();
+    const engine::GameObject& clip = *button.Find("FlowingLight");
+    const auto* animator = clip.GetComponent<engine::Animator>();
     ASSERT_NE(animator, nullptr);
-    const float half = button.Transform().Width() / 2;
+    // The light is cut to the straight middle of the pill, between the centres of its round ends, so it
+    // never shows outside the button's shape.
+    ASSERT_NE(clip.GetComponent<engine::RectMask>(), nullptr);
+    EXPECT_LE(clip.Transform().Width(), button.Transform().Width() - button.Transform().Height() + 0.5f);
+    EXPECT_GE(clip.Transform().Height(), button.Transform().Height() - 0.5f);
+    const float half = clip.Transform().Width() / 2;
     float leftmost = 1e9f;
     float rightmost = -1e9f;
     for (int frame = 0; frame < 60 * 4; ++frame) {
@@ -175,7 +182,7 @@ TEST_F(GuideConditionsTest, ALightSweepsAcrossTheHomeScreensPlayButton) {
         rightmost = std::max(rightmost, light->Transform().AnchoredPosition().x);
     }
     EXPECT_EQ(animator->CurrentState(), "FlowingLight");
-    // From beyond one end of the button to beyond the other.
+    // From beyond one end of the clip to beyond the other.
     EXPECT_LT(leftmost, -half);
     EXPECT_GT(rightmost, half);
 }

@@ -134,8 +134,21 @@ TEST_F(LevelCompleteTest, CoinsFlyFromTheBarEndThenFromTheExtraWordLine) {
     EXPECT_NEAR(Bar(), 1, 1e-5f);
     EXPECT_FALSE(Pop().chapterRewardCoinIcon->GetGameObject().ActiveSelf());
     EXPECT_TRUE(Pop().extraWordsRewardCoinFlag->GetGameObject().ActiveSelf());
+    // The coin and the words stand centred in the panel together...
+    const float middle = engine::Harness::CenterOf(*Pop().GetGameObject().Find("Panel")).x;
+    const auto edges = [](const engine::GameObject& object) {
+        const engine::Rect r = object.Transform().GetRect();
+        return std::pair{object.Transform().TransformPoint(r.Min()).x,
+                         object.Transform().TransformPoint(r.Max()).x};
+    };
+    const auto words = edges(Pop().extraWordsText->GetGameObject());
+    const auto coin = edges(Pop().extraWordsRewardCoinFlag->GetGameObject());
+    EXPECT_NEAR((coin.first + words.second) / 2, middle, 2);
     h->StepSeconds(0.5f);
     EXPECT_FALSE(Pop().extraWordsRewardCoinFlag->GetGameObject().ActiveSelf());
+    // ...and the words alone once the coin has flown.
+    h->Step();
+    EXPECT_NEAR(engine::Harness::CenterOf(Pop().extraWordsText->GetGameObject()).x, middle, 2);
     // The counter steps as each coin lands, 0.7 s after it left.
     EXPECT_EQ(CounterText(), "100");
     h->StepSeconds(0.15f);

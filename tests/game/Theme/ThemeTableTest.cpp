@@ -10,6 +10,7 @@
 #include "ThemeFixture.h"
 #include "scene/Palette.h"
 #include "scene/SceneKit.h"
+#include "tests/support/Contrast.h"
 
 namespace {
 
@@ -18,24 +19,9 @@ using Bramwick::Theme;
 using Bramwick::ThemeItem;
 using engine::Color;
 using testing::ElementsAre;
+using testsupport::Contrast;
+using testsupport::Over;
 using Type = ThemeManager::Type;
-
-// Relative luminance and contrast ratio of two opaque colours (sRGB, as the web's guidelines define them).
-float Luminance(Color c) {
-    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-}
-
-float Contrast(Color a, Color b) {
-    const float la = Luminance(a);
-    const float lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
-
-// `top`, with its alpha, painted over an opaque `base`.
-Color Over(Color base, Color top) {
-    return Color::Lerp(base, top.WithAlpha(1), top.a).WithAlpha(1);
-}
 
 const ThemeItem& Item(const Theme& theme, const char* id) {
     const auto ids = scene::ThemeItemIds();
@@ -155,7 +141,12 @@ const TextOverTheTheme Texts[] = {
      White,
      scene::ThemeIds::CellFill,
      {}},
-    {"the play and unlock buttons", nullptr, White, scene::ThemeIds::Button, {}},
+    {"the play, unlock and dialog buttons, the points pill", nullptr, White, scene::ThemeIds::Button, {}},
+    {"the level-complete chapter title on a dialog's face",
+     scene::ThemeIds::Button,
+     {},
+     nullptr,
+     scene::SceneKit::PopupFace},
 };
 
 TEST(ThemeTableTest, EveryTextStaysReadableOverEveryTheme) {

@@ -74,13 +74,13 @@ INSTANTIATE_TEST_SUITE_P(Windows, GameScreenLayoutTest,
                                            ScreenCase{"W1000x990", {1939, 1690}, 0.5156f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// At the reference size the screen is laid out as it always was: the wheel area at full size along the
-// bottom, the board filling the rest between the margins.
+// At the reference size the wheel area stands at full size along the bottom and the board fills the rest
+// between the margins, above the guide line that stands over the wheel area (890 up).
 TEST(GameScreenLayout, TheReferenceScreenKeepsItsStackedLayout) {
     const Layout::Placement p = Layout::Compute({1080, 1757}, 1);
     EXPECT_FLOAT_EQ(p.wheelScale, 1);
     EXPECT_EQ(p.wheelBottomCentre, Vector2(540, 0));
-    EXPECT_EQ(p.board, (Rect{40, 840, 1000, 1757 - 170 - 840}));
+    EXPECT_EQ(p.board, (Rect{40, 890, 1000, 1757 - 170 - 890}));
 }
 
 // Screens squeezed to nothing (a tiny window, a huge inset): sizes stop at 0 instead of turning negative.
