@@ -71,8 +71,8 @@ std::vector<Placement> CrosswordBoard::Normalised() const {
     return out;
 }
 
-std::vector<CrosswordBoard::Start> CrosswordBoard::CrossingStarts(const std::string& word) const {
-    std::vector<Start> starts;
+void CrosswordBoard::CrossingStarts(const std::string& word, std::vector<Start>& starts) const {
+    starts.clear();
     for (int r = box.top; r <= box.bottom; ++r) {
         for (int c = box.left; c <= box.right; ++c) {
             const Cell& cell = cells[r][c];
@@ -90,7 +90,6 @@ std::vector<CrosswordBoard::Start> CrosswordBoard::CrossingStarts(const std::str
             }
         }
     }
-    return starts;
 }
 
 }  // namespace levelgen

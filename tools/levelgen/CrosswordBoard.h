@@ -39,12 +39,13 @@ class CrosswordBoard {
     // Placements shifted so the bounding box starts at (0, 0).
     std::vector<Placement> Normalised() const;
 
-    // Candidate starts for a word crossing letters already on the board: (row, col, vertical).
+    // Candidate starts for a word crossing letters already on the board: (row, col, vertical), into
+    // `starts` (cleared first, so one buffer serves a whole layout).
     struct Start {
         int row, col;
         bool vertical;
     };
-    std::vector<Start> CrossingStarts(const std::string& word) const;
+    void CrossingStarts(const std::string& word, std::vector<Start>& starts) const;
 
   private:
     struct Cell {

@@ -38,32 +38,43 @@ const std::vector<std::string> FirstWords = {"WON", "OWN", "NOW"};
 
 }  // namespace
 
-LevelMaker::LevelMaker(const WordSource& words, std::uint64_t seed)
+LevelMaker::LevelMaker(const WordSource& words, std::uint64_t seed, WorkerPool& pool)
     : source(words),
       seed(seed),
-      layout(CrosswordLayout::Settings{}),
+      layout(CrosswordLayout::Settings{}, pool),
       basesByLength(WordSource::MaxLength + 1) {
     const auto& targets = source.Targets();
-    for (int i = 0; i < static_cast<int>(targets.size()); ++i) {
-        keys.push_back(LetterBag(targets[i].word).Key());
-        byKey[keys.back()].push_back(i);
+    const int count = static_cast<int>(targets.size());
+    std::vector<std::vector<int>> byKey;  // key number -> target indices
+    for (int i = 0; i < count; ++i) {
+        const auto [it, added] =
+            keyNumbers.emplace(LetterBag(targets[i].word).Key(), static_cast<int>(keyNumbers.size()));
+        if (added) {
+            byKey.emplace_back();
+        }
+        keyOf.push_back(it->second);
+        byKey[static_cast<std::size_t>(it->second)].push_back(i);
         basesByLength[targets[i].word.size()].push_back(i);
     }
-}
-
-const std::vector<int>& LevelMaker::SubWords(int target) const {
-    auto it = subWords.find(target);
-    if (it != subWords.end()) {
-        return it->second;
-    }
-    std::vector<int> found;
-    for (const auto& key : LetterBag(source.Targets()[target].word).SubKeys(WordSource::MinLength)) {
-        if (auto words = byKey.find(key); words != byKey.end()) {
-            found.insert(found.end(), words->second.begin(), words->second.end());
+    usedKeys.assign(byKey.size(), false);
+    subWords.resize(targets.size());
+    subRanks.resize(targets.size());
+    pool.Run(count, [&](int, int target) {
+        auto& found = subWords[static_cast<std::size_t>(target)];
+        for (const auto& key :
+             LetterBag(targets[static_cast<std::size_t>(target)].word).SubKeys(WordSource::MinLength)) {
+            if (auto number = keyNumbers.find(key); number != keyNumbers.end()) {
+                const auto& same = byKey[static_cast<std::size_t>(number->second)];
+                found.insert(found.end(), same.begin(), same.end());
+            }
         }
-    }
-    std::sort(found.begin(), found.end());
-    return subWords.emplace(target, std::move(found)).first->second;
+        std::sort(found.begin(), found.end());
+        auto& ranks = subRanks[static_cast<std::size_t>(target)];
+        for (int s : found) {
+            ranks.push_back(targets[static_cast<std::size_t>(s)].rank);
+        }
+        std::sort(ranks.begin(), ranks.end());
+    });
 }
 
 int LevelMaker::UseCap(int number) {
@@ -94,16 +105,8 @@ void LevelMaker::Record(const Ferlo::LevelInfo& level) {
 }
 
 int LevelMaker::Usable(int base, int rankCeiling) const {
-    const auto key = std::make_pair(base, rankCeiling);
-    if (auto it = usable.find(key); it != usable.end()) {
-        return it->second;
-    }
-    const auto& subs = SubWords(base);
-    const auto& targets = source.Targets();
-    const int count = static_cast<int>(
-        std::count_if(subs.begin(), subs.end(), [&](int s) { return targets[s].rank <= rankCeiling; }));
-    usable.emplace(key, count);
-    return count;
+    const auto& ranks = subRanks[static_cast<std::size_t>(base)];
+    return static_cast<int>(std::upper_bound(ranks.begin(), ranks.end(), rankCeiling) - ranks.begin());
 }
 
 std::optional<Ferlo::LevelInfo> LevelMaker::Make(int number) {
@@ -137,7 +140,9 @@ std::optional<Ferlo::LevelInfo> LevelMaker::Make(int number) {
         }
         shape = relaxed;
     }
-    usedKeys.insert(LetterBag(choice->base).Key());
+    if (auto key = keyNumbers.find(LetterBag(choice->base).Key()); key != keyNumbers.end()) {
+        usedKeys[static_cast<std::size_t>(key->second)] = true;
+    }
     auto level = Finish(number, *choice, shape.list, rng);
     Record(level);
     return level;
@@ -147,7 +152,7 @@ std::optional<LevelMaker::Choice> LevelMaker::Choose(const LevelShape& shape, Rn
     const auto& targets = source.Targets();
     std::vector<int> pool;
     for (int base : basesByLength[shape.letters]) {
-        if (targets[base].rank > shape.keyRankCeiling || usedKeys.contains(keys[base])) {
+        if (targets[base].rank > shape.keyRankCeiling || usedKeys[static_cast<std::size_t>(keyOf[base])]) {
             continue;
         }
         if (Usable(base, shape.rankCeiling) >= shape.minWords) {
@@ -213,7 +218,7 @@ std::optional<LevelMaker::Choice> LevelMaker::Try(int base, const LevelShape& sh
 std::vector<std::string> LevelMaker::PickWords(int base, const LevelShape& shape, Rng& rng) const {
     const auto& targets = source.Targets();
     std::vector<std::pair<double, int>> ranked;
-    for (int s : SubWords(base)) {
+    for (int s : subWords[static_cast<std::size_t>(base)]) {
         // A word as long as the base uses every letter too, and is held to the same commonness.
         const int ceiling =
             targets[s].word.size() == targets[base].word.size() ? shape.keyRankCeiling : shape.rankCeiling;

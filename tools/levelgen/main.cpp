@@ -1,7 +1,7 @@
 // levelgen: writes the game's level content into the directory it is given, shows one level file in plain
 // text, or prints the fairness figures of a content directory.
 //
-//   levelgen --out DIR [--seed N] [--levels N] [--key KEY]
+//   levelgen --out DIR [--seed N] [--levels N] [--key KEY] [--jobs N]
 //   levelgen decode FILE [--key KEY]
 //   levelgen stats DIR
 
@@ -20,7 +20,7 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: levelgen --out DIR [--seed N] [--levels N] [--key KEY]\n"
+    std::cerr << "usage: levelgen --out DIR [--seed N] [--levels N] [--key KEY] [--jobs N]\n"
                  "       levelgen decode FILE [--key KEY]\n"
                  "       levelgen stats DIR\n";
     return 2;
@@ -84,6 +84,10 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--levels" && hasValue) {
             if (!ParseNumber(args[++i], options.levels) || options.levels < 1) {
+                return Usage();
+            }
+        } else if (arg == "--jobs" && hasValue) {
+            if (!ParseNumber(args[++i], options.threads) || options.threads < 1) {
                 return Usage();
             }
         } else {
