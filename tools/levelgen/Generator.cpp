@@ -92,6 +92,11 @@ int Generator::Run(std::ostream& report) const {
            << "\n";
 
     const auto packs = CataloguePlan::Build(options.levels);
+    if (packs.empty()) {
+        report << "levelgen: tools/levelgen/catalogue_names.txt is missing or names too few chapters for "
+               << options.levels << " levels\n";
+        return 1;
+    }
     const auto levelDir = options.outDir / "LevelFiles_Grid";
     std::error_code ec;
     std::filesystem::remove_all(levelDir, ec);  // files of an older, larger catalogue must not linger
@@ -99,7 +104,7 @@ int Generator::Run(std::ostream& report) const {
     // The offline dictionary does not depend on the levels: it is built beside them.
     auto definitionsBuilt = std::async(std::launch::async, [&source] {
         return DefinitionsFile::Build(source.Dictionary(), source.ValidWords(), source.AmericanSpellings(),
-                                      source.Overrides());
+                                      source.Overrides(), source.OwnWords());
     });
     WorkerPool pool(options.threads);
     LevelMaker maker(source, options.seed, pool);

@@ -17,6 +17,13 @@ constexpr int BasesFailing = 60;
 // A word is a target in at most this share of the levels so far, and a handful of times in the first ones.
 constexpr double UseShare = 0.02;
 constexpr int MinUseCap = 4;
+// Three-letter words are the crossword filler ("doe", "err"): half that share.
+constexpr double ShortUseShare = 0.01;
+constexpr std::size_t ShortLength = 3;
+// At most this share of the levels so far has an -s, -ed or -ing form as the word using every letter; a
+// base word is taken where the letters allow one.
+constexpr double InflectedShare = 0.2;
+constexpr int MinInflected = 2;
 
 std::string Upper(std::string text) {
     for (char& c : text) {
@@ -57,6 +64,7 @@ LevelMaker::LevelMaker(const WordSource& words, std::uint64_t seed, WorkerPool& 
         basesByLength[targets[i].word.size()].push_back(i);
     }
     usedKeys.assign(byKey.size(), false);
+    inflectedKey.assign(byKey.size(), true);
     subWords.resize(targets.size());
     subRanks.resize(targets.size());
     pool.Run(count, [&](int, int target) {
@@ -75,10 +83,23 @@ LevelMaker::LevelMaker(const WordSource& words, std::uint64_t seed, WorkerPool& 
         }
         std::sort(ranks.begin(), ranks.end());
     });
+    // Letters whose every full-length word is an inflection ("notes", "tones" and "stone" are not).
+    std::vector<char> inflected(targets.size(), 0);
+    pool.Run(count, [&](int, int target) {
+        inflected[static_cast<std::size_t>(target)] =
+            TargetForms::IsInflection(source.Dictionary(), targets[static_cast<std::size_t>(target)].word)
+                ? 1
+                : 0;
+    });
+    for (int i = 0; i < count; ++i) {
+        if (inflected[static_cast<std::size_t>(i)] == 0) {
+            inflectedKey[static_cast<std::size_t>(keyOf[static_cast<std::size_t>(i)])] = false;
+        }
+    }
 }
 
-int LevelMaker::UseCap(int number) {
-    return std::max(MinUseCap, static_cast<int>(UseShare * number));
+int LevelMaker::UseCap(int number, std::size_t length) {
+    return std::max(MinUseCap, static_cast<int>((length == ShortLength ? ShortUseShare : UseShare) * number));
 }
 
 bool LevelMaker::SharesHalfWithEarlier(const std::vector<std::string>& words) const {
@@ -124,7 +145,13 @@ std::optional<Ferlo::LevelInfo> LevelMaker::Make(int number) {
     }
     bool fewerTried = false;
     while (!choice) {
-        choice = Choose(shape, rng);
+        // Past its share an inflection uses every letter only where the shape could not be kept otherwise.
+        const bool inflectedAllowed =
+            inflectedLevels < std::max(MinInflected, static_cast<int>(InflectedShare * current));
+        choice = Choose(shape, rng, inflectedAllowed);
+        if (!choice && !inflectedAllowed) {
+            choice = Choose(shape, rng, true);
+        }
         if (choice) {
             break;
         }
@@ -142,17 +169,21 @@ std::optional<Ferlo::LevelInfo> LevelMaker::Make(int number) {
     }
     if (auto key = keyNumbers.find(LetterBag(choice->base).Key()); key != keyNumbers.end()) {
         usedKeys[static_cast<std::size_t>(key->second)] = true;
+        inflectedLevels += inflectedKey[static_cast<std::size_t>(key->second)] ? 1 : 0;
     }
     auto level = Finish(number, *choice, shape.list, rng);
     Record(level);
     return level;
 }
 
-std::optional<LevelMaker::Choice> LevelMaker::Choose(const LevelShape& shape, Rng& rng) {
+std::optional<LevelMaker::Choice> LevelMaker::Choose(const LevelShape& shape, Rng& rng,
+                                                     bool inflectedAllowed) {
     const auto& targets = source.Targets();
     std::vector<int> pool;
     for (int base : basesByLength[shape.letters]) {
-        if (targets[base].rank > shape.keyRankCeiling || usedKeys[static_cast<std::size_t>(keyOf[base])]) {
+        const auto key = static_cast<std::size_t>(keyOf[static_cast<std::size_t>(base)]);
+        if (targets[base].rank > shape.keyRankCeiling || usedKeys[key] ||
+            (!inflectedAllowed && inflectedKey[key])) {
             continue;
         }
         if (Usable(base, shape.rankCeiling) >= shape.minWords) {
@@ -230,7 +261,7 @@ std::vector<std::string> LevelMaker::PickWords(int base, const LevelShape& shape
         }
     }
     std::sort(ranked.begin(), ranked.end());
-    const int cap = UseCap(current);
+
     auto used = [&](const std::string& upper) {
         auto it = levelsOfWord.find(upper);
         return it == levelsOfWord.end() ? 0 : static_cast<int>(it->second.size());
@@ -262,7 +293,7 @@ std::vector<std::string> LevelMaker::PickWords(int base, const LevelShape& shape
             break;
         }
         std::string word = Upper(targets[s].word);
-        if (used(word) >= cap || tooShared(word)) {
+        if (used(word) >= UseCap(current, word.size()) || tooShared(word)) {
             continue;
         }
         // One singular/plural pair per level at most; the other plurals stay extra words.

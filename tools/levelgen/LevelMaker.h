@@ -33,13 +33,14 @@ class LevelMaker {
         double quality = -1;
     };
 
-    std::optional<Choice> Choose(const LevelShape& shape, Rng& rng);
+    // `inflectedAllowed`: the word using every letter may be an -s, -ed or -ing form.
+    std::optional<Choice> Choose(const LevelShape& shape, Rng& rng, bool inflectedAllowed);
     std::optional<Choice> Try(int base, const LevelShape& shape, Rng& rng) const;
     std::vector<std::string> PickWords(int base, const LevelShape& shape, Rng& rng) const;
     // Too many of the words are targets of one earlier level already.
     bool SharesHalfWithEarlier(const std::vector<std::string>& words) const;
-    // How many levels up to `number` may have a word as a target.
-    static int UseCap(int number);
+    // How many levels up to `number` may have a word of this length as a target.
+    static int UseCap(int number, std::size_t length);
     void Record(const Ferlo::LevelInfo& level);
     // How many of the base's sub-words are at most this rare.
     int Usable(int base, int rankCeiling) const;
@@ -57,6 +58,8 @@ class LevelMaker {
     std::unordered_map<std::string, int> keyNumbers;  // anagram key -> its number
     std::vector<int> keyOf;                           // of each target: the number of its anagram key
     std::vector<bool> usedKeys;                       // by key number: a level has these letters already
+    std::vector<bool> inflectedKey;  // by key number: every full-length word is an inflection
+    int inflectedLevels = 0;         // levels so far whose letters are such a key
     std::unordered_map<std::string, std::vector<int>> levelsOfWord;  // upper case -> earlier level indices
     std::vector<int> levelSizes;
     int current = 0;  // the number of the level being made

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && args[0] == "stats") {
         return args[1].empty()
                    ? Usage()
-                   : levelgen::ContentStats::Print(args[1], levelgen::WordSourcePaths{}.scowlDir, std::cout);
+                   : levelgen::ContentStats::Print(args[1], levelgen::WordSourcePaths{}, std::cout);
     }
     levelgen::GeneratorOptions options;
     // Generation writes only into a directory named on the command line, and a decode never falls back to
