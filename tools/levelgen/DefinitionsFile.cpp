@@ -105,7 +105,8 @@ bool DefinitionsFile::Defines(const WordNet& wordNet, const std::string& word) {
 
 DefinitionsFile::Result DefinitionsFile::Build(const WordNet& wordNet, const std::vector<std::string>& words,
                                                const std::unordered_map<std::string, std::string>& american,
-                                               const SenseOverrides& overrides, const SenseOverrides& ownWords) {
+                                               const SenseOverrides& overrides,
+                                               const SenseOverrides& ownWords) {
     Result result;
     // Sorted by word, so the same lists always give the same bytes.
     std::map<std::string, std::string> lines;

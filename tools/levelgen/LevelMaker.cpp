@@ -42,6 +42,8 @@ std::string Lower(std::string text) {
 // The player's first level: the swipe guide teaches on exactly these.
 const std::string FirstLetters = "WON";
 const std::vector<std::string> FirstWords = {"WON", "OWN", "NOW"};
+// The second level's wheel reads as it always has, so guides and players see the same letters.
+const std::string SecondLetters = "ETA";
 
 }  // namespace
 
@@ -318,6 +320,9 @@ std::string LevelMaker::WheelLetters(int number, const Choice& choice, Rng& rng)
         return FirstLetters;
     }
     std::string letters = Upper(choice.base);
+    if (number == 2 && LetterBag(choice.base).Key() == LetterBag(Lower(SecondLetters)).Key()) {
+        return SecondLetters;
+    }
     std::vector<char> shuffled(letters.begin(), letters.end());
     // Read around the wheel, the letters should not spell a target word outright.
     for (int attempt = 0; attempt < 20; ++attempt) {

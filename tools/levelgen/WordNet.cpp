@@ -454,7 +454,9 @@ std::vector<BaseForm> WordNet::BaseForms(const std::string& word, const std::vec
     };
     std::erase_if(readings, [&](const Reading& r) {
         if (r.irregular) {
-            return false;
+            // "saw" stays the past of "see", which is used far more than the verb "saw"; "feed" is no past
+            // of the rare verb "fee".
+            return ownSpeech(r.form.speech) && TaggedSenses(word, r.form.speech) >= r.tagged;
         }
         if (hasOwnSenses && (r.form.speech == 'a' || ownSpeech(r.form.speech))) {
             return true;
