@@ -76,6 +76,29 @@ TEST(Editorial, FillerIsRareAndMostLevelsUseEveryLetterInABaseWord) {
     for (const auto& [word, uses] : shortUses) {
         EXPECT_LE(uses * 100, levels) << word << " is a target in " << uses << " levels";
     }
+    int inflected = 0;
+    for (const auto& level : Data().levels) {
+        bool allInflected = true;
+        for (const auto& w : level.info.Words()) {
+            if (w.Word.size() == level.info.LetterStr().size()) {
+                allInflected = allInflected && levelgen::TargetForms::IsInflection(
+                                                   ContentData::Words().Dictionary(), Lower(w.Word));
+            }
+        }
+        inflected += allInflected ? 1 : 0;
+    }
+    EXPECT_LE(inflected * 10, levels * 3) << inflected << " levels use every letter in an inflection only";
+    struct Case {
+        const char* word;
+        bool inflection;
+    };
+    for (const Case c :
+         {Case{"stones", true}, Case{"played", true}, Case{"singing", true}, Case{"stone", false},
+          Case{"news", false}, Case{"seed", false}, Case{"string", false}}) {
+        EXPECT_EQ(levelgen::TargetForms::IsInflection(ContentData::Words().Dictionary(), c.word),
+                  c.inflection)
+            << c.word;
+    }
 }
 
 TEST(Editorial, SlursAreRefusedInEveryFormAndCommonModernAndBritishWordsAccepted) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <map>
 
 #include "tools/levelgen/LetterBag.h"
@@ -20,10 +21,9 @@ constexpr int MinUseCap = 4;
 // Three-letter words are the crossword filler ("doe", "err"): half that share.
 constexpr double ShortUseShare = 0.01;
 constexpr std::size_t ShortLength = 3;
-// At most this share of the levels so far has an -s, -ed or -ing form as the word using every letter; a
-// base word is taken where the letters allow one.
-constexpr double InflectedShare = 0.2;
-constexpr int MinInflected = 2;
+// The word using every letter is an -s, -ed or -ing form only where no base word fits the level's shape; at
+// most this share of the levels so far takes a rarer base word in place of an inflection.
+constexpr double RarerBaseShare = 0.015;
 
 std::string Upper(std::string text) {
     for (char& c : text) {
@@ -66,7 +66,7 @@ LevelMaker::LevelMaker(const WordSource& words, std::uint64_t seed, WorkerPool& 
         basesByLength[targets[i].word.size()].push_back(i);
     }
     usedKeys.assign(byKey.size(), false);
-    inflectedKey.assign(byKey.size(), true);
+    baseWordRank.assign(byKey.size(), std::numeric_limits<int>::max());
     subWords.resize(targets.size());
     subRanks.resize(targets.size());
     pool.Run(count, [&](int, int target) {
@@ -85,7 +85,7 @@ LevelMaker::LevelMaker(const WordSource& words, std::uint64_t seed, WorkerPool& 
         }
         std::sort(ranks.begin(), ranks.end());
     });
-    // Letters whose every full-length word is an inflection ("notes", "tones" and "stone" are not).
+    // The commonest full-length word of each set of letters that is no inflection ("stone" beside "notes").
     std::vector<char> inflected(targets.size(), 0);
     pool.Run(count, [&](int, int target) {
         inflected[static_cast<std::size_t>(target)] =
@@ -94,8 +94,10 @@ LevelMaker::LevelMaker(const WordSource& words, std::uint64_t seed, WorkerPool& 
                 : 0;
     });
     for (int i = 0; i < count; ++i) {
+        const auto& target = targets[static_cast<std::size_t>(i)];
         if (inflected[static_cast<std::size_t>(i)] == 0) {
-            inflectedKey[static_cast<std::size_t>(keyOf[static_cast<std::size_t>(i)])] = false;
+            int& rank = baseWordRank[static_cast<std::size_t>(keyOf[static_cast<std::size_t>(i)])];
+            rank = std::min(rank, target.rank);
         }
     }
 }
@@ -147,12 +149,19 @@ std::optional<Ferlo::LevelInfo> LevelMaker::Make(int number) {
     }
     bool fewerTried = false;
     while (!choice) {
-        // Past its share an inflection uses every letter only where the shape could not be kept otherwise.
-        const bool inflectedAllowed =
-            inflectedLevels < std::max(MinInflected, static_cast<int>(InflectedShare * current));
-        choice = Choose(shape, rng, inflectedAllowed);
-        if (!choice && !inflectedAllowed) {
-            choice = Choose(shape, rng, true);
+        choice = Choose(shape, rng, false);
+        if (!choice) {
+            // Once rarer words may use every letter, a rarer base word comes before an inflection now and
+            // then, few enough that rarer words still come in gently.
+            const LevelShape rarer = LevelPlan::Relaxed(shape);
+            if (LevelPlan::RareKeyShare(number) > 0 && rarer.letters == shape.letters &&
+                rarer.keyRankCeiling != shape.keyRankCeiling && rarerBaseWords < RarerBaseShare * number) {
+                choice = Choose(rarer, rng, false);
+                rarerBaseWords += choice ? 1 : 0;
+            }
+            if (!choice) {
+                choice = Choose(shape, rng, true);
+            }
         }
         if (choice) {
             break;
@@ -171,7 +180,6 @@ std::optional<Ferlo::LevelInfo> LevelMaker::Make(int number) {
     }
     if (auto key = keyNumbers.find(LetterBag(choice->base).Key()); key != keyNumbers.end()) {
         usedKeys[static_cast<std::size_t>(key->second)] = true;
-        inflectedLevels += inflectedKey[static_cast<std::size_t>(key->second)] ? 1 : 0;
     }
     auto level = Finish(number, *choice, shape.list, rng);
     Record(level);
@@ -185,7 +193,7 @@ std::optional<LevelMaker::Choice> LevelMaker::Choose(const LevelShape& shape, Rn
     for (int base : basesByLength[shape.letters]) {
         const auto key = static_cast<std::size_t>(keyOf[static_cast<std::size_t>(base)]);
         if (targets[base].rank > shape.keyRankCeiling || usedKeys[key] ||
-            (!inflectedAllowed && inflectedKey[key])) {
+            (!inflectedAllowed && baseWordRank[key] > shape.keyRankCeiling)) {
             continue;
         }
         if (Usable(base, shape.rankCeiling) >= shape.minWords) {

@@ -58,8 +58,9 @@ class LevelMaker {
     std::unordered_map<std::string, int> keyNumbers;  // anagram key -> its number
     std::vector<int> keyOf;                           // of each target: the number of its anagram key
     std::vector<bool> usedKeys;                       // by key number: a level has these letters already
-    std::vector<bool> inflectedKey;  // by key number: every full-length word is an inflection
-    int inflectedLevels = 0;         // levels so far whose letters are such a key
+    std::vector<int>
+        baseWordRank;        // by key number: rank of its commonest full-length word that is no inflection
+    int rarerBaseWords = 0;  // levels so far given a rarer base word in place of an inflection
     std::unordered_map<std::string, std::vector<int>> levelsOfWord;  // upper case -> earlier level indices
     std::vector<int> levelSizes;
     int current = 0;  // the number of the level being made
