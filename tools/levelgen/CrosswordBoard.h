@@ -56,7 +56,12 @@ class CrosswordBoard {
     bool Inside(int r, int c) const { return r >= 0 && c >= 0 && r < Span && c < Span; }
     bool Filled(int r, int c) const { return Inside(r, c) && cells[r][c].letter != 0; }
 
+    struct Square {
+        int row, col;
+    };
     std::array<std::array<Cell, Span>, Span> cells{};
+    // The squares holding a letter, so crossings are found without a scan of the whole box.
+    std::vector<Square> filled;
     std::vector<Placement> placed;
     Bounds box;
     int letterCells = 0;

@@ -109,7 +109,7 @@ int Generator::Run(std::ostream& report) const {
     WorkerPool pool(options.threads);
     LevelMaker maker(source, options.seed, pool);
     Statistics stats;
-    std::vector<std::pair<std::filesystem::path, std::string>> levelFiles;
+    std::vector<std::pair<std::filesystem::path, Ferlo::LevelInfo>> levelFiles;
     int number = 0;
     for (const auto& pack : packs) {
         for (const auto& chapter : pack.categoryDatas) {
@@ -119,10 +119,10 @@ int Generator::Run(std::ostream& report) const {
                     report << "levelgen: no letters left for level " << number << "\n";
                     return 1;
                 }
+                stats.Add(*level);
                 levelFiles.emplace_back(
                     options.outDir / (CataloguePlan::LevelPath(pack, chapter, n) + ".json"),
-                    level->ToFileText(&options.cipher));
-                stats.Add(*level);
+                    std::move(*level));
             }
         }
     }
@@ -132,8 +132,8 @@ int Generator::Run(std::ostream& report) const {
     }
     std::vector<char> written(levelFiles.size(), 0);
     pool.Run(static_cast<int>(levelFiles.size()), [&](int, int i) {
-        const auto& [path, text] = levelFiles[static_cast<std::size_t>(i)];
-        written[static_cast<std::size_t>(i)] = WriteText(path, text) ? 1 : 0;
+        const auto& [path, level] = levelFiles[static_cast<std::size_t>(i)];
+        written[static_cast<std::size_t>(i)] = WriteText(path, level.ToFileText(&options.cipher)) ? 1 : 0;
     });
     if (auto unwritten = std::find(written.begin(), written.end(), 0); unwritten != written.end()) {
         report << "levelgen: cannot write "

@@ -85,9 +85,13 @@ LevelMaker::LevelMaker(const WordSource& words, std::uint64_t seed, WorkerPool& 
         }
         std::sort(ranks.begin(), ranks.end());
     });
-    // The commonest full-length word of each set of letters that is no inflection ("stone" beside "notes").
+    // What the level files say of each target; and the commonest full-length word of each set of letters
+    // that is no inflection ("stone" beside "notes").
     std::vector<char> inflected(targets.size(), 0);
+    definitions.resize(targets.size());
     pool.Run(count, [&](int, int target) {
+        definitions[static_cast<std::size_t>(target)] =
+            source.Define(targets[static_cast<std::size_t>(target)].word);
         inflected[static_cast<std::size_t>(target)] =
             TargetForms::IsInflection(source.Dictionary(), targets[static_cast<std::size_t>(target)].word)
                 ? 1
@@ -383,7 +387,14 @@ void LevelMaker::AddCoins(std::vector<Ferlo::WordInfo>& words, Rng& rng) const {
 }
 
 void LevelMaker::Define(Ferlo::WordInfo& info) const {
-    if (auto definition = source.Define(Lower(info.Word))) {
+    const std::string word = Lower(info.Word);
+    const auto& targets = source.Targets();
+    const auto it = std::lower_bound(targets.begin(), targets.end(), word,
+                                     [](const TargetWord& t, const std::string& w) { return t.word < w; });
+    const auto definition = it != targets.end() && it->word == word
+                                ? definitions[static_cast<std::size_t>(it - targets.begin())]
+                                : source.Define(word);
+    if (definition) {
         info.speech = definition->speech;
         info.explain = definition->explain;
         info.example = definition->example;

@@ -55,11 +55,12 @@ class LevelMaker {
     std::vector<std::vector<int>> basesByLength;
     std::vector<std::vector<int>> subWords;  // of each target: the targets its letters spell, in index order
     std::vector<std::vector<int>> subRanks;  // of each target: the ranks of those, ascending
-    std::unordered_map<std::string, int> keyNumbers;  // anagram key -> its number
-    std::vector<int> keyOf;                           // of each target: the number of its anagram key
-    std::vector<bool> usedKeys;                       // by key number: a level has these letters already
-    std::vector<int>
-        baseWordRank;        // by key number: rank of its commonest full-length word that is no inflection
+    std::unordered_map<std::string, int> keyNumbers;     // anagram key -> its number
+    std::vector<int> keyOf;                              // of each target: the number of its anagram key
+    std::vector<std::optional<Definition>> definitions;  // of each target
+    std::vector<bool> usedKeys;                          // by key number: a level has these letters already
+    // By key number: the rank of its commonest full-length word that is no inflection.
+    std::vector<int> baseWordRank;
     int rarerBaseWords = 0;  // levels so far given a rarer base word in place of an inflection
     std::unordered_map<std::string, std::vector<int>> levelsOfWord;  // upper case -> earlier level indices
     std::vector<int> levelSizes;
