@@ -6,8 +6,9 @@ namespace levelgen {
 
 namespace {
 
-// About a tenth of a millisecond of spinning before an idle worker sleeps.
-constexpr int SpinsBeforeSleep = 20000;
+// An idle worker gives its core away this many times, about a tenth of a millisecond on an idle machine,
+// before it sleeps; on a busy machine the other programs get the core in the meantime.
+constexpr int SpinsBeforeSleep = 200;
 
 }  // namespace
 
@@ -76,6 +77,7 @@ void WorkerPool::Work(int worker) {
         while (loop.load(std::memory_order_acquire) == seen && !stopping.load(std::memory_order_relaxed) &&
                spins < SpinsBeforeSleep) {
             ++spins;
+            std::this_thread::yield();
         }
         if (loop.load(std::memory_order_acquire) == seen) {
             std::unique_lock lock(mutex);
