@@ -39,58 +39,68 @@ void WorkerPool::Run(int count, const std::function<void(int, int)>& task) {
         }
         return;
     }
-    // Every worker has left the previous loop (busy was 0), so these may change.
-    job = &task;
-    jobCount = count;
-    nextIndex.store(0, std::memory_order_relaxed);
-    busy.store(static_cast<int>(workers.size()), std::memory_order_relaxed);
+    // Every index of the previous loop is done, so no worker runs its task any more; closing the ticket
+    // first keeps a late worker from taking an index of this loop before the loop is set up.
+    const std::uint64_t number = LoopOf(ticket.load(std::memory_order_relaxed)) + 1;
+    ticket.store(number << 32 | Closed, std::memory_order_release);
+    job.store(&task, std::memory_order_relaxed);
+    jobCount.store(count, std::memory_order_relaxed);
+    done.store(0, std::memory_order_relaxed);
     bool sleepers = false;
     {
         std::lock_guard lock(mutex);
-        loop.fetch_add(1, std::memory_order_release);
+        ticket.store(number << 32, std::memory_order_release);
         sleepers = sleeping > 0;
     }
     if (sleepers) {
         wake.notify_all();
     }
-    Drain(0);
-    while (busy.load(std::memory_order_acquire) != 0) {
+    Drain(0, number);
+    while (done.load(std::memory_order_acquire) != count) {
         std::this_thread::yield();
     }
-    job = nullptr;
 }
 
-void WorkerPool::Drain(int worker) {
+void WorkerPool::Drain(int worker, std::uint64_t loop) {
     for (;;) {
-        const int index = nextIndex.fetch_add(1, std::memory_order_relaxed);
-        if (index >= jobCount) {
+        std::uint64_t current = ticket.load(std::memory_order_acquire);
+        if (LoopOf(current) != loop) {
             return;
         }
-        (*job)(worker, index);
+        const std::uint64_t index = current & Closed;
+        if (index == Closed) {
+            std::this_thread::yield();  // being set up
+            continue;
+        }
+        if (index >= static_cast<std::uint64_t>(jobCount.load(std::memory_order_relaxed))) {
+            return;
+        }
+        if (ticket.compare_exchange_weak(current, current + 1, std::memory_order_acq_rel)) {
+            (*job.load(std::memory_order_relaxed))(worker, static_cast<int>(index));
+            done.fetch_add(1, std::memory_order_release);
+        }
     }
 }
 
 void WorkerPool::Work(int worker) {
     std::uint64_t seen = 0;
+    auto started = [&] { return LoopOf(ticket.load(std::memory_order_acquire)) != seen; };
     for (;;) {
-        int spins = 0;
-        while (loop.load(std::memory_order_acquire) == seen && !stopping.load(std::memory_order_relaxed) &&
-               spins < SpinsBeforeSleep) {
-            ++spins;
+        for (int spins = 0;
+             !started() && !stopping.load(std::memory_order_relaxed) && spins < SpinsBeforeSleep; ++spins) {
             std::this_thread::yield();
         }
-        if (loop.load(std::memory_order_acquire) == seen) {
+        if (!started()) {
             std::unique_lock lock(mutex);
             ++sleeping;
-            wake.wait(lock, [&] { return stopping.load() || loop.load() != seen; });
+            wake.wait(lock, [&] { return stopping.load() || started(); });
             --sleeping;
         }
         if (stopping.load()) {
             return;
         }
-        seen = loop.load(std::memory_order_acquire);
-        Drain(worker);
-        busy.fetch_sub(1, std::memory_order_acq_rel);
+        seen = LoopOf(ticket.load(std::memory_order_acquire));
+        Drain(worker, seen);
     }
 }
 

@@ -15,8 +15,9 @@ namespace levelgen {
 // callers keep results per iteration (or merge them in iteration order) so the outcome never depends on it.
 //
 // Loops come back to back and each is short (a crossword layout is a fraction of a millisecond), so idle
-// threads spin briefly for the next loop before they sleep: waking a sleeping thread costs about as much as
-// the loop itself.
+// threads wait briefly for the next loop, yielding their core, before they sleep: waking a sleeping thread
+// costs about as much as the loop itself. A loop ends when its indices are done, not when every thread has
+// looked in, so a thread the system has not scheduled holds nobody up.
 class WorkerPool {
   public:
     // `threads` below 1 means one per core.
@@ -32,15 +33,21 @@ class WorkerPool {
     void Run(int count, const std::function<void(int worker, int index)>& task);
 
   private:
+    // The ticket holds the loop's number (high half) and its next index (low half); an index is taken by
+    // raising the ticket, so a worker still holding an older loop's ticket can never take one. While a new
+    // loop is set up its index is `Closed`.
+    static constexpr std::uint64_t Closed = 0xFFFFFFFFu;
+    static std::uint64_t LoopOf(std::uint64_t ticket) { return ticket >> 32; }
+
     void Work(int worker);
-    void Drain(int worker);
+    // Runs indices of loop `loop` until none is left or another loop has begun.
+    void Drain(int worker, std::uint64_t loop);
 
     std::vector<std::thread> workers;
-    const std::function<void(int, int)>* job = nullptr;
-    int jobCount = 0;
-    std::atomic<int> nextIndex{0};
-    std::atomic<int> busy{0};            // workers still inside the current loop
-    std::atomic<std::uint64_t> loop{0};  // counts the loops started, so a worker joins each once
+    std::atomic<const std::function<void(int, int)>*> job{nullptr};
+    std::atomic<int> jobCount{0};
+    std::atomic<std::uint64_t> ticket{0};
+    std::atomic<int> done{0};  // indices of the current loop finished
     std::atomic<bool> stopping{false};
     std::mutex mutex;  // guards sleeping and the wake-up of sleepers
     std::condition_variable wake;
