@@ -72,21 +72,24 @@ CatalogueNames CatalogueNames::FromText(std::string_view text) {
 
 std::vector<PackPlan> CataloguePlan::Build(int totalLevels, const CatalogueNames& names) {
     std::vector<PackPlan> packs;
-    if (names.packs.empty()) {
+    // Chapter names are taken in the file's order; each pack there names as many chapters as it holds.
+    std::vector<std::string> chapterNames;
+    for (const auto& named : names.packs) {
+        chapterNames.insert(chapterNames.end(), named.chapters.begin(), named.chapters.end());
+    }
+    if (names.packs.empty() || chapterNames.empty()) {
         return packs;
     }
     int left = totalLevels;
+    std::size_t chapterCount = 0;
     for (std::size_t p = 0; left > 0; ++p) {
         const auto& named = names.packs[p % names.packs.size()];
-        const std::size_t round = p / names.packs.size();
-        PackPlan pack{Round(named.title, round), Colors[p % Colors.size()], {}};
+        PackPlan pack{Round(named.title, p / names.packs.size()), Colors[p % Colors.size()], {}};
         const auto sizes = ChapterSizes(p);
-        for (std::size_t c = 0; c < sizes.size() && left > 0; ++c) {
-            if (c >= named.chapters.size()) {
-                return {};  // the names do not fit this catalogue
-            }
+        for (std::size_t c = 0; c < sizes.size() && left > 0; ++c, ++chapterCount) {
             const int size = std::min(sizes[c], left);
-            const std::string title = Round(named.chapters[c], round);
+            const std::string title =
+                Round(chapterNames[chapterCount % chapterNames.size()], chapterCount / chapterNames.size());
             // The bonus is paid ten times over, so a chapter pays ten coins per level when it is done.
             pack.categoryDatas.push_back({title, size, size});
             left -= size;

@@ -41,7 +41,7 @@ struct CatalogueNames {
 // colour of its own.
 class CataloguePlan {
   public:
-    // Empty when the names do not fit: a pack needs a name for each of its chapters.
+    // Empty when there are no names.
     static std::vector<PackPlan> Build(int totalLevels,
                                        const CatalogueNames& names = CatalogueNames::FromFile());
     static nlohmann::json ToJson(const std::vector<PackPlan>& packs);

@@ -93,8 +93,7 @@ int Generator::Run(std::ostream& report) const {
 
     const auto packs = CataloguePlan::Build(options.levels);
     if (packs.empty()) {
-        report << "levelgen: tools/levelgen/catalogue_names.txt is missing or names too few chapters for "
-               << options.levels << " levels\n";
+        report << "levelgen: no pack and chapter names in tools/levelgen/catalogue_names.txt\n";
         return 1;
     }
     const auto levelDir = options.outDir / "LevelFiles_Grid";
