@@ -75,8 +75,10 @@ void BM_DecipherWord(benchmark::State& state) {
 }
 BENCHMARK(BM_DecipherWord);
 
+// The argument is the number of threads sharing the trials (0: one per core).
 void BM_LayOutSevenLetterLevel(benchmark::State& state) {
-    const levelgen::CrosswordLayout layout(levelgen::CrosswordLayout::Settings{});
+    levelgen::WorkerPool pool(static_cast<int>(state.range(0)));
+    const levelgen::CrosswordLayout layout(levelgen::CrosswordLayout::Settings{}, pool);
     const std::vector<std::string> words = {"DICTATE", "ACTED", "CITED", "IDEA", "TIED",
                                             "AID",     "ATE",   "CAT",   "TEA"};
     levelgen::Rng rng(7);
@@ -84,6 +86,6 @@ void BM_LayOutSevenLetterLevel(benchmark::State& state) {
         benchmark::DoNotOptimize(layout.Build(words, rng));
     }
 }
-BENCHMARK(BM_LayOutSevenLetterLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayOutSevenLetterLevel)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

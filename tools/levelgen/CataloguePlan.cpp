@@ -2,41 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace levelgen {
 
 namespace {
-
-const std::vector<std::string> PackTitles = {
-    "Sunrise", "Meadow", "Harbor",   "Canyon",  "Forest", "Glacier", "Prairie", "Lagoon",   "Summit",
-    "Orchard", "Desert", "Tundra",   "Valley",  "Coral",  "Aurora",  "Cascade", "Savanna",  "Fjord",
-    "Delta",   "Grove",  "Highland", "Island",  "Jungle", "Marsh",   "Oasis",   "Plateau",  "Reef",
-    "Ridge",   "Steppe", "Tide",     "Volcano", "Willow", "Alpine",  "Bamboo",  "Cedar",    "Dune",
-    "Ember",   "Frost",  "Garden",   "Horizon", "Ivory",  "Jade",    "Lotus",   "Maple",    "Nectar",
-    "Opal",    "Pebble", "Quartz",   "Rainbow", "Sierra", "Thunder", "Zenith",  "Atoll",    "Bayou",
-    "Estuary", "Geyser", "Heath",    "Mesa",    "Moor",   "Rapids",  "Lowland", "Headland",
-};
-
-const std::vector<std::string> ChapterTitles = {
-    "Dawn",    "Breeze",     "Bloom",   "Stream",  "Echo",   "Spark",   "Drift",   "Glow",  "Path",
-    "Trail",   "Wave",       "Stone",   "Cloud",   "Light",  "Wind",    "Rain",    "Leaf",  "Shore",
-    "Star",    "Moon",       "Ember",   "Petal",   "Brook",  "Mist",    "Pine",    "Comet", "Feather",
-    "Lantern", "Meadowlark", "Sparrow", "Harvest", "Ripple", "Thistle", "Acorn",   "Birch", "Canopy",
-    "Dew",     "Fern",       "Gale",    "Haven",   "Iris",   "Juniper", "Kestrel", "Lily",  "Moss",
-    "Nova",    "Oak",        "Prism",   "Quill",   "Raven",  "Sage",    "Thorn",   "Umber", "Vale",
-    "Wren",    "Yarrow",     "Zephyr",  "Amber",   "Basin",  "Clover",
-};
-
-// Past the single words, chapters take an adjective and a noun, each pairing once.
-const std::vector<std::string> ChapterAdjectives = {
-    "Silver",  "Golden",  "Quiet", "Hidden", "Bright", "Gentle", "Misty", "Sunny",   "Velvet",
-    "Crimson", "Emerald", "Azure", "Wild",   "Sleepy", "Frosty", "Rosy",  "Distant",
-};
-const std::vector<std::string> ChapterNouns = {
-    "Brook", "Hollow", "Meadow", "Lake", "Orchard", "Harbor", "Garden", "Valley",
-    "Cove",  "Glade",  "Field",  "Hill", "Bridge",  "Lane",   "Pond",   "Island",
-};
 
 // Opaque pack colours dark enough for white letters, one for each pack.
 const std::vector<std::string> Colors = {
@@ -50,21 +22,6 @@ const std::vector<std::string> Colors = {
     "#1F8441", "#7727A5", "#7C751D", "#237C95", "#A52765", "#33841F", "#3227A5", "#A55727",
 };
 
-std::string ChapterTitle(std::size_t index) {
-    if (index == 0) {
-        return "First Steps";
-    }
-    if (index <= ChapterTitles.size()) {
-        return ChapterTitles[index - 1];
-    }
-    const std::size_t pair = index - 1 - ChapterTitles.size();
-    const std::size_t adjectives = ChapterAdjectives.size();
-    const std::string title =
-        ChapterAdjectives[pair % adjectives] + " " + ChapterNouns[(pair / adjectives) % ChapterNouns.size()];
-    const std::size_t round = pair / (adjectives * ChapterNouns.size());
-    return round == 0 ? title : title + " " + std::to_string(round + 1);
-}
-
 std::vector<int> ChapterSizes(std::size_t packIndex) {
     if (packIndex == 0) {
         return {5, 10, 10, 15, 15};
@@ -75,25 +32,64 @@ std::vector<int> ChapterSizes(std::size_t packIndex) {
     return std::vector<int>(6, 20);
 }
 
-std::string PackTitle(std::size_t index) {
-    const std::string& base = PackTitles[index % PackTitles.size()];
-    const std::size_t round = index / PackTitles.size();
-    return round == 0 ? base : base + " " + std::to_string(round + 1);
+// A name for the n-th time round the names: the catalogue is longer than the names written for it.
+std::string Round(const std::string& name, std::size_t round) {
+    return round == 0 ? name : name + " " + std::to_string(round + 1);
 }
 
 }  // namespace
 
-std::vector<PackPlan> CataloguePlan::Build(int totalLevels) {
+CatalogueNames CatalogueNames::FromFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    if (!in) {
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return FromText(text.str());
+}
+
+CatalogueNames CatalogueNames::FromText(std::string_view text) {
+    CatalogueNames names;
+    std::istringstream in{std::string(text)};
+    for (std::string line; std::getline(in, line);) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) {
+            line.pop_back();
+        }
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        if (line.starts_with("  ")) {
+            if (!names.packs.empty()) {
+                names.packs.back().chapters.push_back(line.substr(2));
+            }
+        } else {
+            names.packs.push_back({line, {}});
+        }
+    }
+    return names;
+}
+
+std::vector<PackPlan> CataloguePlan::Build(int totalLevels, const CatalogueNames& names) {
     std::vector<PackPlan> packs;
+    // Chapter names are taken in the file's order; each pack there names as many chapters as it holds.
+    std::vector<std::string> chapterNames;
+    for (const auto& named : names.packs) {
+        chapterNames.insert(chapterNames.end(), named.chapters.begin(), named.chapters.end());
+    }
+    if (names.packs.empty() || chapterNames.empty()) {
+        return packs;
+    }
     int left = totalLevels;
     std::size_t chapterCount = 0;
     for (std::size_t p = 0; left > 0; ++p) {
-        PackPlan pack{PackTitle(p), Colors[p % Colors.size()], {}};
+        const auto& named = names.packs[p % names.packs.size()];
+        PackPlan pack{Round(named.title, p / names.packs.size()), Colors[p % Colors.size()], {}};
         const auto sizes = ChapterSizes(p);
-        for (std::size_t c = 0; c < sizes.size() && left > 0; ++c) {
+        for (std::size_t c = 0; c < sizes.size() && left > 0; ++c, ++chapterCount) {
             const int size = std::min(sizes[c], left);
-            // Titles run on through the packs, so no two chapters share one.
-            const std::string title = ChapterTitle(chapterCount++);
+            const std::string title =
+                Round(chapterNames[chapterCount % chapterNames.size()], chapterCount / chapterNames.size());
             // The bonus is paid ten times over, so a chapter pays ten coins per level when it is done.
             pack.categoryDatas.push_back({title, size, size});
             left -= size;

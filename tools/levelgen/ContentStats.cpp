@@ -45,10 +45,108 @@ struct Band {
     double cells = 0;
 };
 
+template <class Map>
+void PrintTop(std::ostream& out, const Map& uses, std::size_t count, double total) {
+    std::vector<std::pair<int, std::string>> sorted;
+    for (const auto& [word, n] : uses) {
+        sorted.emplace_back(-n, word);
+    }
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t i = 0; i < std::min(count, sorted.size()); ++i) {
+        out << " " << sorted[i].second << " " << -sorted[i].first << " (" << -100.0 * sorted[i].first / total
+            << ")";
+    }
+}
+
+int PrintWordFigures(const std::vector<std::vector<std::string>>& levels,
+                     const std::vector<std::string>& letters,
+                     const std::map<std::string, std::string>& glossOf,
+                     const std::unordered_set<std::string>& accepted, const std::filesystem::path& contentDir,
+                     const WordSourcePaths& sources, std::ostream& out) {
+    const WordSource source(sources);
+    if (!source.Problem().empty()) {
+        out << "levelgen: " << source.Problem() << "\n";
+        return 1;
+    }
+    const auto total = static_cast<double>(levels.size());
+    std::map<std::string, int> shortUses;
+    int inflected = 0;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        bool anyFull = false;
+        bool allInflected = true;
+        for (const auto& word : levels[i]) {
+            if (word.size() == 3) {
+                ++shortUses[word];
+            }
+            if (word.size() == letters[i].size()) {
+                anyFull = true;
+                allInflected = allInflected && TargetForms::IsInflection(source.Dictionary(), word);
+            }
+        }
+        inflected += anyFull && allInflected ? 1 : 0;
+    }
+    out << "most repeated three-letter targets (levels, % of all levels):";
+    PrintTop(out, shortUses, 10, total);
+    out << "\nlevels whose word using every letter is an -s, -ed or -ing form: " << inflected << " ("
+        << 100.0 * inflected / total << "%)\n";
+
+    std::set<std::string> variants;
+    std::set<std::string> refused;
+    std::set<std::string> circular;
+    std::set<std::string> undefined;
+    for (const auto& [word, gloss] : glossOf) {
+        if (source.SpellingVariants().contains(word) || source.AmericanSpellings().contains(word)) {
+            variants.insert(word);
+        }
+        if (source.NeverAccepted().Refuses(word) || source.NeverTarget().Refuses(word) ||
+            source.NeverTargetForms().Refuses(word)) {
+            refused.insert(word);
+        }
+        (gloss.empty() ? undefined : circular).insert(word);
+        if (!gloss.empty() && !WordNet::NamesWord(gloss, word)) {
+            circular.erase(word);
+        }
+    }
+    auto list = [&](const std::set<std::string>& words) {
+        std::string text;
+        for (const auto& w : words) {
+            if (text.size() > 300) {
+                return text + " ...";
+            }
+            text += " " + w;
+        }
+        return text;
+    };
+    out << "distinct targets: " << glossOf.size() << "\ntargets with another spelling: " << variants.size()
+        << list(variants) << "\ntargets a refusal list holds: " << refused.size() << list(refused)
+        << "\ntargets without a definition: " << undefined.size() << list(undefined)
+        << "\ntargets whose gloss uses the word: " << circular.size() << list(circular) << "\n";
+
+    std::unordered_set<std::string> defined;
+    std::ifstream definitions(contentDir / "definitions.txt");
+    for (std::string line; std::getline(definitions, line);) {
+        defined.insert(line.substr(0, line.find('\t')));
+    }
+    std::set<std::string> bare;
+    for (const auto& word : accepted) {
+        if (!defined.contains(word)) {
+            bare.insert(word);
+        }
+    }
+    int slurs = 0;
+    for (const auto& word : accepted) {
+        slurs += source.NeverAccepted().Refuses(word) ? 1 : 0;
+    }
+    out << "accepted words without a definition: " << bare.size()
+        << "\naccepted words a never-accepted line holds: " << slurs << "\n";
+    return 0;
+}
+
 }  // namespace
 
-int ContentStats::Print(const std::filesystem::path& contentDir, const std::filesystem::path& scowlDir,
+int ContentStats::Print(const std::filesystem::path& contentDir, const WordSourcePaths& sources,
                         std::ostream& out) {
+    const std::filesystem::path& scowlDir = sources.scowlDir;
     std::ifstream catalogueFile(contentDir / "catalogue.json");
     const auto catalogue = nlohmann::json::parse(catalogueFile, nullptr, false);
     if (!catalogue.is_object() || !catalogue.contains("packs")) {
@@ -67,6 +165,8 @@ int ContentStats::Print(const std::filesystem::path& contentDir, const std::file
     }
     engine::Resources resources(contentDir.string());
     std::vector<std::vector<std::string>> levels;
+    std::vector<std::string> letters;
+    std::map<std::string, std::string> glossOf;  // target -> its gloss in the first level holding it
     std::map<int, Band> bands;
     for (const auto& pack : catalogue["packs"]) {
         for (const auto& chapter : pack["categoryDatas"]) {
@@ -91,6 +191,10 @@ int ContentStats::Print(const std::filesystem::path& contentDir, const std::file
                     }
                 }
                 levels.push_back(words);
+                letters.push_back(info.LetterStr());
+                for (const auto& w : info.Words()) {
+                    glossOf.emplace(Lower(w.Word), w.explain);
+                }
                 const int number = static_cast<int>(levels.size());
                 const int end = *std::lower_bound(BandEnds.begin(), BandEnds.end() - 1, number);
                 Band& band = bands[end];
@@ -182,7 +286,7 @@ int ContentStats::Print(const std::filesystem::path& contentDir, const std::file
             << (std::string_view(word) == "theatre" ? "" : ", ");
     }
     out << ")\naccepted extra words: " << accepted.size() << "\n";
-    return 0;
+    return PrintWordFigures(levels, letters, glossOf, accepted, contentDir, sources, out);
 }
 
 }  // namespace levelgen

@@ -43,6 +43,7 @@ void CrosswordBoard::Place(const std::string& word, int row, int col, bool verti
         Cell& cell = cells[row + dr * i][col + dc * i];
         if (cell.letter == 0) {
             ++letterCells;
+            filled.push_back({row + dr * i, col + dc * i});
         }
         cell.letter = word[i];
         (vertical ? cell.down : cell.across) = true;
@@ -71,26 +72,38 @@ std::vector<Placement> CrosswordBoard::Normalised() const {
     return out;
 }
 
-std::vector<CrosswordBoard::Start> CrosswordBoard::CrossingStarts(const std::string& word) const {
-    std::vector<Start> starts;
-    for (int r = box.top; r <= box.bottom; ++r) {
-        for (int c = box.left; c <= box.right; ++c) {
-            const Cell& cell = cells[r][c];
-            if (cell.letter == 0 || (cell.across && cell.down)) {
-                continue;
-            }
-            for (int i = 0; i < static_cast<int>(word.size()); ++i) {
-                if (word[i] == cell.letter) {
-                    if (cell.across) {
-                        starts.push_back({r - i, c, true});
-                    } else {
-                        starts.push_back({r, c - i, false});
-                    }
+void CrosswordBoard::CrossingStarts(const std::string& word, std::vector<Start>& starts) const {
+    starts.clear();
+    // The squares holding a letter of the word and open to a crossing, in board order (row by row).
+    std::array<bool, 256> inWord{};
+    for (char letter : word) {
+        inWord[static_cast<unsigned char>(letter)] = true;
+    }
+    std::array<Square, Span * Span> found;
+    std::size_t count = 0;
+    for (const Square& square : filled) {
+        const Cell& cell = cells[square.row][square.col];
+        if (inWord[static_cast<unsigned char>(cell.letter)] && !(cell.across && cell.down)) {
+            found[count++] = square;
+        }
+    }
+    std::sort(
+        found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count),
+        [](const Square& a, const Square& b) { return a.row != b.row ? a.row < b.row : a.col < b.col; });
+    for (std::size_t k = 0; k < count; ++k) {
+        const int r = found[k].row;
+        const int c = found[k].col;
+        const Cell& cell = cells[r][c];
+        for (int i = 0; i < static_cast<int>(word.size()); ++i) {
+            if (word[i] == cell.letter) {
+                if (cell.across) {
+                    starts.push_back({r - i, c, true});
+                } else {
+                    starts.push_back({r, c - i, false});
                 }
             }
         }
     }
-    return starts;
 }
 
 }  // namespace levelgen

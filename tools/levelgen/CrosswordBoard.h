@@ -39,12 +39,13 @@ class CrosswordBoard {
     // Placements shifted so the bounding box starts at (0, 0).
     std::vector<Placement> Normalised() const;
 
-    // Candidate starts for a word crossing letters already on the board: (row, col, vertical).
+    // Candidate starts for a word crossing letters already on the board: (row, col, vertical), into
+    // `starts` (cleared first, so one buffer serves a whole layout).
     struct Start {
         int row, col;
         bool vertical;
     };
-    std::vector<Start> CrossingStarts(const std::string& word) const;
+    void CrossingStarts(const std::string& word, std::vector<Start>& starts) const;
 
   private:
     struct Cell {
@@ -55,7 +56,12 @@ class CrosswordBoard {
     bool Inside(int r, int c) const { return r >= 0 && c >= 0 && r < Span && c < Span; }
     bool Filled(int r, int c) const { return Inside(r, c) && cells[r][c].letter != 0; }
 
+    struct Square {
+        int row, col;
+    };
     std::array<std::array<Cell, Span>, Span> cells{};
+    // The squares holding a letter, so crossings are found without a scan of the whole box.
+    std::vector<Square> filled;
     std::vector<Placement> placed;
     Bounds box;
     int letterCells = 0;

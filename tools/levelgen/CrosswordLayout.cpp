@@ -13,20 +13,37 @@ bool CrosswordLayout::FitsArea(const Layout& layout) {
     return layout.rows <= layout.cols && 2 * layout.cols <= 5 * layout.rows;
 }
 
+double CrosswordLayout::Score(const Layout& layout) const {
+    return static_cast<double>(layout.words.size()) * 10.0 +
+           ScreenFill(layout.letterCells, layout.rows, layout.cols) + 0.5 * layout.Density() -
+           (FitsArea(layout) ? 0.0 : 5.0);
+}
+
 Layout CrosswordLayout::Build(const std::vector<std::string>& words, Rng& rng) const {
-    Layout best;
-    double bestScore = -1;
-    for (int trial = 0; trial < settings.trials; ++trial) {
-        Layout layout = Trial(words, rng, trial > 0);
-        const double score = static_cast<double>(layout.words.size()) * 10.0 +
-                             ScreenFill(layout.letterCells, layout.rows, layout.cols) +
-                             0.5 * layout.Density() - (FitsArea(layout) ? 0.0 : 5.0);
-        if (score > bestScore) {
-            bestScore = score;
-            best = std::move(layout);
+    struct Best {
+        Layout layout;
+        double score = -1;
+        int trial = -1;
+    };
+    std::vector<Best> bestOfWorker(static_cast<std::size_t>(pool.Threads()));
+    const std::uint64_t trialSeed = rng.Next();
+    pool.Run(settings.trials, [&](int worker, int trial) {
+        Rng trialRng = Rng::Stream(trialSeed, static_cast<std::uint64_t>(trial));
+        Layout layout = Trial(words, trialRng, trial > 0);
+        const double score = Score(layout);
+        Best& best = bestOfWorker[static_cast<std::size_t>(worker)];
+        if (score > best.score || (score == best.score && trial < best.trial)) {
+            best = {std::move(layout), score, trial};
+        }
+    });
+    Best* best = &bestOfWorker.front();
+    for (Best& candidate : bestOfWorker) {
+        if (candidate.score > best->score ||
+            (candidate.score == best->score && candidate.trial >= 0 && candidate.trial < best->trial)) {
+            best = &candidate;
         }
     }
-    return best;
+    return std::move(best->layout);
 }
 
 Layout CrosswordLayout::Trial(const std::vector<std::string>& words, Rng& rng, bool noisy) const {
@@ -39,6 +56,7 @@ Layout CrosswordLayout::Trial(const std::vector<std::string>& words, Rng& rng, b
     board.Place(first, firstDown ? mid - half : mid, firstDown ? mid : mid - half, firstDown);
 
     std::vector<std::string> pending(words.begin() + 1, words.end());
+    std::vector<CrosswordBoard::Start> starts;
     while (!pending.empty()) {
         double bestValue = -1e9;
         std::size_t bestWord = 0;
@@ -46,7 +64,8 @@ Layout CrosswordLayout::Trial(const std::vector<std::string>& words, Rng& rng, b
         bool found = false;
         for (std::size_t w = 0; w < pending.size(); ++w) {
             const std::string& word = pending[w];
-            for (const auto& start : board.CrossingStarts(word)) {
+            board.CrossingStarts(word, starts);
+            for (const auto& start : starts) {
                 const int crossings = board.Check(word, start.row, start.col, start.vertical);
                 if (crossings < 0) {
                     continue;

@@ -5,6 +5,7 @@
 
 #include "tools/levelgen/CrosswordBoard.h"
 #include "tools/levelgen/Rng.h"
+#include "tools/levelgen/WorkerPool.h"
 
 namespace levelgen {
 
@@ -32,10 +33,13 @@ class CrosswordLayout {
         double areaHeight = 640;
     };
 
-    explicit CrosswordLayout(Settings settings) : settings(settings) {}
+    // The trials of a layout run on the pool's threads.
+    CrosswordLayout(Settings settings, WorkerPool& pool) : settings(settings), pool(pool) {}
 
     // The best of several randomised greedy trials: as many words as possible (the first word of the list is
-    // always placed), then a shape that fits the area, then the largest share of it covered by letters.
+    // always placed), then a shape that fits the area, then the largest share of it covered by letters. Each
+    // trial draws from a stream of its own seeded from `rng`, and of equal trials the first wins, so the
+    // layout is the same however many threads share the trials.
     Layout Build(const std::vector<std::string>& words, Rng& rng) const;
 
     // Not taller than wide, and not a strip: at most two and a half times as wide as tall.
@@ -47,8 +51,10 @@ class CrosswordLayout {
 
   private:
     Layout Trial(const std::vector<std::string>& words, Rng& rng, bool noisy) const;
+    double Score(const Layout& layout) const;
 
     Settings settings;
+    WorkerPool& pool;
 };
 
 }  // namespace levelgen

@@ -105,7 +105,8 @@ bool DefinitionsFile::Defines(const WordNet& wordNet, const std::string& word) {
 
 DefinitionsFile::Result DefinitionsFile::Build(const WordNet& wordNet, const std::vector<std::string>& words,
                                                const std::unordered_map<std::string, std::string>& american,
-                                               const SenseOverrides& overrides) {
+                                               const SenseOverrides& overrides,
+                                               const SenseOverrides& ownWords) {
     Result result;
     // Sorted by word, so the same lists always give the same bytes.
     std::map<std::string, std::string> lines;
@@ -116,6 +117,14 @@ DefinitionsFile::Result DefinitionsFile::Build(const WordNet& wordNet, const std
             entry = Spelling(wordNet, spelling->second);
         } else {
             entry = EntryFor(wordNet, word);
+        }
+        // A curated word of its own ("his", "the", "kerb") is that word first, and no form of another.
+        if (auto own = ownWords.FindSense(word)) {
+            Entry curated = entry.value_or(Entry{});
+            curated.bases.clear();
+            std::erase_if(curated.senses, [&](const Sense& s) { return s.gloss == own->gloss; });
+            curated.senses.insert(curated.senses.begin(), std::move(*own));
+            entry = std::move(curated);
         }
         if (!entry) {
             continue;

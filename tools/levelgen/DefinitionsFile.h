@@ -32,10 +32,11 @@ class DefinitionsFile {
         std::size_t definedWords = 0;  // of the words asked for
     };
 
-    // `words` sorted and without duplicates; `american` gives the American spelling of variant spellings.
+    // `words` sorted and without duplicates; `american` gives the American spelling of variant spellings;
+    // `ownWords` the curated senses of words of their own, which replace any form note.
     static Result Build(const WordNet& wordNet, const std::vector<std::string>& words,
                         const std::unordered_map<std::string, std::string>& american = {},
-                        const SenseOverrides& overrides = {});
+                        const SenseOverrides& overrides = {}, const SenseOverrides& ownWords = {});
     // The word gets a line of its own (its senses, the words it is a form of, or a derived sense).
     static bool Defines(const WordNet& wordNet, const std::string& word);
 

@@ -1,7 +1,9 @@
 #include "tools/levelgen/Generator.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -9,6 +11,7 @@
 #include "tools/levelgen/CataloguePlan.h"
 #include "tools/levelgen/DefinitionsFile.h"
 #include "tools/levelgen/LevelMaker.h"
+#include "tools/levelgen/WorkerPool.h"
 
 namespace levelgen {
 
@@ -89,12 +92,23 @@ int Generator::Run(std::ostream& report) const {
            << "\n";
 
     const auto packs = CataloguePlan::Build(options.levels);
+    if (packs.empty()) {
+        report << "levelgen: no pack and chapter names in tools/levelgen/catalogue_names.txt\n";
+        return 1;
+    }
     const auto levelDir = options.outDir / "LevelFiles_Grid";
     std::error_code ec;
     std::filesystem::remove_all(levelDir, ec);  // files of an older, larger catalogue must not linger
 
-    LevelMaker maker(source, options.seed);
+    // The offline dictionary does not depend on the levels: it is built beside them.
+    auto definitionsBuilt = std::async(std::launch::async, [&source] {
+        return DefinitionsFile::Build(source.Dictionary(), source.ValidWords(), source.AmericanSpellings(),
+                                      source.Overrides(), source.OwnWords());
+    });
+    WorkerPool pool(options.threads);
+    LevelMaker maker(source, options.seed, pool);
     Statistics stats;
+    std::vector<std::pair<std::filesystem::path, Ferlo::LevelInfo>> levelFiles;
     int number = 0;
     for (const auto& pack : packs) {
         for (const auto& chapter : pack.categoryDatas) {
@@ -104,22 +118,33 @@ int Generator::Run(std::ostream& report) const {
                     report << "levelgen: no letters left for level " << number << "\n";
                     return 1;
                 }
-                const auto path = options.outDir / (CataloguePlan::LevelPath(pack, chapter, n) + ".json");
-                if (!WriteText(path, level->ToFileText(&options.cipher))) {
-                    report << "levelgen: cannot write " << path << "\n";
-                    return 1;
-                }
                 stats.Add(*level);
+                levelFiles.emplace_back(
+                    options.outDir / (CataloguePlan::LevelPath(pack, chapter, n) + ".json"),
+                    std::move(*level));
             }
         }
+    }
+    // Directories first, one thread: the files then go out in parallel.
+    for (const auto& file : levelFiles) {
+        std::filesystem::create_directories(file.first.parent_path(), ec);
+    }
+    std::vector<char> written(levelFiles.size(), 0);
+    pool.Run(static_cast<int>(levelFiles.size()), [&](int, int i) {
+        const auto& [path, level] = levelFiles[static_cast<std::size_t>(i)];
+        written[static_cast<std::size_t>(i)] = WriteText(path, level.ToFileText(&options.cipher)) ? 1 : 0;
+    });
+    if (auto unwritten = std::find(written.begin(), written.end(), 0); unwritten != written.end()) {
+        report << "levelgen: cannot write "
+               << levelFiles[static_cast<std::size_t>(unwritten - written.begin())].first << "\n";
+        return 1;
     }
 
     std::string words;
     for (const auto& w : source.ValidWords()) {
         words += w + "\n";
     }
-    const auto definitions = DefinitionsFile::Build(source.Dictionary(), source.ValidWords(),
-                                                    source.AmericanSpellings(), source.Overrides());
+    const auto definitions = definitionsBuilt.get();
     if (!WriteText(options.outDir / "catalogue.json", CataloguePlan::ToJson(packs).dump(2) + "\n") ||
         !WriteText(options.outDir / "words.txt", words) ||
         !WriteText(options.outDir / "definitions.txt", definitions.text)) {

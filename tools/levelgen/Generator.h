@@ -12,6 +12,7 @@ namespace levelgen {
 struct GeneratorOptions {
     std::uint64_t seed = 20240611;
     int levels = 6200;
+    int threads = 0;  // 0: one per core; the output is the same for any number
     std::filesystem::path outDir;
     Ferlo::LevelCipher cipher;
     WordSourcePaths sources;

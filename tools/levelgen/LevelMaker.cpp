@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <map>
 
 #include "tools/levelgen/LetterBag.h"
@@ -17,6 +18,12 @@ constexpr int BasesFailing = 60;
 // A word is a target in at most this share of the levels so far, and a handful of times in the first ones.
 constexpr double UseShare = 0.02;
 constexpr int MinUseCap = 4;
+// Three-letter words are the crossword filler ("doe", "err"): half that share.
+constexpr double ShortUseShare = 0.01;
+constexpr std::size_t ShortLength = 3;
+// The word using every letter is an -s, -ed or -ing form only where no base word fits the level's shape; at
+// most this share of the levels so far takes a rarer base word in place of an inflection.
+constexpr double RarerBaseShare = 0.015;
 
 std::string Upper(std::string text) {
     for (char& c : text) {
@@ -35,39 +42,72 @@ std::string Lower(std::string text) {
 // The player's first level: the swipe guide teaches on exactly these.
 const std::string FirstLetters = "WON";
 const std::vector<std::string> FirstWords = {"WON", "OWN", "NOW"};
+// The second level's wheel reads as it always has, so guides and players see the same letters.
+const std::string SecondLetters = "ETA";
 
 }  // namespace
 
-LevelMaker::LevelMaker(const WordSource& words, std::uint64_t seed)
+LevelMaker::LevelMaker(const WordSource& words, std::uint64_t seed, WorkerPool& pool)
     : source(words),
       seed(seed),
-      layout(CrosswordLayout::Settings{}),
+      layout(CrosswordLayout::Settings{}, pool),
       basesByLength(WordSource::MaxLength + 1) {
     const auto& targets = source.Targets();
-    for (int i = 0; i < static_cast<int>(targets.size()); ++i) {
-        keys.push_back(LetterBag(targets[i].word).Key());
-        byKey[keys.back()].push_back(i);
+    const int count = static_cast<int>(targets.size());
+    std::vector<std::vector<int>> byKey;  // key number -> target indices
+    for (int i = 0; i < count; ++i) {
+        const auto [it, added] =
+            keyNumbers.emplace(LetterBag(targets[i].word).Key(), static_cast<int>(keyNumbers.size()));
+        if (added) {
+            byKey.emplace_back();
+        }
+        keyOf.push_back(it->second);
+        byKey[static_cast<std::size_t>(it->second)].push_back(i);
         basesByLength[targets[i].word.size()].push_back(i);
     }
-}
-
-const std::vector<int>& LevelMaker::SubWords(int target) const {
-    auto it = subWords.find(target);
-    if (it != subWords.end()) {
-        return it->second;
-    }
-    std::vector<int> found;
-    for (const auto& key : LetterBag(source.Targets()[target].word).SubKeys(WordSource::MinLength)) {
-        if (auto words = byKey.find(key); words != byKey.end()) {
-            found.insert(found.end(), words->second.begin(), words->second.end());
+    usedKeys.assign(byKey.size(), false);
+    baseWordRank.assign(byKey.size(), std::numeric_limits<int>::max());
+    subWords.resize(targets.size());
+    subRanks.resize(targets.size());
+    pool.Run(count, [&](int, int target) {
+        auto& found = subWords[static_cast<std::size_t>(target)];
+        for (const auto& key :
+             LetterBag(targets[static_cast<std::size_t>(target)].word).SubKeys(WordSource::MinLength)) {
+            if (auto number = keyNumbers.find(key); number != keyNumbers.end()) {
+                const auto& same = byKey[static_cast<std::size_t>(number->second)];
+                found.insert(found.end(), same.begin(), same.end());
+            }
+        }
+        std::sort(found.begin(), found.end());
+        auto& ranks = subRanks[static_cast<std::size_t>(target)];
+        for (int s : found) {
+            ranks.push_back(targets[static_cast<std::size_t>(s)].rank);
+        }
+        std::sort(ranks.begin(), ranks.end());
+    });
+    // What the level files say of each target; and the commonest full-length word of each set of letters
+    // that is no inflection ("stone" beside "notes").
+    std::vector<char> inflected(targets.size(), 0);
+    definitions.resize(targets.size());
+    pool.Run(count, [&](int, int target) {
+        definitions[static_cast<std::size_t>(target)] =
+            source.Define(targets[static_cast<std::size_t>(target)].word);
+        inflected[static_cast<std::size_t>(target)] =
+            TargetForms::IsInflection(source.Dictionary(), targets[static_cast<std::size_t>(target)].word)
+                ? 1
+                : 0;
+    });
+    for (int i = 0; i < count; ++i) {
+        const auto& target = targets[static_cast<std::size_t>(i)];
+        if (inflected[static_cast<std::size_t>(i)] == 0) {
+            int& rank = baseWordRank[static_cast<std::size_t>(keyOf[static_cast<std::size_t>(i)])];
+            rank = std::min(rank, target.rank);
         }
     }
-    std::sort(found.begin(), found.end());
-    return subWords.emplace(target, std::move(found)).first->second;
 }
 
-int LevelMaker::UseCap(int number) {
-    return std::max(MinUseCap, static_cast<int>(UseShare * number));
+int LevelMaker::UseCap(int number, std::size_t length) {
+    return std::max(MinUseCap, static_cast<int>((length == ShortLength ? ShortUseShare : UseShare) * number));
 }
 
 bool LevelMaker::SharesHalfWithEarlier(const std::vector<std::string>& words) const {
@@ -94,16 +134,8 @@ void LevelMaker::Record(const Ferlo::LevelInfo& level) {
 }
 
 int LevelMaker::Usable(int base, int rankCeiling) const {
-    const auto key = std::make_pair(base, rankCeiling);
-    if (auto it = usable.find(key); it != usable.end()) {
-        return it->second;
-    }
-    const auto& subs = SubWords(base);
-    const auto& targets = source.Targets();
-    const int count = static_cast<int>(
-        std::count_if(subs.begin(), subs.end(), [&](int s) { return targets[s].rank <= rankCeiling; }));
-    usable.emplace(key, count);
-    return count;
+    const auto& ranks = subRanks[static_cast<std::size_t>(base)];
+    return static_cast<int>(std::upper_bound(ranks.begin(), ranks.end(), rankCeiling) - ranks.begin());
 }
 
 std::optional<Ferlo::LevelInfo> LevelMaker::Make(int number) {
@@ -121,7 +153,20 @@ std::optional<Ferlo::LevelInfo> LevelMaker::Make(int number) {
     }
     bool fewerTried = false;
     while (!choice) {
-        choice = Choose(shape, rng);
+        choice = Choose(shape, rng, false);
+        if (!choice) {
+            // Once rarer words may use every letter, a rarer base word comes before an inflection now and
+            // then, few enough that rarer words still come in gently.
+            const LevelShape rarer = LevelPlan::Relaxed(shape);
+            if (LevelPlan::RareKeyShare(number) > 0 && rarer.letters == shape.letters &&
+                rarer.keyRankCeiling != shape.keyRankCeiling && rarerBaseWords < RarerBaseShare * number) {
+                choice = Choose(rarer, rng, false);
+                rarerBaseWords += choice ? 1 : 0;
+            }
+            if (!choice) {
+                choice = Choose(shape, rng, true);
+            }
+        }
         if (choice) {
             break;
         }
@@ -137,17 +182,22 @@ std::optional<Ferlo::LevelInfo> LevelMaker::Make(int number) {
         }
         shape = relaxed;
     }
-    usedKeys.insert(LetterBag(choice->base).Key());
+    if (auto key = keyNumbers.find(LetterBag(choice->base).Key()); key != keyNumbers.end()) {
+        usedKeys[static_cast<std::size_t>(key->second)] = true;
+    }
     auto level = Finish(number, *choice, shape.list, rng);
     Record(level);
     return level;
 }
 
-std::optional<LevelMaker::Choice> LevelMaker::Choose(const LevelShape& shape, Rng& rng) {
+std::optional<LevelMaker::Choice> LevelMaker::Choose(const LevelShape& shape, Rng& rng,
+                                                     bool inflectedAllowed) {
     const auto& targets = source.Targets();
     std::vector<int> pool;
     for (int base : basesByLength[shape.letters]) {
-        if (targets[base].rank > shape.keyRankCeiling || usedKeys.contains(keys[base])) {
+        const auto key = static_cast<std::size_t>(keyOf[static_cast<std::size_t>(base)]);
+        if (targets[base].rank > shape.keyRankCeiling || usedKeys[key] ||
+            (!inflectedAllowed && baseWordRank[key] > shape.keyRankCeiling)) {
             continue;
         }
         if (Usable(base, shape.rankCeiling) >= shape.minWords) {
@@ -213,7 +263,7 @@ std::optional<LevelMaker::Choice> LevelMaker::Try(int base, const LevelShape& sh
 std::vector<std::string> LevelMaker::PickWords(int base, const LevelShape& shape, Rng& rng) const {
     const auto& targets = source.Targets();
     std::vector<std::pair<double, int>> ranked;
-    for (int s : SubWords(base)) {
+    for (int s : subWords[static_cast<std::size_t>(base)]) {
         // A word as long as the base uses every letter too, and is held to the same commonness.
         const int ceiling =
             targets[s].word.size() == targets[base].word.size() ? shape.keyRankCeiling : shape.rankCeiling;
@@ -225,7 +275,7 @@ std::vector<std::string> LevelMaker::PickWords(int base, const LevelShape& shape
         }
     }
     std::sort(ranked.begin(), ranked.end());
-    const int cap = UseCap(current);
+
     auto used = [&](const std::string& upper) {
         auto it = levelsOfWord.find(upper);
         return it == levelsOfWord.end() ? 0 : static_cast<int>(it->second.size());
@@ -257,7 +307,7 @@ std::vector<std::string> LevelMaker::PickWords(int base, const LevelShape& shape
             break;
         }
         std::string word = Upper(targets[s].word);
-        if (used(word) >= cap || tooShared(word)) {
+        if (used(word) >= UseCap(current, word.size()) || tooShared(word)) {
             continue;
         }
         // One singular/plural pair per level at most; the other plurals stay extra words.
@@ -282,6 +332,9 @@ std::string LevelMaker::WheelLetters(int number, const Choice& choice, Rng& rng)
         return FirstLetters;
     }
     std::string letters = Upper(choice.base);
+    if (number == 2 && LetterBag(choice.base).Key() == LetterBag(Lower(SecondLetters)).Key()) {
+        return SecondLetters;
+    }
     std::vector<char> shuffled(letters.begin(), letters.end());
     // Read around the wheel, the letters should not spell a target word outright.
     for (int attempt = 0; attempt < 20; ++attempt) {
@@ -334,7 +387,14 @@ void LevelMaker::AddCoins(std::vector<Ferlo::WordInfo>& words, Rng& rng) const {
 }
 
 void LevelMaker::Define(Ferlo::WordInfo& info) const {
-    if (auto definition = source.Define(Lower(info.Word))) {
+    const std::string word = Lower(info.Word);
+    const auto& targets = source.Targets();
+    const auto it = std::lower_bound(targets.begin(), targets.end(), word,
+                                     [](const TargetWord& t, const std::string& w) { return t.word < w; });
+    const auto definition = it != targets.end() && it->word == word
+                                ? definitions[static_cast<std::size_t>(it - targets.begin())]
+                                : source.Define(word);
+    if (definition) {
         info.speech = definition->speech;
         info.explain = definition->explain;
         info.example = definition->example;

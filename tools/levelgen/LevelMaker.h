@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "game/Entity/LevelInfo.h"
@@ -20,7 +19,8 @@ namespace levelgen {
 // singular/plural pair of targets.
 class LevelMaker {
   public:
-    LevelMaker(const WordSource& words, std::uint64_t seed);
+    // Crossword layouts run on the pool's threads; the levels do not depend on how many there are.
+    LevelMaker(const WordSource& words, std::uint64_t seed, WorkerPool& pool);
 
     // Level `number` (its id is the number); nothing when no letters are left that fit its shape.
     std::optional<Ferlo::LevelInfo> Make(int number);
@@ -33,15 +33,15 @@ class LevelMaker {
         double quality = -1;
     };
 
-    std::optional<Choice> Choose(const LevelShape& shape, Rng& rng);
+    // `inflectedAllowed`: the word using every letter may be an -s, -ed or -ing form.
+    std::optional<Choice> Choose(const LevelShape& shape, Rng& rng, bool inflectedAllowed);
     std::optional<Choice> Try(int base, const LevelShape& shape, Rng& rng) const;
     std::vector<std::string> PickWords(int base, const LevelShape& shape, Rng& rng) const;
     // Too many of the words are targets of one earlier level already.
     bool SharesHalfWithEarlier(const std::vector<std::string>& words) const;
-    // How many levels up to `number` may have a word as a target.
-    static int UseCap(int number);
+    // How many levels up to `number` may have a word of this length as a target.
+    static int UseCap(int number, std::size_t length);
     void Record(const Ferlo::LevelInfo& level);
-    const std::vector<int>& SubWords(int target) const;
     // How many of the base's sub-words are at most this rare.
     int Usable(int base, int rankCeiling) const;
     Ferlo::LevelInfo Finish(int number, const Choice& choice, bool list, Rng& rng) const;
@@ -52,12 +52,16 @@ class LevelMaker {
     const WordSource& source;
     std::uint64_t seed;
     CrosswordLayout layout;
-    std::unordered_map<std::string, std::vector<int>> byKey;  // anagram key -> target indices
     std::vector<std::vector<int>> basesByLength;
-    mutable std::unordered_map<int, std::vector<int>> subWords;
-    mutable std::map<std::pair<int, int>, int> usable;
-    std::vector<std::string> keys;  // anagram key of each target
-    std::unordered_set<std::string> usedKeys;
+    std::vector<std::vector<int>> subWords;  // of each target: the targets its letters spell, in index order
+    std::vector<std::vector<int>> subRanks;  // of each target: the ranks of those, ascending
+    std::unordered_map<std::string, int> keyNumbers;     // anagram key -> its number
+    std::vector<int> keyOf;                              // of each target: the number of its anagram key
+    std::vector<std::optional<Definition>> definitions;  // of each target
+    std::vector<bool> usedKeys;                          // by key number: a level has these letters already
+    // By key number: the rank of its commonest full-length word that is no inflection.
+    std::vector<int> baseWordRank;
+    int rarerBaseWords = 0;  // levels so far given a rarer base word in place of an inflection
     std::unordered_map<std::string, std::vector<int>> levelsOfWord;  // upper case -> earlier level indices
     std::vector<int> levelSizes;
     int current = 0;  // the number of the level being made

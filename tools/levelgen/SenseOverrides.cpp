@@ -1,5 +1,6 @@
 #include "tools/levelgen/SenseOverrides.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -16,6 +17,20 @@ SenseOverrides SenseOverrides::FromFile(const std::filesystem::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return FromText(text.str());
+}
+
+SenseOverrides SenseOverrides::FromFiles(const std::vector<std::filesystem::path>& paths) {
+    std::string text;
+    for (const auto& path : paths) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            return {};
+        }
+        std::ostringstream file;
+        file << in.rdbuf();
+        text += file.str() + "\n";
+    }
+    return FromText(text);
 }
 
 SenseOverrides SenseOverrides::FromText(std::string_view text) {
@@ -39,6 +54,15 @@ SenseOverrides SenseOverrides::FromText(std::string_view text) {
                                        fields.size() > 3 ? fields[3] : std::string()};
     }
     return overrides;
+}
+
+std::vector<std::string> SenseOverrides::Words() const {
+    std::vector<std::string> words;
+    for (const auto& [word, sense] : byWord) {
+        words.push_back(word);
+    }
+    std::sort(words.begin(), words.end());
+    return words;
 }
 
 std::optional<Definition> SenseOverrides::Find(std::string_view word) const {

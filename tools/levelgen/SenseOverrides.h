@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "tools/levelgen/WordNet.h"
 
@@ -17,12 +18,16 @@ class SenseOverrides {
   public:
     SenseOverrides() = default;
     static SenseOverrides FromFile(const std::filesystem::path& path);
+    // The lines of several files; an empty set of lines when one cannot be read.
+    static SenseOverrides FromFiles(const std::vector<std::filesystem::path>& paths);
     static SenseOverrides FromText(std::string_view text);
 
     bool Loaded() const { return loaded; }
     std::optional<Definition> Find(std::string_view word) const;
     // The same as a sense of the offline dictionary, or nothing.
     std::optional<Sense> FindSense(std::string_view word) const;
+    // Every word with a sense here, sorted.
+    std::vector<std::string> Words() const;
 
   private:
     struct Override {

@@ -29,6 +29,17 @@ bool TargetForms::IsPluralOf(std::string_view plural, std::string_view singular)
            (rest.size() == 3 && rest[0] == last && rest.substr(1) == "es") || (last == 'y' && rest == "ies");
 }
 
+bool TargetForms::IsInflection(const WordNet& wordNet, std::string_view word) {
+    if (!word.ends_with('s') && !word.ends_with("ed") && !word.ends_with("ing")) {
+        return false;
+    }
+    const Entry entry = wordNet.Lookup(word, 1);
+    return std::any_of(entry.bases.begin(), entry.bases.end(), [](const BaseForm& b) {
+        return b.form == "plural" || b.form == "past form" || b.form == "past participle" ||
+               b.form == "present participle" || b.form == "third-person singular";
+    });
+}
+
 int TargetForms::Syllables(std::string_view word) {
     int groups = 0;
     bool inVowels = false;

@@ -26,6 +26,9 @@ class TargetForms {
 
     // `plural` is the regular plural of `singular` ("books", "boxes", "cities").
     static bool IsPluralOf(std::string_view plural, std::string_view singular);
+    // The word is an -s, -ed or -ing form of another word (a plural, a past, a participle), not a word of its
+    // own in that part of speech: "stones", "played", "singing"; not "news", "seed" or "string".
+    static bool IsInflection(const WordNet& wordNet, std::string_view word);
     // Spoken syllables, told from the spelling.
     static int Syllables(std::string_view word);
 

@@ -21,6 +21,12 @@ bool IsLetters(std::string_view word) {
 
 WordFilter::WordFilter(const std::vector<std::string>& entries, IsOwnWord isOwnWord) : loaded(true) {
     for (const std::string& entry : entries) {
+        if (entry.starts_with('=')) {
+            if (IsLetters(std::string_view(entry).substr(1))) {
+                exact.insert(entry.substr(1));
+            }
+            continue;
+        }
         const bool start = entry.starts_with('*');
         const bool end = entry.size() > 1 && entry.ends_with('*');
         const std::string stem = entry.substr(start ? 1 : 0, entry.size() - (start ? 1 : 0) - (end ? 1 : 0));

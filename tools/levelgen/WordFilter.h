@@ -11,7 +11,8 @@ namespace levelgen {
 
 // One list of refused words, read from a data file of one entry a line ('#' starts a comment). A plain entry
 // refuses itself and its inflections, except an inflection that is a word of its own; "stem*" refuses every
-// word beginning with the stem, "*stem" every word ending with it, "*stem*" every word containing it.
+// word beginning with the stem, "*stem" every word ending with it, "*stem*" every word containing it, and
+// "=word" the word alone.
 class WordFilter {
   public:
     // Tells whether a word is a word of its own (not only an inflection of a listed one).

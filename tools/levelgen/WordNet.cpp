@@ -224,6 +224,10 @@ void WordNet::LoadBlockedDomains() {
     }
 }
 
+bool WordNet::NamesWord(std::string_view text, std::string_view word) {
+    return ContainsWord(text, word);
+}
+
 bool WordNet::IsLemma(std::string_view word) const {
     const std::string key(word);
     return std::any_of(parts.begin(), parts.end(),
@@ -315,7 +319,7 @@ std::optional<std::string> WordNet::ReadableGloss(const PartOfSpeech& pos, std::
 }
 
 std::optional<Definition> WordNet::ReadableSense(const Candidate& candidate, const std::string& word,
-                                                 const ExampleCheck& refused) const {
+                                                 const ExampleCheck& refused, bool circularAllowed) const {
     for (std::uint32_t offset : candidate.entry->offsets) {
         const auto readable = ReadableGloss(*candidate.pos, offset, candidate.lemma);
         if (!readable) {
@@ -344,6 +348,11 @@ std::optional<Definition> WordNet::ReadableSense(const Candidate& candidate, con
             }
         }
         if (definition.explain.empty()) {
+            continue;
+        }
+        // A gloss that uses the word itself explains nothing; it is shown only when no other sense reads.
+        if (!circularAllowed &&
+            (ContainsWord(definition.explain, word) || ContainsWord(definition.explain, candidate.lemma))) {
             continue;
         }
         return definition;
@@ -377,10 +386,17 @@ std::vector<Sense> WordNet::OwnSenses(const std::string& word, std::size_t perSp
             }
         }
     }
+    // The first gloss explains the word without using it ("sun": not "the rays of the sun").
+    auto plain = std::find_if(senses.begin(), senses.end(),
+                              [&](const Sense& s) { return !ContainsWord(s.gloss, word); });
+    if (plain != senses.end()) {
+        std::rotate(senses.begin(), plain, plain + 1);
+    }
     return senses;
 }
 
-std::vector<BaseForm> WordNet::BaseForms(const std::string& word, bool hasOwnSenses) const {
+std::vector<BaseForm> WordNet::BaseForms(const std::string& word, const std::vector<Sense>& own) const {
+    const bool hasOwnSenses = !own.empty();
     struct Reading {
         BaseForm form;
         int tagged;
@@ -431,9 +447,19 @@ std::vector<BaseForm> WordNet::BaseForms(const std::string& word, bool hasOwnSen
     const bool better = hasOwnSenses || std::any_of(readings.begin(), readings.end(), [](const Reading& r) {
                             return r.irregular || r.tagged > 0;
                         });
+    // A word of its own keeps its own entry: "seed" is no past of "see" nor "feed" of "fee", since each has
+    // senses of its own in that part of speech, and "liter" or "teenager" no comparative of anything.
+    const auto ownSpeech = [&](char speech) {
+        return std::any_of(own.begin(), own.end(), [&](const Sense& s) { return s.speech == speech; });
+    };
     std::erase_if(readings, [&](const Reading& r) {
         if (r.irregular) {
-            return false;
+            // "saw" stays the past of "see", which is used far more than the verb "saw"; "feed" is no past
+            // of the rare verb "fee".
+            return ownSpeech(r.form.speech) && TaggedSenses(word, r.form.speech) >= r.tagged;
+        }
+        if (hasOwnSenses && (r.form.speech == 'a' || ownSpeech(r.form.speech))) {
+            return true;
         }
         return hasOwnSenses ? r.tagged == 0 || r.tagged < ownTagged : better && r.tagged == 0;
     });
@@ -477,15 +503,18 @@ Entry WordNet::Lookup(std::string_view word, std::size_t perSpeech) const {
     const std::string lower = Lower(word);
     Entry entry;
     entry.senses = OwnSenses(lower, perSpeech);
-    entry.bases = BaseForms(lower, !entry.senses.empty());
+    entry.bases = BaseForms(lower, perSpeech > 0 ? entry.senses : OwnSenses(lower, 1));
     return entry;
 }
 
 std::optional<Definition> WordNet::Define(std::string_view word, const ExampleCheck& refused) const {
     const std::string lower = Lower(word);
-    for (const auto& candidate : Candidates(lower)) {
-        if (auto definition = ReadableSense(candidate, lower, refused)) {
-            return definition;
+    const auto candidates = Candidates(lower);
+    for (bool circularAllowed : {false, true}) {
+        for (const auto& candidate : candidates) {
+            if (auto definition = ReadableSense(candidate, lower, refused, circularAllowed)) {
+                return definition;
+            }
         }
     }
     return std::nullopt;

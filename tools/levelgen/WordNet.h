@@ -46,6 +46,8 @@ class WordNet {
     explicit WordNet(const std::filesystem::path& dir);
 
     bool Loaded() const { return loaded; }
+    // The text holds the word as a whole word, in any case ("the rays of the sun" names "sun").
+    static bool NamesWord(std::string_view text, std::string_view word);
     // Tells whether an example sentence must not be shown (what it speaks of).
     using ExampleCheck = std::function<bool(std::string_view)>;
 
@@ -86,13 +88,15 @@ class WordNet {
     };
 
     std::vector<Candidate> Candidates(const std::string& word) const;
+    // A sense whose gloss uses the word or its base only when `circularAllowed`.
     std::optional<Definition> ReadableSense(const Candidate& candidate, const std::string& word,
-                                            const ExampleCheck& refused) const;
+                                            const ExampleCheck& refused, bool circularAllowed) const;
     // The gloss of one synset (with its examples), unless the synset must not be shown for `lemma`.
     std::optional<std::string> ReadableGloss(const PartOfSpeech& pos, std::uint32_t offset,
                                              const std::string& lemma) const;
     std::vector<Sense> OwnSenses(const std::string& word, std::size_t perSpeech) const;
-    std::vector<BaseForm> BaseForms(const std::string& word, bool hasOwnSenses) const;
+    // `own`: the word's own senses, in every part of speech it has.
+    std::vector<BaseForm> BaseForms(const std::string& word, const std::vector<Sense>& own) const;
     const PartOfSpeech* Part(char speech) const;
     void LoadBlockedDomains();
 

@@ -25,9 +25,6 @@ std::string StripLine(std::string line) {
 // Words up to this size level are accepted as extra words even where WordNet does not know them ("airbag").
 constexpr int UndefinedRankCeiling = 60;
 
-// Words this common may be targets without a WordNet entry: the function words ("the", "and", "you").
-constexpr int RankOnlyCeiling = 20;
-
 // How British and Canadian spellings differ from American ones, one change at a time ("colour" -> "color",
 // "centre" -> "center", "tyre" -> "tire", "cheque" -> "check").
 struct Respelling {
@@ -51,13 +48,17 @@ WordSource::WordSource(const WordSourcePaths& paths) : wordNet(paths.wordNetDir)
     const auto isOwnWord = [this](const std::string& word) { return wordNet.IsLemma(word); };
     neverAccepted = WordFilter::FromFile(paths.neverAccepted, isOwnWord);
     neverTarget = WordFilter::FromFile(paths.neverTarget, isOwnWord);
-    if (!neverAccepted.Loaded() || !neverTarget.Loaded()) {
-        problem = "word lists not found: " + paths.neverAccepted.string() + ", " + paths.neverTarget.string();
+    neverTargetForms = WordFilter::FromFile(paths.neverTargetForms, isOwnWord);
+    if (!neverAccepted.Loaded() || !neverTarget.Loaded() || !neverTargetForms.Loaded()) {
+        problem = "word lists not found: " + paths.neverAccepted.string() + ", " +
+                  paths.neverTarget.string() + ", " + paths.neverTargetForms.string();
         return;
     }
     overrides = SenseOverrides::FromFile(paths.senseOverrides);
-    if (!overrides.Loaded()) {
-        problem = "sense overrides not found: " + paths.senseOverrides.string();
+    ownWords = SenseOverrides::FromFiles({paths.functionWords, paths.addedWords});
+    if (!overrides.Loaded() || !ownWords.Loaded()) {
+        problem = "curated senses not found: " + paths.senseOverrides.string() + ", " +
+                  paths.functionWords.string() + ", " + paths.addedWords.string();
         return;
     }
     LoadRanks(paths.scowlDir);
@@ -73,7 +74,8 @@ WordSource::WordSource(const WordSourcePaths& paths) : wordNet(paths.wordNetDir)
     const auto words = ReadLists(paths.scowlDir, {"english-words", "american-words"}, 95);
     for (const auto& word :
          ReadLists(paths.scowlDir, {"english-abbreviations", "american-abbreviations"}, 95)) {
-        if (!words.contains(word)) {
+        // "app" and "bro" are words of their own by now, whatever scowl lists them as.
+        if (!words.contains(word) && !ownWords.Find(word)) {
             abbreviations.insert(word);
         }
     }
@@ -96,7 +98,13 @@ WordSource::WordSource(const WordSourcePaths& paths) : wordNet(paths.wordNetDir)
         }
         validWords.push_back(word);
     }
+    for (const auto& word : ownWords.Words()) {
+        if (!neverAccepted.Refuses(word)) {
+            validWords.push_back(word);
+        }
+    }
     std::sort(validWords.begin(), validWords.end());
+    validWords.erase(std::unique(validWords.begin(), validWords.end()), validWords.end());
     // A spelling variant stands and falls with its American word.
     std::erase_if(american, [&](const auto& variant) {
         return !std::binary_search(validWords.begin(), validWords.end(), variant.second);
@@ -115,20 +123,20 @@ void WordSource::ChooseTargets(const std::filesystem::path& scowlDir) {
     for (const auto& word : validWords) {
         const int rank = Rank(word);
         if (rank == 0 || rank > MaxRank || word.size() > MaxLength || american.contains(word) ||
-            neverTarget.Refuses(word) || !forms.Refusal(word).empty()) {
+            spellingVariants.contains(word) || neverTarget.Refuses(word) || neverTargetForms.Refuses(word) ||
+            !forms.Refusal(word).empty()) {
             continue;
         }
         // "hes", "dont": a contraction written without its apostrophe, unless it is a word of its own.
         if (contractions.contains(word) && !wordNet.IsLemma(word)) {
             continue;
         }
-        // Anything rarer must have a readable WordNet sense, which also drops words whose every sense is
-        // vulgar or offensive.
-        if (rank > RankOnlyCeiling && !Define(word)) {
+        // Every target must have a readable sense (a curated one or WordNet's), which also drops words whose
+        // every sense is vulgar or offensive.
+        // Nor may its only sense explain it by itself ("behave: behave in a certain manner").
+        const auto definition = Define(word);
+        if (!definition || WordNet::NamesWord(definition->explain, word)) {
             continue;
-        }
-        if (rank <= RankOnlyCeiling && !Define(word) && wordNet.IsLemma(word)) {
-            continue;  // known to WordNet, but only in senses we do not show
         }
         targets.push_back({word, rank});
     }
@@ -140,6 +148,9 @@ bool WordSource::RefusesText(std::string_view text) const {
 
 std::optional<Definition> WordSource::Define(std::string_view word) const {
     if (auto definition = overrides.Find(word)) {
+        return definition;
+    }
+    if (auto definition = ownWords.Find(word)) {
         return definition;
     }
     return wordNet.Define(word, [this](std::string_view example) { return RefusesText(example); });
@@ -185,24 +196,45 @@ void WordSource::LoadRanks(const std::filesystem::path& scowlDir) {
     }
 }
 
+std::string WordSource::Respelled(const std::string& word,
+                                  const std::unordered_set<std::string>& listed) const {
+    for (const Respelling& r : Respellings) {
+        for (auto at = word.find(r.from); at != std::string::npos; at = word.find(r.from, at + 1)) {
+            std::string candidate = word;
+            candidate.replace(at, r.from.size(), r.to);
+            if (candidate != word && listed.contains(candidate) && !abbreviations.contains(candidate)) {
+                return candidate;
+            }
+        }
+    }
+    return {};
+}
+
 void WordSource::LoadVariants(const std::filesystem::path& scowlDir,
                               const std::unordered_set<std::string>& listed) {
     const auto variants =
         ReadLists(scowlDir, {"british-words", "british_z-words", "canadian-words"}, AcceptedRanks.back());
     for (const auto& word : variants) {
-        if (listed.contains(word) || word.size() < MinLength || neverAccepted.Refuses(word)) {
+        if (word.size() < MinLength || neverAccepted.Refuses(word)) {
             continue;
         }
         // Accepted as the variant of an accepted word: the American spelling must be one.
-        for (const Respelling& r : Respellings) {
-            for (auto at = word.find(r.from); at != std::string::npos && !american.contains(word);
-                 at = word.find(r.from, at + 1)) {
-                std::string candidate = word;
-                candidate.replace(at, r.from.size(), r.to);
-                if (listed.contains(candidate) && !abbreviations.contains(candidate)) {
-                    american.emplace(word, std::move(candidate));
-                }
-            }
+        const std::string other = Respelled(word, listed);
+        if (other.empty()) {
+            continue;
+        }
+        spellingVariants.insert(word);
+        spellingVariants.insert(other);
+        if (!listed.contains(word)) {
+            american.emplace(word, other);
+        }
+    }
+    // American spellings with a lesser variant ("ax" and "axe", "judgment" and "judgement").
+    for (const auto& word :
+         ReadLists(scowlDir, {"variant_1-words", "variant_2-words"}, AcceptedRanks.back())) {
+        if (const std::string other = Respelled(word, listed); !other.empty()) {
+            spellingVariants.insert(word);
+            spellingVariants.insert(other);
         }
     }
 }

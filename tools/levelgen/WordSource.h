@@ -22,7 +22,10 @@ struct WordSourcePaths {
     std::filesystem::path wordNetDir = "/usr/share/wordnet";
     std::filesystem::path neverAccepted = LW_LEVELGEN_DATA_DIR "/never_accepted.txt";
     std::filesystem::path neverTarget = LW_LEVELGEN_DATA_DIR "/never_target.txt";
+    std::filesystem::path neverTargetForms = LW_LEVELGEN_DATA_DIR "/never_target_forms.txt";
     std::filesystem::path senseOverrides = LW_LEVELGEN_DATA_DIR "/sense_overrides.txt";
+    std::filesystem::path functionWords = LW_LEVELGEN_DATA_DIR "/function_words.txt";
+    std::filesystem::path addedWords = LW_LEVELGEN_DATA_DIR "/added_words.txt";
 };
 
 // A word that may be a target word, with its commonness (the smallest scowl size level listing it).
@@ -60,7 +63,16 @@ class WordSource {
     // Entries the lists hold only as abbreviations ("abbr", "sec"): never accepted, never targets.
     const std::unordered_set<std::string>& Abbreviations() const { return abbreviations; }
     const WordFilter& NeverTarget() const { return neverTarget; }
+    // Forms no ordinary reader knows as words of their own ("sic", "non", "thou", "weer"): accepted, never
+    // targets.
+    const WordFilter& NeverTargetForms() const { return neverTargetForms; }
     const SenseOverrides& Overrides() const { return overrides; }
+    // Words of their own with a curated sense: the function words WordNet lacks ("his", "the") and the common
+    // words the lists lack ("app", "kerb"), which are accepted as extra words.
+    const SenseOverrides& OwnWords() const { return ownWords; }
+    // Accepted words that have another spelling in scowl's variant lists ("color" and "colour", "liter" and
+    // "litre"): never targets, so no player's spelling scores only as an extra word.
+    const std::unordered_set<std::string>& SpellingVariants() const { return spellingVariants; }
     // A sentence that speaks of what either list refuses.
     bool RefusesText(std::string_view text) const;
     // What the level files say of a word: the override, else WordNet's first readable sense.
@@ -74,12 +86,17 @@ class WordSource {
                                               const std::vector<std::string>& prefixes, int maxRank) const;
     std::unordered_set<std::string> ContractionForms(const std::filesystem::path& scowlDir) const;
     void LoadVariants(const std::filesystem::path& scowlDir, const std::unordered_set<std::string>& listed);
+    // The accepted word a variant spelling respells to, or empty.
+    std::string Respelled(const std::string& word, const std::unordered_set<std::string>& listed) const;
     void ChooseTargets(const std::filesystem::path& scowlDir);
 
     WordNet wordNet;
     WordFilter neverAccepted;
     WordFilter neverTarget;
+    WordFilter neverTargetForms;
     SenseOverrides overrides;
+    SenseOverrides ownWords;
+    std::unordered_set<std::string> spellingVariants;
     std::unordered_map<std::string, int> ranks;
     std::unordered_set<std::string> abbreviations;  // abbreviation-only entries
     std::unordered_map<std::string, std::string> american;

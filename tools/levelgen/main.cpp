@@ -1,7 +1,7 @@
 // levelgen: writes the game's level content into the directory it is given, shows one level file in plain
 // text, or prints the fairness figures of a content directory.
 //
-//   levelgen --out DIR [--seed N] [--levels N] [--key KEY]
+//   levelgen --out DIR [--seed N] [--levels N] [--key KEY] [--jobs N]
 //   levelgen decode FILE [--key KEY]
 //   levelgen stats DIR
 
@@ -20,7 +20,7 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: levelgen --out DIR [--seed N] [--levels N] [--key KEY]\n"
+    std::cerr << "usage: levelgen --out DIR [--seed N] [--levels N] [--key KEY] [--jobs N]\n"
                  "       levelgen decode FILE [--key KEY]\n"
                  "       levelgen stats DIR\n";
     return 2;
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && args[0] == "stats") {
         return args[1].empty()
                    ? Usage()
-                   : levelgen::ContentStats::Print(args[1], levelgen::WordSourcePaths{}.scowlDir, std::cout);
+                   : levelgen::ContentStats::Print(args[1], levelgen::WordSourcePaths{}, std::cout);
     }
     levelgen::GeneratorOptions options;
     // Generation writes only into a directory named on the command line, and a decode never falls back to
@@ -84,6 +84,10 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--levels" && hasValue) {
             if (!ParseNumber(args[++i], options.levels) || options.levels < 1) {
+                return Usage();
+            }
+        } else if (arg == "--jobs" && hasValue) {
+            if (!ParseNumber(args[++i], options.threads) || options.threads < 1) {
                 return Usage();
             }
         } else {

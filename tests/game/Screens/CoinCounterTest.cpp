@@ -19,7 +19,7 @@ using Kind = scene::GameScreen::HintKind;
 // The top bar's counter against the balance, in the whole game, while a player earns and spends coins in
 // the ways the game offers: it never shows more than the balance, and once the coins have flown it shows
 // the balance exactly. The shipped first chapter: level 1 (WON) has coins on NOW and OWN, level 5 (WEIN)
-// closes the chapter and has the extra word WEN.
+// closes the chapter and has the extra word MEAT.
 class CoinCounterTest : public GameScreensFixture {
   public:
     using GameScreensFixture::Controller;
@@ -111,7 +111,7 @@ const CounterPath Paths[] = {
     {"LastLevelOfTheChapterWithExtraWords",
      [](CoinCounterTest& t) {
          t.PlayLevel(5);
-         t.Form("WEN");
+         t.Form("MEAT");
          t.FormWords();
          t.Watch(1.2f);
          ASSERT_TRUE(t.Parts().levelComplete->IsShowing());
@@ -119,7 +119,7 @@ const CounterPath Paths[] = {
     {"LevelCompletedByAHint",
      [](CoinCounterTest& t) {
          t.PlayLevel(5);
-         t.Form("WEN");
+         t.Form("MEAT");
          t.FormWords(1);
          for (int hints = 0; hints < 4 && !t.Parts().levelComplete->IsShowing(); ++hints) {
              t.TapHint(Kind::Single);
@@ -130,7 +130,7 @@ const CounterPath Paths[] = {
     {"CompletePopupLeftBeforeItsCoinsFly",
      [](CoinCounterTest& t) {
          t.PlayLevel(5);
-         t.Form("WEN");
+         t.Form("MEAT");
          t.FormWords();
          t.Watch(1.2f);
          t.TapPopupButton("BackButton");
@@ -138,7 +138,7 @@ const CounterPath Paths[] = {
     {"CompletePopupPlayNextBeforeItsCoinsFly",
      [](CoinCounterTest& t) {
          t.PlayLevel(5);
-         t.Form("WEN");
+         t.Form("MEAT");
          t.FormWords();
          t.Watch(1.2f);
          t.TapPopupButton("PlayNextButton");
@@ -146,7 +146,7 @@ const CounterPath Paths[] = {
     {"CompletePopupClosedByTheBackKeyWhileItsCoinsFly",
      [](CoinCounterTest& t) {
          t.PlayLevel(5);
-         t.Form("WEN");
+         t.Form("MEAT");
          t.FormWords();
          t.Watch(3.1f);
          t.h->PressBack();
@@ -154,7 +154,7 @@ const CounterPath Paths[] = {
     {"LevelLeftBeforeItsPopupOpens",
      [](CoinCounterTest& t) {
          t.PlayLevel(5);
-         t.Form("WEN");
+         t.Form("MEAT");
          t.FormWords();
          t.Watch(0.2f);
          t.h->Tap(t.Parts().backButton->GetGameObject());

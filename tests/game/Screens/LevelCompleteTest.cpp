@@ -219,7 +219,7 @@ TEST_F(LevelCompleteTest, BackLeavesTheFinishedBoardWhoseWheelFormsNoMoreWords) 
     EXPECT_FALSE(Pop().IsShowing());
     ASSERT_EQ(Parts().screensManager->CurrentScreenId(), "game");
     const CurrentLevel& finished = *Controller().CurrentActiveLevel;
-    Form("WEN");
+    Form("MEAT");
     h->StepSeconds(1);
     EXPECT_EQ(finished.levelSaveData->extraWordNum, 0);
 

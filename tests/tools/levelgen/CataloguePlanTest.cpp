@@ -36,5 +36,27 @@ TEST(CataloguePlanTest, TheFirstPacksKeepTheirChaptersAndEveryTitleAndColourIsIt
     EXPECT_EQ(packs.front().categoryDatas.front().displayTitle, "First Steps");
 }
 
+// Names come in the file's order; a catalogue longer than the names takes them round again with a number.
+TEST(CataloguePlanTest, NamesComeFromTheFileAndRoundAgainPastItsEnd) {
+    const auto names = CatalogueNames::FromText(
+        "# two packs\nDawn\n  First Light\n  Dew\n  Birdsong\n  Toast\n  Kettle\n"
+        "Noon\n  Heat\n  Shade\n  Siesta\n  Lemonade\n  Sun Hat\n");
+    ASSERT_EQ(names.packs.size(), 2u);
+    EXPECT_TRUE(CataloguePlan::Build(10, CatalogueNames{}).empty());
+    const auto packs = CataloguePlan::Build(400, names);
+    ASSERT_GE(packs.size(), 3u);
+    EXPECT_EQ(packs[0].packTitle, "Dawn");
+    EXPECT_EQ(packs[0].categoryDatas[0].displayTitle, "First Light");
+    EXPECT_EQ(packs[1].packTitle, "Noon");
+    EXPECT_EQ(packs[1].categoryDatas[0].displayTitle, "Heat");
+    EXPECT_EQ(packs[2].packTitle, "Dawn 2");
+    std::set<std::string> titles;
+    for (const auto& pack : packs) {
+        for (const auto& chapter : pack.categoryDatas) {
+            EXPECT_TRUE(titles.insert(chapter.displayTitle).second) << chapter.displayTitle;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace levelgen

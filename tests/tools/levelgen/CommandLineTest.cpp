@@ -40,7 +40,8 @@ TEST_F(CommandLineTest, OnlyAnExplicitOutputDirectoryIsWritten) {
         int exitCode;
     };
     for (const Case c : {Case{"decode ''", 2}, Case{"decode", 2}, Case{"", 2}, Case{"--levels 3", 2},
-                         Case{"--out ''", 2}, Case{"decode missing.json", 1}, Case{"stats ''", 2}}) {
+                         Case{"--out ''", 2}, Case{"decode missing.json", 1}, Case{"stats ''", 2},
+                         Case{"--jobs 0 --out made", 2}, Case{"--jobs x --out made", 2}}) {
         EXPECT_EQ(Run(c.arguments), c.exitCode) << c.arguments;
         EXPECT_TRUE(Empty()) << c.arguments;
     }

@@ -35,7 +35,9 @@ TEST(CrosswordBoard, EnforcesCrosswordRules) {
 
 int ValidStarts(const CrosswordBoard& board, const std::string& word) {
     int valid = 0;
-    for (const auto& start : board.CrossingStarts(word)) {
+    std::vector<CrosswordBoard::Start> starts;
+    board.CrossingStarts(word, starts);
+    for (const auto& start : starts) {
         valid += board.Check(word, start.row, start.col, start.vertical) > 0 ? 1 : 0;
     }
     return valid;
@@ -48,7 +50,9 @@ TEST(CrosswordBoard, OffersStartsThroughSharedLettersOnly) {
     EXPECT_EQ(ValidStarts(board, "TOT"), 2);
     board.Place("BAD", 9, 11, true);
     EXPECT_EQ(ValidStarts(board, "TOT"), 0);
-    EXPECT_TRUE(board.CrossingStarts("XYZ").empty());
+    std::vector<CrosswordBoard::Start> starts = {{0, 0, false}};
+    board.CrossingStarts("XYZ", starts);
+    EXPECT_TRUE(starts.empty());
 }
 
 TEST(CrosswordBoard, TracksLettersBoundsAndNormalisedPlacements) {

@@ -100,8 +100,8 @@ TEST(DefinitionsFileTest, AdverbsAndQualitiesOfKnownAdjectivesAreDefined) {
 TEST(DefinitionsFileTest, BritishSpellingsAndOverridesAreDefined) {
     const auto overrides =
         SenseOverrides::FromText("# comment\nail\tv\tbe ill or unwell\nbad\tx\tnot a speech\n");
-    const auto file = DefinitionsFile::Build(Dictionary(), {"ail", "bad", "colour", "colours"},
-                                             {{"colour", "color"}, {"colours", "colors"}}, overrides);
+    const auto file = DefinitionsFile::Build(Dictionary(), {"ail", "bad", "colour", "litres"},
+                                             {{"colour", "color"}, {"litres", "liters"}}, overrides);
     std::map<std::string, std::string> lines;
     std::istringstream in(file.text);
     for (std::string line; std::getline(in, line);) {
@@ -111,7 +111,7 @@ TEST(DefinitionsFileTest, BritishSpellingsAndOverridesAreDefined) {
     EXPECT_EQ(lines["ail"].find("Be ill or unwell.", 5), std::string::npos) << lines["ail"];
     EXPECT_FALSE(lines["bad"].starts_with("x")) << lines["bad"];
     EXPECT_NE(lines["colour"].find("n=color British spelling"), std::string::npos) << lines["colour"];
-    EXPECT_NE(lines["colours"].find("n=color British plural"), std::string::npos) << lines["colours"];
+    EXPECT_NE(lines["litres"].find("n=liter British plural"), std::string::npos) << lines["litres"];
     EXPECT_TRUE(lines.contains("color"));
 }
 

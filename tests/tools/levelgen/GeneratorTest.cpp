@@ -33,10 +33,12 @@ class GeneratorTest : public ::testing::Test {
         std::filesystem::remove_all(root, ec);
     }
 
-    std::map<std::string, std::string> Generate(const std::string& name, std::uint64_t seed) {
+    std::map<std::string, std::string> Generate(const std::string& name, std::uint64_t seed, int levels = 40,
+                                                int threads = 0) {
         GeneratorOptions options;
         options.seed = seed;
-        options.levels = 40;
+        options.levels = levels;
+        options.threads = threads;
         options.outDir = root / name;
         std::ostringstream report;
         EXPECT_EQ(Generator(options).Run(report), 0) << report.str();
@@ -54,6 +56,14 @@ TEST_F(GeneratorTest, SameSeedSameBytesOtherSeedOtherLevels) {
     EXPECT_EQ(first, again);
     EXPECT_NE(first, other);
     EXPECT_EQ(first.at("catalogue.json"), other.at("catalogue.json"));
+}
+
+// Layouts share their trials between threads; the bytes must not depend on how many there are. The run
+// reaches past level 300, where wheels hold seven letters and layouts the most trials that tie.
+TEST_F(GeneratorTest, AnyNumberOfThreadsWritesTheSameBytes) {
+    const auto alone = Generate("one", 9, 320, 1);
+    EXPECT_EQ(alone, Generate("three", 9, 320, 3));
+    EXPECT_EQ(alone, Generate("many", 9, 320, 16));
 }
 
 TEST_F(GeneratorTest, RegeneratingRemovesLevelsOfALargerCatalogue) {

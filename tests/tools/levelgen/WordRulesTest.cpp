@@ -108,23 +108,26 @@ TEST(WordSourceTest, AcceptedWordsAndTargetsFollowTheLists) {
         bool target;
     };
     for (const Case c : {
-             Case{"cunts", false, false},
-             Case{"bitched", false, false},  // never accepted, in every form
-             Case{"phallus", true, false},
-             Case{"lynched", true, false},  // extras only
-             Case{"stoned", true, false},
-             Case{"midget", true, false},
-             Case{"racist", true, false},
-             Case{"bogged", true, true},
-             Case{"jerk", true, false},
-             Case{"pended", true, true},  // a harmless word, accepted again
-             Case{"centre", true, false},
-             Case{"colour", true, false},  // British spellings, extras only
-             Case{"center", true, true},
-             Case{"abbr", false, false},
-             Case{"blvd", false, false},
-             Case{"pis", true, false},
-             Case{"uniquer", true, false},
+             Case{"cunts", false, false},  Case{"bitched", false, false},  // never accepted, in every form
+             Case{"phallus", true, false}, Case{"lynched", true, false},   // extras only
+             Case{"stoned", true, false},  Case{"midget", true, false},
+             Case{"racist", true, false},  Case{"bogged", true, false},  // no readable sense
+             Case{"sic", true, false},  // forms no reader knows as words of their own
+             Case{"non", true, false},     Case{"cant", true, false},
+             Case{"thou", true, false},    Case{"weer", true, false},
+             Case{"they", true, true},  // no form of "thee"
+             Case{"his", true, true},   // a function word with a curated sense
+             Case{"app", true, false},  // common words the lists lack
+             Case{"kerb", true, false},    Case{"gaol", true, false},
+             Case{"wog", false, false},  // a slur in every form
+             Case{"wogs", false, false},   Case{"orgy", true, false},
+             Case{"color", true, false},  // a spelling variant is never a target
+             Case{"liter", true, false},   Case{"jerk", true, false},
+             Case{"pended", true, false},                                // accepted, but an odd form
+             Case{"centre", true, false},  Case{"colour", true, false},  // British spellings, extras only
+             Case{"center", true, false},  Case{"stone", true, true},
+             Case{"abbr", false, false},   Case{"blvd", false, false},
+             Case{"pis", true, false},     Case{"uniquer", true, false},
          }) {
         EXPECT_EQ(accepted(c.word), c.accepted) << c.word;
         EXPECT_EQ(target(c.word), c.target) << c.word;
