@@ -7,7 +7,8 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-Resources::Resources(fs::path root) : root(std::move(root)) {}
+Resources::Resources(fs::path root, std::shared_ptr<ResourceFallback> fallback)
+    : root(std::move(root)), fallback(std::move(fallback)) {}
 
 std::optional<fs::path> Resources::Locate(std::string_view path) const {
     // A resource path never climbs out of the root.
@@ -23,7 +24,7 @@ std::optional<fs::path> Resources::Locate(std::string_view path) const {
     fs::path dir = exact.parent_path();
     std::string stem = exact.filename().string();
     if (!fs::is_directory(dir, ec)) {
-        return std::nullopt;
+        return fallback ? fallback->Fetch(relative) : std::nullopt;
     }
     std::optional<fs::path> best;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
@@ -33,6 +34,9 @@ std::optional<fs::path> Resources::Locate(std::string_view path) const {
                 best = entry.path();
             }
         }
+    }
+    if (!best && fallback) {
+        return fallback->Fetch(relative);
     }
     return best;
 }
