@@ -8,17 +8,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/PointerDrag.h"
-#include "game/Effect/HintEffect.h"
 #include "game/Entity/LevelInfo.h"
 #include "game/Entity/SavedLevelData.h"
 #include "game/Manager/GamePlayController.h"
-#include "game/Manager/LettersCircle.h"
 #include "game/Manager/SelectLetter.h"
 #include "game/Popup/DayGiftPop.h"
 #include "game/Popup/PopsManager.h"
 #include "game/Popup/PopupIds.h"
 #include "game/UI/GameUIController.h"
-#include "game/UI/LetterBox.h"
 #include "game/UI/ScreenIds.h"
 #include "game/UI/ScreensManager.h"
 #include "scene/AutoplayPlan.h"
@@ -46,10 +43,6 @@ constexpr const char* GameScreenId = Ferlo::ScreenIds::Game;
 constexpr const char* AdCloseButtonPath = "AdOverlay/Close";
 constexpr const char* ContinueButtonName = "ContinueButton";
 
-bool Showing(const engine::GameObject* object) {
-    return object && object->ActiveInHierarchy();
-}
-
 bool PopupShowing(const char* id) {
     Ferlo::PopsManager* pops = Ferlo::PopsManager::Instance();
     Ferlo::Popup* popup = pops ? pops->GetPopById(id) : nullptr;
@@ -66,22 +59,6 @@ void Autoplay::Fail(std::string why) {
     engine::Log::Error("[Autoplay] " + why);
     failure = std::move(why);
     finished = true;
-}
-
-std::vector<std::string> Autoplay::UnfoundWords() const {
-    std::vector<std::string> unfound;
-    GamePlayController* controller = GamePlayController::Instance();
-    if (!controller || !controller->CurrentActiveLevel) {
-        return unfound;
-    }
-    const Ferlo::CurrentLevel& level = *controller->CurrentActiveLevel;
-    const auto& found = level.levelSaveData->foundWords;
-    for (const Ferlo::WordInfo& word : level.levelData->Words()) {
-        if (std::find(found.begin(), found.end(), word.Word) == found.end()) {
-            unfound.push_back(word.Word);
-        }
-    }
-    return unfound;
 }
 
 engine::Routine Autoplay::WaitFor(std::function<bool()> done, float seconds, bool* ok) {
@@ -164,7 +141,7 @@ engine::Routine Autoplay::TakeDailyGift() {
 
 engine::Routine Autoplay::ClearInterruptions() {
     // An ad between levels: the viewer closes it with its cross.
-    if (engine::GameObject* close = GetScene().FindObject(AdCloseButtonPath); Showing(close)) {
+    if (engine::GameObject* close = GetScene().FindObject(AdCloseButtonPath); PlayProbe::Showing(close)) {
         co_await Tap(PlayProbe::CentreOf(*close));
         co_await engine::Wait{SettleSeconds};
     }
@@ -172,11 +149,11 @@ engine::Routine Autoplay::ClearInterruptions() {
     GamePlayController* controller = GamePlayController::Instance();
     Ferlo::SelectLetter* display = controller ? controller->choosedLetters.Get() : nullptr;
     if (display && display->hintFindExtraWordTEXT &&
-        Showing(&display->hintFindExtraWordTEXT->GetGameObject())) {
+        PlayProbe::Showing(&display->hintFindExtraWordTEXT->GetGameObject())) {
         co_await engine::Wait{SettleSeconds};  // it zooms in first
         if (engine::GameObject* button =
                 display->hintFindExtraWordTEXT->GetGameObject().Find(ContinueButtonName);
-            Showing(button)) {
+            PlayProbe::Showing(button)) {
             co_await Tap(PlayProbe::CentreOf(*button));
             co_await engine::Wait{SettleSeconds};
         }
@@ -192,42 +169,28 @@ engine::Routine Autoplay::ClearInterruptions() {
 }
 
 engine::Routine Autoplay::PassGuides() {
-    GamePlayController* controller = GamePlayController::Instance();
-    Ferlo::LettersCircle* wheel = controller ? controller->lettersWheel.Get() : nullptr;
-    if (!wheel) {
-        co_return;
-    }
     bool ok = false;
     // The shuffle guide leaves one button free.
-    if (Showing(wheel->maskForLevel_2.Get())) {
-        co_await WaitFor([wheel] { return Showing(wheel->shuffleBtnMask.Get()); }, GuideSeconds, &ok);
+    if (PlayProbe::ShuffleGuideShowing()) {
+        co_await WaitFor([] { return PlayProbe::ShuffleGuideButton() != nullptr; }, GuideSeconds, &ok);
         if (!ok) {
             Fail("the shuffle guide offered no button");
             co_return;
         }
-        co_await Tap(PlayProbe::CentreOf(*wheel->shuffleBtnMask));
+        co_await Tap(PlayProbe::CentreOf(*PlayProbe::ShuffleGuideButton()));
         co_await engine::Wait{SettleSeconds};
     }
     // A hint tutorial: the icon, once it has flown in, gives the hint, then flies to the real button.
-    Ferlo::HintEffect* hint = wheel->hintFly.Get();
-    if (!hint || !Showing(&hint->GetGameObject())) {
+    if (!PlayProbe::HintTutorial()) {
         co_return;
     }
-    auto icon = [hint]() -> engine::GameObject* {
-        for (engine::GameObject* candidate : {hint->singleHintImg.Get(), hint->mutilpleHintImg.Get()}) {
-            if (Showing(candidate)) {
-                return candidate;
-            }
-        }
-        return nullptr;
-    };
-    co_await WaitFor([icon] { return icon() != nullptr; }, GuideSeconds, &ok);
+    co_await WaitFor([] { return PlayProbe::HintTutorialIcon() != nullptr; }, GuideSeconds, &ok);
     if (!ok) {
         Fail("the hint tutorial offered no hint");
         co_return;
     }
-    co_await Tap(PlayProbe::CentreOf(*icon()));
-    co_await WaitFor([hint] { return !Showing(&hint->GetGameObject()); }, GuideSeconds, &ok);
+    co_await Tap(PlayProbe::CentreOf(*PlayProbe::HintTutorialIcon()));
+    co_await WaitFor([] { return PlayProbe::HintTutorial() == nullptr; }, GuideSeconds, &ok);
     if (!ok) {
         Fail("the hint tutorial did not end");
     }
@@ -267,7 +230,7 @@ engine::Routine Autoplay::PlayLevel(int index) {
     // Each pass forms one word; a word found through its crossings or a hint is simply not formed.
     const size_t maxWords = level.levelData->Words().size() + 2;
     for (size_t attempt = 0; attempt < maxWords && !finished; ++attempt) {
-        const std::vector<std::string> unfound = UnfoundWords();
+        const std::vector<std::string> unfound = PlayProbe::UnfoundWords();
         if (unfound.empty()) {
             co_return;
         }
@@ -277,7 +240,7 @@ engine::Routine Autoplay::PlayLevel(int index) {
         }
         co_await FormWord(unfound.front());
     }
-    if (!finished && !UnfoundWords().empty()) {
+    if (!finished && !PlayProbe::UnfoundWords().empty()) {
         Fail("level " + std::to_string(PlayProbe::CurrentLevelNumber()) + " still has hidden words");
     }
 }

@@ -67,7 +67,6 @@ class Autoplay : public engine::Component {
     // Waits until `done` holds or `seconds` pass; false on the time running out.
     engine::Routine WaitFor(std::function<bool()> done, float seconds, bool* ok);
 
-    std::vector<std::string> UnfoundWords() const;
     void Fail(std::string why);
 
     bool finished = false;
