@@ -243,8 +243,9 @@ def run(args, checks):
         game.wait(lambda s: word not in s["unfound"], 10, f"{word} to be found")
         time.sleep(1.0)
         game.click(game.wait_object("FoundWordsButton"))
-        chips = game.wait(lambda s: s.get("foundWords"), 10, "the found words")
-        time.sleep(1.0)  # the popup comes in before it takes taps
+        game.wait(lambda s: s.get("foundWords"), 10, "the found words")
+        time.sleep(1.0)  # the popup moves in; where its words are is asked once it is there
+        chips = game.probe()["foundWords"]
         game.click(chips[0]["at"])
         definition = game.wait(lambda s: s.get("definition") and "Loading" not in s["definition"] and s["definition"], 20,
                                "the definition")
@@ -255,16 +256,19 @@ def run(args, checks):
 
         # Sound effects off in the settings.
         game.click(game.wait_object("SettingsButton"))
-        switch = game.wait(lambda s: s.get("soundSwitch"), 10, "the settings")
+        game.wait(lambda s: s.get("soundSwitch"), 10, "the settings")
         time.sleep(1.0)
-        game.click(switch["off"])
+        game.click(game.probe()["soundSwitch"]["off"])
         game.wait(lambda s: s.get("effects") is False, 5, "sound effects off")
         browser.key("Escape")
         time.sleep(0.8)
         kept = game.probe()
-        # Whatever the game wrote has reached IndexedDB before the browser goes.
-        browser.evaluate("document.dispatchEvent(new Event('visibilitychange'))")
-        browser.wait_for("Module.lwStorage && Module.lwStorage.synced > 0 && !Module.lwStorage.busy", 20, "the save in IndexedDB")
+        # The player switches to another tab: the game saves, and the save goes to IndexedDB before the
+        # browser is closed.
+        synced = browser.evaluate("Module.lwStorage.synced")
+        browser.hide()
+        browser.wait_for("document.visibilityState == 'hidden'", 10, "the page to be hidden")
+        browser.wait_for(f"Module.lwStorage.synced > {synced} && !Module.lwStorage.busy", 20, "the save in IndexedDB")
         browser.close()
         browser = None
 

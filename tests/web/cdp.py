@@ -128,6 +128,10 @@ class Browser:
         self.send("Input.dispatchKeyEvent", type="keyDown", **params)
         self.send("Input.dispatchKeyEvent", type="keyUp", **{"key": key, "code": code or key})
 
+    def hide(self):
+        """Puts another tab in front, so this page is hidden as when the player switches away."""
+        self.send("Target.createTarget", url="about:blank")
+
     def screenshot(self, path):
         data = self.send("Page.captureScreenshot", format="png")["data"]
         with open(path, "wb") as f:
