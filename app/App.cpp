@@ -53,7 +53,8 @@ bool App::OpenOutput() {
         std::cerr << "letterwheel: no display to open a window on; run with --headless\n";
         return false;
     }
-    auto window = engine::SdlWindow::Create("Letterwheel", Options().windowWidth, Options().windowHeight);
+    auto window = engine::SdlWindow::Create("Letterwheel", Options().windowWidth, Options().windowHeight,
+                                            Options().renderer);
     if (!window) {
         std::cerr << "letterwheel: cannot open a window; try --headless\n";
         return false;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/RendererChoice.h"
+
 namespace app {
 
 // What the command line asked for.
@@ -24,6 +26,8 @@ struct AppOptions {
     std::optional<std::string> dictionaryKey;
     // Print the frame profile at exit.
     bool profile = false;
+    // What the window draws with; headless runs always draw in software.
+    engine::RendererChoice renderer = engine::RendererChoice::Automatic;
     int windowWidth = 540;
     int windowHeight = 960;
     bool help = false;

@@ -152,6 +152,16 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, std
                     return fail("option '--dictionary-key' needs a key of letters and digits only");
                 }
             }
+        } else if (name == "--renderer") {
+            auto v = value();
+            if (v == "gl") {
+                o.renderer = engine::RendererChoice::Gl;
+            } else if (v == "software") {
+                o.renderer = engine::RendererChoice::Software;
+            } else {
+                return fail("option '--renderer' needs 'gl' or 'software'" +
+                            (v ? ", not '" + *v + "'" : std::string()));
+            }
         } else if (arg.starts_with("-")) {
             return fail("unknown option '" + std::string(name) + "'");
         } else {
@@ -164,6 +174,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, std
     // A profile is printed at the end of a run that ends by itself.
     if (o.profile && !o.frames && !o.autoplay) {
         return fail("option '--profile' goes with '--frames' or '--autoplay'");
+    }
+    // Headless frames are drawn in memory by the software renderer; GL needs a window.
+    if (o.headless && o.renderer == engine::RendererChoice::Gl) {
+        return fail("option '--renderer gl' needs a window, not '--headless'");
     }
     if (o.screenshotDir && !o.autoplay) {
         return fail("option '--screenshot-dir' goes with '--autoplay'");
@@ -187,6 +201,8 @@ std::string CommandLine::Usage() {
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   write the last frame to FILE (PNG); without --frames, after one frame\n"
            "  --window WxH        window size, each side 64 to 4096 (default 540x960)\n"
+           "  --renderer gl|software  what the window draws with (default: gl on a real GPU,\n"
+           "                      software otherwise)\n"
            "  --autoplay N        play N levels from the saved progress by dragging across the letters,\n"
            "                      printing one line per level; exit code 0 when all N were completed\n"
            "  --screenshot-dir DIR  with --autoplay: a screenshot after each level, written to DIR\n"

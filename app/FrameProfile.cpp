@@ -72,11 +72,12 @@ void FrameProfile::WordListReady() {
     }
 }
 
-void FrameProfile::Print(std::ostream& out) const {
+void FrameProfile::Print(std::ostream& out, std::string_view renderer) const {
     const char* const names[Parts] = {"input",  "update",    "routines and tweens", "late update",
                                       "layout", "draw data", "backend draw",        "whole frame"};
     const uint64_t frames = allocations.Count();
-    out << "Frame profile over " << frames << " frames (CPU time in ms: median / p99 / max)\n";
+    out << "Frame profile over " << frames << " frames drawn with " << renderer
+        << " (CPU time in ms: median / p99 / max)\n";
     out << std::fixed << std::setprecision(3);
     for (size_t i = 0; i < parts.size(); ++i) {
         const ValueHistogram& h = parts[i];

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 #include "app/ValueHistogram.h"
 #include "engine/core/StepTimings.h"
@@ -34,7 +35,8 @@ class FrameProfile {
     void Add(const Frame& frame);
     void WordListReady();
     bool WordListSeen() const { return wordListReady.has_value(); }
-    void Print(std::ostream& out) const;
+    // `renderer`: what drew the frames (Renderer::Name()), so figures of two renderers are told apart.
+    void Print(std::ostream& out, std::string_view renderer) const;
 
   private:
     static constexpr int Parts = 8;  // the seven parts of a frame and the whole

@@ -72,6 +72,7 @@ void GameSession::Build(FrameHost& host) {
     }
     if (options.profile) {
         profile.emplace();
+        rendererName = std::string(host.Target().Renderer().Name());
     }
 }
 
@@ -134,9 +135,10 @@ GameSession::FrameResult GameSession::Frame(FrameHost& host, float elapsed) {
     const bool changed = scene.VisualVersion() != shownVersion;
     const bool last = (options.frames && frame >= *options.frames) || (autoplay && autoplay->Finished());
     const bool shoot = (last && options.screenshot) || (levelToShoot != 0 && options.screenshotDir);
-    // An output shows a frame only when something visible changed and it can be seen; headless, nobody
-    // sees a frame that is not written out, and drawing in software is most of a frame's cost.
-    const bool draw = options.headless ? shoot : changed && !host.Hidden();
+    // An output shows a frame only when something visible changed and it can be seen, or when it is to be
+    // written out (a GL output keeps no picture once shown); headless, nobody sees a frame that is not
+    // written out, and drawing in software is most of a frame's cost.
+    const bool draw = options.headless ? shoot : (changed || shoot) && !host.Hidden();
     engine::RenderTarget& target = host.Target();
     if (draw) {
         // Only what changed is redrawn, unless the whole picture is to be written out.
@@ -179,7 +181,7 @@ GameSession::FrameResult GameSession::Frame(FrameHost& host, float elapsed) {
 
 int GameSession::Finish(bool failed) {
     if (profile) {
-        profile->Print(std::cout);
+        profile->Print(std::cout, rendererName);
     }
     const int code = ExitCode(failed);
     // Saved at the orderly end, so what autoplay completed is on disk when the process ends.

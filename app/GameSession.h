@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/AppContext.h"
 #include "app/AppOptions.h"
@@ -78,6 +79,7 @@ class GameSession {
     uint64_t shownVersion = 0;
     engine::DrawData drawData;
     std::optional<FrameProfile> profile;
+    std::string rendererName;  // profiled runs: who drew the frames
 };
 
 }  // namespace app

@@ -23,8 +23,9 @@ void main() {
 }
 )";
 
+// High precision: a texel of a large atlas page is narrower than medium precision can tell apart.
 constexpr const char* FragmentSource = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec4 vertexColour;
 in vec2 texel;
 uniform sampler2D picture;

@@ -98,34 +98,27 @@ void GlRenderer::Upload(const DrawData& data) {
 
 void GlRenderer::DrawCommands(const DrawData& data, const PixelRect& output) {
     const auto& commands = data.commands;
-    const int indexTotal = static_cast<int>(data.indices.size());
     for (size_t c = 0; c < commands.size();) {
         const DrawCommand& command = commands[c];
-        // Neighbours with the same texture and clip whose indices follow on are one call.
+        if (!Drawable(data, command)) {
+            ++c;
+            continue;
+        }
+        // Neighbours with the same texture and clip whose indices follow on are one call; a broken one
+        // ends the run, so it costs only itself.
         int indexCount = command.indexCount;
         size_t next = c + 1;
         while (next < commands.size() && commands[next].texture == command.texture &&
                commands[next].clip == command.clip &&
                commands[next].firstIndex == command.firstIndex + indexCount &&
-               commands[next].indexCount >= 0) {
+               Drawable(data, commands[next])) {
             indexCount += commands[next].indexCount;
             ++next;
         }
         c = next;
-        if (indexCount <= 0) {
-            continue;
-        }
-        if (command.firstIndex < 0 || indexCount > indexTotal - command.firstIndex) {
-            ReportOnce("a draw command points past the index list");
-            continue;
-        }
-        if (!InRange(data, command.firstIndex, indexCount)) {
-            ReportOnce("a draw command points past the vertex list");
-            continue;
-        }
         const PixelRect area = command.clip.Limit(output);
-        if (area.Empty()) {
-            continue;  // clipped away entirely
+        if (indexCount == 0 || area.Empty()) {
+            continue;  // nothing to draw, or clipped away entirely
         }
         const GLuint texture = command.texture ? textures.Get(*command.texture) : textures.White();
         if (!texture) {
@@ -145,11 +138,20 @@ void GlRenderer::DrawCommands(const DrawData& data, const PixelRect& output) {
     }
 }
 
-bool GlRenderer::InRange(const DrawData& data, int firstIndex, int indexCount) {
-    const int* indices = data.indices.data() + firstIndex;
+bool GlRenderer::Drawable(const DrawData& data, const DrawCommand& command) {
+    if (command.firstIndex < 0 || command.indexCount < 0 ||
+        command.indexCount > static_cast<int>(data.indices.size()) - command.firstIndex) {
+        ReportOnce("a draw command points past the index list");
+        return false;
+    }
+    const int* indices = data.indices.data() + command.firstIndex;
     const int vertexCount = static_cast<int>(data.vertices.size());
-    return std::all_of(indices, indices + indexCount,
-                       [vertexCount](int i) { return i >= 0 && i < vertexCount; });
+    if (!std::all_of(indices, indices + command.indexCount,
+                     [vertexCount](int i) { return i >= 0 && i < vertexCount; })) {
+        ReportOnce("a draw command points past the vertex list");
+        return false;
+    }
+    return true;
 }
 
 void GlRenderer::ReportOnce(const char* what) {
@@ -166,6 +168,10 @@ RgbaImage GlRenderer::ReadPixels() const {
     image.height = OutputHeight();
     const size_t row = static_cast<size_t>(image.width) * 4;
     image.pixels.resize(row * static_cast<size_t>(image.height));
+    // Only an error of the read itself counts; one an earlier call left behind would otherwise be taken
+    // for it.
+    while (glGetError() != GL_NO_ERROR) {
+    }
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {

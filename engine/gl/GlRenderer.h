@@ -57,9 +57,9 @@ class GlRenderer : public Renderer {
   private:
     void Upload(const DrawData& data);
     void DrawCommands(const DrawData& data, const PixelRect& output);
-    // Whether every index of [firstIndex, firstIndex + indexCount) names a vertex: WebGL refuses a draw
-    // that reaches past its buffers, and a desktop driver may read anything there.
-    bool InRange(const DrawData& data, int firstIndex, int indexCount);
+    // Whether `command`'s indices are all in the index list and each names a vertex (reported once when
+    // not): WebGL refuses a draw that reaches past its buffers, and a desktop driver may read anything there.
+    bool Drawable(const DrawData& data, const DrawCommand& command);
     void ReportOnce(const char* what);
 
     SizeSource size;

@@ -1,6 +1,7 @@
 #include "engine/gl/GlTextureCache.h"
 
 #include <array>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -20,6 +21,7 @@ void SetSampling(Texture::Filter filter) {
 }  // namespace
 
 GlTextureCache::GlTextureCache() {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
     constexpr std::array<uint8_t, 4> WhiteTexel{255, 255, 255, 255};
     glGenTextures(1, &white);
     glBindTexture(GL_TEXTURE_2D, white);
@@ -51,6 +53,13 @@ bool GlTextureCache::Upload(const Texture& texture, Entry& entry) {
     const int width = texture.Width(), height = texture.Height();
     if (width <= 0 || height <= 0 || texture.Pixels().size() < static_cast<size_t>(width) * height * 4) {
         Log::Error("[Renderer] Texture " + texture.Name() + " has no pixels to upload");
+        return false;
+    }
+    if (width > maxSide || height > maxSide) {
+        // The GPU would refuse it and draw its place black.
+        Log::Error("[Renderer] Texture " + texture.Name() + " (" + std::to_string(width) + " x " +
+                   std::to_string(height) + ") is larger than this GPU takes (" + std::to_string(maxSide) +
+                   " a side)");
         return false;
     }
     if (!entry.name) {

@@ -44,6 +44,7 @@ class GlTextureCache {
 
     std::unordered_map<uint32_t, Entry> entries;
     GLuint white = 0;
+    GLint maxSide = 0;  // the largest side the GPU takes
     uint64_t frame = 0;
     int uploads = 0;
 };

@@ -1,6 +1,5 @@
 #include "engine/sdl/SdlWindow.h"
 
-#include <array>
 #include <cstring>
 #include <string>
 
@@ -29,13 +28,7 @@ bool EmulatedGl(SDL_Renderer* renderer) {
     }
     const std::string text(reinterpret_cast<const char*>(name));
     Log::Info("[Window] OpenGL renderer: " + text);
-    constexpr std::array<const char*, 4> emulators{"llvmpipe", "softpipe", "swrast", "Software Rasterizer"};
-    for (const char* emulator : emulators) {
-        if (text.find(emulator) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
+    return SdlGlContext::EmulatedGpu(text);
 }
 
 bool IsSoftware(SDL_Renderer* renderer) {
@@ -45,7 +38,18 @@ bool IsSoftware(SDL_Renderer* renderer) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width, int height) {
+std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width, int height,
+                                             RendererChoice choice) {
+    // A player who names one of SDL's renderers (SDL_RENDER_DRIVER) chose SDL's path.
+    const bool sdlChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (choice == RendererChoice::Gl || (choice == RendererChoice::Automatic && !sdlChosen)) {
+        if (auto window = CreateGl(title, width, height, choice == RendererChoice::Gl)) {
+            return window;
+        }
+        if (choice == RendererChoice::Gl) {
+            return nullptr;
+        }
+    }
     WindowPtr window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                       height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
@@ -80,14 +84,49 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
     return std::make_unique<SdlWindow>(Token{}, std::move(window), renderer);
 }
 
+std::unique_ptr<SdlWindow> SdlWindow::CreateGl(const std::string& title, int width, int height, bool forced) {
+    SdlGlContext::PrepareWindow();
+    // Hidden until its context is known to be the one to draw with.
+    WindowPtr window(SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    // Without GL a window can still draw, unless GL was asked for.
+    const LogLevel level = forced ? LogLevel::Error : LogLevel::Info;
+    std::unique_ptr<SdlGlContext> context;
+    if (!window) {
+        Log::Write(level, std::string("[Window] Cannot open a window for OpenGL ES: ") + SDL_GetError());
+    } else {
+        context = SdlGlContext::Create(window.get(), level);
+    }
+    if (context && !forced && context->Emulated()) {
+        Log::Info("[Window] Not drawing with " + std::string(context->Renderer().Name()) +
+                  ": a CPU emulates that GPU");
+        context.reset();
+    }
+    if (!context) {
+        SDL_GL_ResetAttributes();
+        return nullptr;
+    }
+    SDL_ShowWindow(window.get());
+    Log::Info("[Window] Drawing with " + std::string(context->Renderer().Name()));
+    return std::make_unique<SdlWindow>(Token{}, std::move(window), std::move(context));
+}
+
+SdlWindow::SdlWindow(Token, WindowPtr window, std::unique_ptr<SdlGlContext> gl)
+    : window(std::move(window)), gl(std::move(gl)) {}
+
 SdlWindow::SdlWindow(Token, WindowPtr window, SDL_Renderer* renderer)
     : window(std::move(window)),
       software(IsSoftware(renderer)),
       renderer(std::make_unique<SdlRenderer>(renderer, software)) {}
 
 void SdlWindow::Present() {
-    const std::vector<PixelRect>& drawn = renderer->Drawn();
+    const std::vector<PixelRect>& drawn = Renderer().Drawn();
     if (drawn.empty()) {
+        return;
+    }
+    if (gl) {
+        gl->Swap();
         return;
     }
     if (!software) {
@@ -106,7 +145,7 @@ void SdlWindow::Present() {
 }
 
 void SdlWindow::Invalidate() {
-    renderer->Invalidate();
+    Renderer().Invalidate();
 }
 
 Vector2 SdlWindow::ToScreen(float x, float y) const {

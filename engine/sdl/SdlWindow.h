@@ -8,13 +8,15 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/RenderTarget.h"
+#include "engine/core/RendererChoice.h"
+#include "engine/sdl/SdlGlContext.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace engine {
 
-// A resizable window with its renderer: accelerated when the system has a GPU; otherwise SDL's software
-// renderer on the window's surface, which redraws and presents only what changed. Needs the SDL video
-// subsystem to be initialised (SdlSubsystem).
+// A resizable window with its renderer: the GL renderer on an OpenGL ES 3 context when the system has a
+// real GPU; otherwise SDL's software renderer on the window's surface, which redraws and presents only what
+// changed. Needs the SDL video subsystem to be initialised (SdlSubsystem).
 class SdlWindow : public RenderTarget {
     struct Token {
         explicit Token() = default;
@@ -25,12 +27,16 @@ class SdlWindow : public RenderTarget {
     using WindowPtr = std::unique_ptr<SDL_Window, DestroyWindow>;
 
   public:
-    // Size in window units (points); null and a log line when no window can be opened.
-    static std::unique_ptr<SdlWindow> Create(const std::string& title, int width, int height);
+    // Size in window units (points); null and a log line when no window can be opened, or when `choice`
+    // asks for GL and there is none.
+    static std::unique_ptr<SdlWindow> Create(const std::string& title, int width, int height,
+                                             RendererChoice choice = RendererChoice::Automatic);
 
-    SdlRenderer& Renderer() override { return *renderer; }
-    int PixelWidth() const override { return renderer->OutputWidth(); }
-    int PixelHeight() const override { return renderer->OutputHeight(); }
+    engine::Renderer& Renderer() override {
+        return gl ? static_cast<engine::Renderer&>(gl->Renderer()) : *renderer;
+    }
+    int PixelWidth() const override { return gl ? gl->Renderer().OutputWidth() : renderer->OutputWidth(); }
+    int PixelHeight() const override { return gl ? gl->Renderer().OutputHeight() : renderer->OutputHeight(); }
     void Present() override;
     // The next frame is drawn and presented whole: the window was exposed, shown again or resized.
     void Invalidate();
@@ -42,11 +48,16 @@ class SdlWindow : public RenderTarget {
     Vector2 ToScreen(float x, float y) const;
 
     SdlWindow(Token, WindowPtr window, SDL_Renderer* renderer);
+    SdlWindow(Token, WindowPtr window, std::unique_ptr<SdlGlContext> gl);
 
   private:
+    // Null when GL is not there, or is emulated and `forced` is false.
+    static std::unique_ptr<SdlWindow> CreateGl(const std::string& title, int width, int height, bool forced);
+
     WindowPtr window;
-    bool software;
-    std::unique_ptr<SdlRenderer> renderer;  // released before its window
+    bool software = false;
+    std::unique_ptr<SdlGlContext> gl;       // released before its window
+    std::unique_ptr<SdlRenderer> renderer;  // SDL's, when not GL; released before its window
     std::vector<SDL_Rect> rects;            // the regions presented; kept to reuse its memory
 };
 

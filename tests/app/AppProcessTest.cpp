@@ -96,9 +96,9 @@ TEST(AppProcessTest, ProfileIsPrintedAtTheEnd) {
     std::ifstream in(report);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (const char* line :
-         {"Frame profile over 240 frames", "input", "update", "routines and tweens", "late update", "layout",
-          "draw data", "backend draw", "heap allocations per frame", "resident memory", "first frame after",
-          "word list ready after"}) {
+         {"Frame profile over 240 frames drawn with ", "input", "update", "routines and tweens",
+          "late update", "layout", "draw data", "backend draw", "heap allocations per frame",
+          "resident memory", "first frame after", "word list ready after"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << " in:\n" << text;
     }
     // The home screen stands still between the sweeps of its play button's light.

@@ -63,6 +63,20 @@ TEST(CommandLineTest, WindowSidesUpToTheDrawableLimitAreTaken) {
     }
 }
 
+TEST(CommandLineTest, RendererIsChosenByName) {
+    using engine::RendererChoice;
+    for (const auto& [args, choice] :
+         {std::pair{std::vector<std::string>{}, RendererChoice::Automatic},
+          std::pair{std::vector<std::string>{"--renderer", "gl"}, RendererChoice::Gl},
+          std::pair{std::vector<std::string>{"--renderer=software"}, RendererChoice::Software},
+          std::pair{std::vector<std::string>{"--renderer", "gl", "--renderer", "software"},
+                    RendererChoice::Software}}) {
+        auto r = Parse(args);
+        ASSERT_FALSE(r.error) << *r.error;
+        EXPECT_EQ(r.options.renderer, choice);
+    }
+}
+
 TEST(CommandLineTest, ProfileGoesWithARunThatEnds) {
     EXPECT_TRUE(Parse({"--profile", "--frames", "3"}).options.profile);
     EXPECT_TRUE(Parse({"--autoplay", "2", "--profile"}).options.profile);
@@ -104,6 +118,10 @@ TEST(CommandLineTest, WrongArgumentsSayWhatIsWrong) {
         {{"--autoplay", "1", "--by-keyboard=1"}, "takes no value"},
         {{"--profile"}, "goes with '--frames' or '--autoplay'"},
         {{"--profile=yes", "--frames", "3"}, "takes no value"},
+        {{"--renderer"}, "'--renderer' needs 'gl' or 'software'"},
+        {{"--renderer", "vulkan"}, "needs 'gl' or 'software', not 'vulkan'"},
+        {{"--renderer="}, "needs 'gl' or 'software', not ''"},
+        {{"--headless", "--renderer", "gl"}, "'--renderer gl' needs a window"},
     };
     for (const auto& [args, fragment] : cases) {
         auto r = Parse(args);
@@ -120,9 +138,9 @@ TEST(CommandLineTest, DefaultDataDirFollowsXdg) {
 
 TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
-    for (const char* option :
-         {"--data-dir", "--headless", "--frames", "--screenshot", "--window", "--autoplay",
-          "--screenshot-dir", "--verbose", "--version", "--by-keyboard", "--profile", "--help"}) {
+    for (const char* option : {"--data-dir", "--headless", "--frames", "--screenshot", "--window",
+                               "--autoplay", "--screenshot-dir", "--verbose", "--version", "--by-keyboard",
+                               "--profile", "--renderer", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

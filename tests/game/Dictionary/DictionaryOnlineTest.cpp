@@ -74,29 +74,25 @@ class DictionaryOnlineTest : public DictionaryFixture {
 };
 
 TEST_F(DictionaryOnlineTest, EachReplyBecomesTheWordsBlockOrTheErrorText) {
+    using Reply = DictionaryServer::Reply;
     struct Case {
         const char* word;  // as opened
         const char* asked;
-        DictionaryServer::Reply reply;
+        Reply reply;
         std::string shown;
     };
     const std::string empty = "<color='#242424'></color>";
     const Case cases[] = {
-        {"Cat", "cat", {200, TwoEntries}, Block("cat", TwoEntries)},
-        {"html",
-         "html",
-         {200, "<html><body>Service unavailable</body></html>"},
+        {"Cat", "cat", Reply{200, TwoEntries}, Block("cat", TwoEntries)},
+        {"html", "html", Reply{200, "<html><body>Service unavailable</body></html>"},
          DictionaryPop::WordHeader("html") + empty},
-        {"object",
-         "object",
-         {200, R"({"text": "Not a list.", "partOfSpeech": "noun"})"},
+        {"object", "object", Reply{200, R"({"text": "Not a list.", "partOfSpeech": "noun"})"},
          DictionaryPop::WordHeader("object") + empty},
-        {"missing", "missing", {404, "{}"}, DictionaryPop::NetErrorText},
-        {"broken", "broken", {500, ""}, DictionaryPop::NetErrorText},
+        {"missing", "missing", Reply{404, "{}"}, DictionaryPop::NetErrorText},
+        {"broken", "broken", Reply{500, ""}, DictionaryPop::NetErrorText},
         // Past the client's body cap the reply is refused as a network error, not read into memory.
-        {"endless",
-         "endless",
-         {200, "[" + std::string(engine::HttpSettings{}.maxBodyBytes + 1024, ' ') + "]"},
+        {"endless", "endless",
+         Reply{200, "[" + std::string(engine::HttpSettings{}.maxBodyBytes + 1024, ' ') + "]"},
          DictionaryPop::NetErrorText},
     };
     StartWith(server.BaseAddress());
