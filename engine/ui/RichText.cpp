@@ -57,8 +57,9 @@ bool ParseSize(std::string_view v, float& out) {
         v = v.substr(1, v.size() - 2);
     }
     // strtof, not from_chars: not every standard library has the floating-point form yet. It needs a
-    // terminated copy, and it must not read a sign, spaces or "inf" that from_chars would refuse.
-    if (v.empty() || !(std::isdigit(static_cast<unsigned char>(v.front())) || v.front() == '.')) {
+    // terminated copy, and is shown only a plain decimal number: no sign, spaces, "inf" or hex.
+    if (v.empty() || !(std::isdigit(static_cast<unsigned char>(v.front())) || v.front() == '.') ||
+        v.find_first_not_of("0123456789.eE+-") != std::string_view::npos) {
         return false;
     }
     const std::string text(v);

@@ -3,7 +3,9 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <system_error>
@@ -19,7 +21,7 @@ namespace {
 // no cross-origin permission. The bytes come back as they are (one character per byte).
 EM_JS(char*, lw_content_get, (const char* url, int* length, int* status), {
     var request = new XMLHttpRequest();
-    request.open("GET", encodeURI(UTF8ToString(url)), false);
+    request.open("GET", UTF8ToString(url), false);
     request.overrideMimeType("text/plain; charset=x-user-defined");
     try {
         request.send(null);
@@ -39,6 +41,24 @@ EM_JS(char*, lw_content_get, (const char* url, int* length, int* status), {
     HEAP32[length >> 2] = text.length;
     return bytes;
 });
+
+// A path as a URL has it: letters, digits, "-._~" and "/" as they are, every other byte (a space in a
+// chapter's name) as %XX.
+std::string EncodedPath(std::string_view path) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+            encoded += c;
+        } else {
+            encoded += '%';
+            encoded += Hex[byte >> 4];
+            encoded += Hex[byte & 15];
+        }
+    }
+    return encoded;
+}
 
 }  // namespace
 
@@ -63,7 +83,7 @@ std::optional<std::filesystem::path> WebContent::Fetch(const std::filesystem::pa
     if (it == files.end()) {
         return std::nullopt;
     }
-    const std::string url = baseUrl + it->second;
+    const std::string url = baseUrl + EncodedPath(it->second);
     int length = 0;
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> bytes(lw_content_get(url.c_str(), &length, &status),
@@ -74,16 +94,70 @@ std::optional<std::filesystem::path> WebContent::Fetch(const std::filesystem::pa
         return std::nullopt;
     }
     const std::filesystem::path path = root / it->second;
+    if (!Keep(it->first, bytes.get(), size_t(length))) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+bool WebContent::Keep(const std::string& key, const char* bytes, size_t length) {
+    const auto it = files.find(key);
+    if (it == files.end()) {
+        return true;  // kept already
+    }
+    const std::filesystem::path path = root / it->second;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     std::ofstream out(path, std::ios::binary);
-    if (!out.write(bytes.get(), length) || !out.flush()) {
+    if (!out.write(bytes, std::streamsize(length)) || !out.flush()) {
         Log::Error("[Web] Cannot keep " + it->second + " in memory");
-        return std::nullopt;
+        return false;
     }
     // Fetched once: from now on it is an ordinary file among the others.
     files.erase(it);
-    return path;
+    return true;
+}
+
+void WebContent::FetchAhead(const std::filesystem::path& relative, std::function<void()> done) {
+    const std::string key = relative.generic_string();
+    const auto file = files.find(key);
+    if (file == files.end()) {
+        done();
+        return;
+    }
+    if (const auto waiting = ahead.find(key); waiting != ahead.end()) {
+        waiting->second->done.push_back(std::move(done));
+        return;
+    }
+    auto request = std::make_unique<Ahead>(Ahead{this, key, {}});
+    request->done.push_back(std::move(done));
+    emscripten_fetch_attr_t attr;
+    emscripten_fetch_attr_init(&attr);
+    std::strcpy(attr.requestMethod, "GET");
+    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    attr.userData = request.get();
+    attr.onsuccess = Arrived;
+    attr.onerror = Arrived;
+    const std::string url = baseUrl + EncodedPath(file->second);
+    ahead.emplace(key, std::move(request));
+    emscripten_fetch(&attr, url.c_str());
+}
+
+void WebContent::Arrived(emscripten_fetch_t* fetch) {
+    auto& request = *static_cast<Ahead*>(fetch->userData);
+    WebContent& content = *request.owner;
+    if (fetch->status == 200) {
+        content.Keep(request.key, fetch->data, size_t(fetch->numBytes));
+    } else {
+        // Left on the index: reading it later tries again, and says what went wrong.
+        Log::Warning("[Web] Fetching " + request.key + " ahead failed (status " +
+                     std::to_string(fetch->status) + ")");
+    }
+    emscripten_fetch_close(fetch);
+    const auto node = content.ahead.extract(request.key);
+    for (const std::function<void()>& done : node.mapped()->done) {
+        done();
+    }
 }
 
 }  // namespace engine
