@@ -19,7 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import Browser, BrowserError  # noqa: E402
+from cdp import Browser, BrowserError, poll  # noqa: E402
 from pictures import compare  # noqa: E402
 
 # The page's canvas is 540 x 960 CSS pixels in a window of that size.
@@ -73,23 +73,16 @@ class Game:
         return json.loads(self.b.evaluate(f"UTF8ToString(Module.ccall('lw_probe_object', 'number', ['string'], [{json.dumps(path)}]))"))
 
     def wait(self, condition, seconds=30, what="the game"):
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            state = self.probe()
-            value = condition(state)
-            if value:
-                return value
-            time.sleep(0.05)
-        raise BrowserError(f"timed out waiting for {what}; last state: {json.dumps(state)[:600]}")
+        seen = {}
+
+        def check():
+            seen["state"] = self.probe()
+            return condition(seen["state"])
+
+        return poll(check, seconds, what, lambda: "; last state: " + json.dumps(seen.get("state"))[:600])
 
     def wait_object(self, path, seconds=30):
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            at = self.where(path)
-            if at:
-                return at
-            time.sleep(0.05)
-        raise BrowserError(f"timed out waiting for {path} to show")
+        return poll(lambda: self.where(path), seconds, f"{path} to show")
 
     def click(self, at):
         x, y = at

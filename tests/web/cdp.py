@@ -16,6 +16,18 @@ class BrowserError(Exception):
     pass
 
 
+def poll(value, seconds, what, last=lambda: ""):
+    """The first true thing `value()` returns within `seconds`, looked at every 50 ms; BrowserError naming
+    `what` (and `last()`, what was seen last) when there is none."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        result = value()
+        if result:
+            return result
+        time.sleep(0.05)
+    raise BrowserError(f"timed out after {seconds} s waiting for {what}{last()}")
+
+
 class Browser:
     def __init__(self, profile, width=540, height=960):
         self.profile = profile
@@ -92,13 +104,7 @@ class Browser:
         return result["result"].get("value")
 
     def wait_for(self, expression, seconds=30, what=None):
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            value = self.evaluate(expression)
-            if value:
-                return value
-            time.sleep(0.05)
-        raise BrowserError(f"timed out after {seconds} s waiting for {what or expression}")
+        return poll(lambda: self.evaluate(expression), seconds, what or expression)
 
     def open(self, url):
         self.send("Page.navigate", url=url)
