@@ -274,6 +274,18 @@ def run(args, checks):
                      f"progress kept across a browser restart: {again['lastCompleted']} levels (had {kept['lastCompleted']})")
         checks.check(again["coins"] == kept["coins"], f"coins kept: {again['coins']} (had {kept['coins']})")
         checks.check(again.get("effects") is False and again.get("music") is True, "the sound setting kept")
+
+        # A chapter's level list: its tiles read every level file of the chapter, fetched first.
+        game = Game(browser)
+        time.sleep(1.0)
+        game.click(game.wait_object("LevelsButton"))
+        game.wait(lambda s: s["screen"] == "pack", 10, "the pack list")
+        time.sleep(1.0)
+        game.click(game.wait_object("ChapterRow"))
+        game.wait(lambda s: s["screen"] == "level", 20, "the level list")
+        time.sleep(1.0)
+        browser.screenshot(os.path.join(args.work, "levels.png"))
+        checks.check(game.where("LevelTile") is not None, "a chapter's level list opened")
     except BrowserError as e:
         checks.check(False, str(e))
         if browser:
