@@ -4,8 +4,10 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/web/WebAudioDevice.h"
 #include "engine/web/WebStorage.h"
 
@@ -36,6 +38,17 @@ EM_JS(void, lw_page_frame_time, (double ms, int kept), {
     }
 });
 
+// A new tab, which gets no hold on this page.
+EM_JS(int, lw_page_open, (const char* url), {
+    try {
+        // With noopener the browser hands back no window even when it opened one.
+        window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+
 EM_JS(void, lw_page_ended, (), {
     var status = document.getElementById("status");
     if (status) {
@@ -59,6 +72,9 @@ void WebHost::Start() {
     // Hidden or closed: the scene has saved (a pause saves), and the save goes to lasting storage.
     pump->onHidden = [] { engine::WebStorage::Sync(); };
     scene.Service<engine::AudioSystem>().SetDevice(engine::WebAudioDevice::Open());
+    // The application service has checked that it is a web address.
+    scene.Service<engine::Application>().SetUrlOpener(
+        [](const std::string& url) { return lw_page_open(url.c_str()) != 0; });
     session.Build(*this);
     emscripten_request_animation_frame_loop(OnAnimationFrame, this);
 }

@@ -57,7 +57,7 @@ def serve(site):
     if "http://" not in line:
         server.kill()
         raise SystemExit("browser_test: the web server did not start: " + line)
-    return server, line.split("http://", 1)[1].split()[0]
+    return server, line.split("http://", 1)[1].split()[0].rstrip("/")
 
 
 class Game:
