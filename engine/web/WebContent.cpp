@@ -69,7 +69,8 @@ WebContent::WebContent(std::filesystem::path root, std::string baseUrl, std::str
         const std::string_view line = index.substr(start, end - start);
         start = end + 1;
         const std::filesystem::path file(line);
-        if (line.empty() || file.is_absolute() || file.lexically_normal() != file) {
+        // Only paths inside the content directory: the index names where fetched files are written.
+        if (line.empty() || file.is_absolute() || file.lexically_normal() != file || *file.begin() == "..") {
             continue;
         }
         std::filesystem::path key = file;
