@@ -13,6 +13,9 @@ namespace {
 
 std::function<void(bool)> onReady;
 std::uint64_t syncedWrites = 0;
+// Only storage that was read back is ever written: a copy made after a failed read would put a new
+// player's state over progress the browser may still hold.
+bool readBack = false;
 
 EM_JS(void, lw_storage_open, (const char* path), {
     var dir = UTF8ToString(path);
@@ -68,8 +71,11 @@ EM_JS(void, lw_storage_sync, (), {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void lw_storage_loaded(int ok) {
     if (!ok) {
-        Log::Warning("[Web] The browser's storage could not be read: progress will not be kept");
+        Log::Warning(
+            "[Web] The browser's storage could not be read: this game starts afresh, and what it saves "
+            "is not kept after the page closes (what the browser holds is left as it is)");
     }
+    readBack = ok != 0;
     syncedWrites = AtomicFile::WriteCount();
     if (auto ready = std::exchange(onReady, nullptr)) {
         ready(ok != 0);
@@ -83,7 +89,7 @@ void WebStorage::Open(std::string path, std::function<void(bool ok)> ready) {
 
 void WebStorage::SyncIfWritten() {
     const std::uint64_t writes = AtomicFile::WriteCount();
-    if (writes != syncedWrites) {
+    if (readBack && writes != syncedWrites) {
         syncedWrites = writes;
         lw_storage_sync();
     }
@@ -91,7 +97,9 @@ void WebStorage::SyncIfWritten() {
 
 void WebStorage::Sync() {
     syncedWrites = AtomicFile::WriteCount();
-    lw_storage_sync();
+    if (readBack) {
+        lw_storage_sync();
+    }
 }
 
 }  // namespace engine

@@ -12,7 +12,8 @@ namespace engine {
 class WebStorage {
   public:
     // Mounts the directory `path` and fills it with what the browser kept; `ready(ok)` runs once that is
-    // done (false: nothing could be read, and the game starts as a new player's, saving nothing lasting).
+    // done (false: nothing could be read; the game starts as a new player's and nothing is copied back, so
+    // what the browser holds is never overwritten by it).
     static void Open(std::string path, std::function<void(bool ok)> ready);
 
     // After each frame: copies to IndexedDB when a file was replaced since the last copy.
