@@ -39,6 +39,13 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
             self.send_header("Cache-Control", "no-cache")
         super().end_headers()
 
+    def handle(self):
+        # A browser that goes away in the middle of a reply (a closed tab, a reload) is no error.
+        try:
+            super().handle()
+        except (ConnectionResetError, BrokenPipeError):
+            pass
+
     def log_message(self, format, *args):
         if not self.server.quiet:
             super().log_message(format, *args)

@@ -60,6 +60,37 @@ def serve(site):
     return server, line.split("http://", 1)[1].split()[0].rstrip("/")
 
 
+def status_of(address, path):
+    """The server's status for a request path sent exactly as given."""
+    import http.client
+    host, port = address.split(":")
+    connection = http.client.HTTPConnection(host, int(port), timeout=10)
+    try:
+        connection.putrequest("GET", path, skip_accept_encoding=True)
+        connection.endheaders()
+        return connection.getresponse().status
+    finally:
+        connection.close()
+
+
+def check_server(address, site, checks):
+    """The site is served with the types browsers insist on, and nothing outside it is."""
+    outside = os.path.join(os.path.dirname(os.path.abspath(site)), "outside-the-site.txt")
+    with open(outside, "w") as f:
+        f.write("not for the web")
+    try:
+        refused = [p for p in ("/../outside-the-site.txt", "/%2e%2e/outside-the-site.txt",
+                               "/content/../../outside-the-site.txt", "//etc/passwd", "/../../../../etc/passwd")
+                   if status_of(address, p) != 404]
+        checks.check(not refused, f"nothing outside the site is served (served: {refused})")
+    finally:
+        os.remove(outside)
+    import urllib.request
+    with urllib.request.urlopen(f"http://{address}/letterwheel.wasm", timeout=10) as reply:
+        reply.read()
+        checks.check(reply.headers["Content-Type"] == "application/wasm", "the wasm goes as application/wasm")
+
+
 class Game:
     """The page's game, asked through its probe and played through the browser's input events."""
 
@@ -186,6 +217,7 @@ def run(args, checks):
     url = f"http://{address}/"
     browser = None
     try:
+        check_server(address, args.site, checks)
         browser = Browser(profile, WIDTH, HEIGHT)
         opened = time.time()
         browser.open(url)
