@@ -1,12 +1,17 @@
 // The browser's entry: the page's canvas, its lasting storage, then the game on animation frames.
 #include <emscripten/emscripten.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "app/web/PageProbe.h"
 #include "app/web/WebHost.h"
 #include "engine/core/Log.h"
+#include "engine/web/PageRequest.h"
 #include "engine/web/WebContent.h"
 #include "engine/web/WebStorage.h"
 
@@ -20,12 +25,31 @@ constexpr const char* DataDir = "/data";
 constexpr const char* ContentIndex = "web-index";
 // Those files on the server, relative to the page.
 constexpr const char* ContentUrl = "content/";
+// The site's settings (the dictionary service, the links), when whoever hosts it puts them beside the page.
+constexpr const char* SettingsUrl = "settings.json";
+constexpr const char* SettingsFile = "/data/settings.json";
 
 // The page runs one game for as long as it is open.
 std::unique_ptr<engine::WebCanvas> canvas;
 std::unique_ptr<app::WebHost> host;
 
+// The game reads its settings from the data directory, as on the desktop: the site's, when it has them,
+// replace what an earlier visit copied there.
+void TakeSiteSettings() {
+    int status = 0;
+    if (const std::optional<std::string> text = engine::PageRequest::Get(SettingsUrl, &status)) {
+        std::ofstream(SettingsFile, std::ios::binary | std::ios::trunc) << *text;
+    } else if (status == 404) {
+        std::error_code ec;
+        std::filesystem::remove(SettingsFile, ec);
+    } else {
+        engine::Log::Warning("[Web] The site's settings could not be read (status " + std::to_string(status) +
+                             "); the game uses its own");
+    }
+}
+
 void StartGame() {
+    TakeSiteSettings();
     app::AppOptions options;
     options.dataDir = DataDir;
     app::AppContext context{DataDir, ContentDir, FontDir, false};

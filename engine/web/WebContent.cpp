@@ -1,7 +1,5 @@
 #include "engine/web/WebContent.h"
 
-#include <emscripten/emscripten.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -11,36 +9,11 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/web/PageRequest.h"
 
 namespace engine {
 
 namespace {
-
-// A file from the page's own server, waited for. The game reads a level when it is opened (a few kilobytes
-// from the browser's cache or the server), and the definitions once; a request the page makes itself needs
-// no cross-origin permission. The bytes come back as they are (one character per byte).
-EM_JS(char*, lw_content_get, (const char* url, int* length, int* status), {
-    var request = new XMLHttpRequest();
-    request.open("GET", UTF8ToString(url), false);
-    request.overrideMimeType("text/plain; charset=x-user-defined");
-    try {
-        request.send(null);
-    } catch (e) {
-        HEAP32[status >> 2] = 0;
-        return 0;
-    }
-    HEAP32[status >> 2] = request.status;
-    if (request.status != 200) {
-        return 0;
-    }
-    var text = request.responseText;
-    var bytes = _malloc(text.length + 1);
-    for (var i = 0; i < text.length; ++i) {
-        HEAPU8[bytes + i] = text.charCodeAt(i) & 0xff;
-    }
-    HEAP32[length >> 2] = text.length;
-    return bytes;
-});
 
 // A path as a URL has it: letters, digits, "-._~" and "/" as they are, every other byte (a space in a
 // chapter's name) as %XX.
@@ -85,17 +58,17 @@ std::optional<std::filesystem::path> WebContent::Fetch(const std::filesystem::pa
         return std::nullopt;
     }
     const std::string url = baseUrl + EncodedPath(it->second);
-    int length = 0;
+    // Read before it has arrived: the game waits (a level is a few kilobytes, from the browser's cache or
+    // the server).
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> bytes(lw_content_get(url.c_str(), &length, &status),
-                                                      &std::free);
+    const std::optional<std::string> bytes = PageRequest::Get(url, &status);
     if (!bytes) {
         Log::Error("[Web] Cannot fetch " + it->second + " from the server (status " + std::to_string(status) +
                    ")");
         return std::nullopt;
     }
     const std::filesystem::path path = root / it->second;
-    if (!Keep(it->first, bytes.get(), size_t(length))) {
+    if (!Keep(it->first, bytes->data(), bytes->size())) {
         return std::nullopt;
     }
     return path;

@@ -12,6 +12,7 @@ dragging) and ends with a "N passed, N failed" line; the exit code is 0 only whe
 import argparse
 import json
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -211,13 +212,26 @@ class Game:
         self.wait(lambda s: s["lastCompleted"] >= number, 15, f"level {number} to be completed")
 
 
+def dictionary_reply(site, word, text):
+    """A reply of the online dictionary service for `word`, as files the test's server sends."""
+    for form in {word, word.lower()}:
+        folder = os.path.join(site, "dictionary", "v4", "word.json", form)
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "definitions"), "w") as f:
+            json.dump([{"text": text, "partOfSpeech": "noun", "sourceDictionary": "test"}], f)
+
+
 def run(args, checks):
     profile = os.path.join(args.work, "profile")
-    server, address = serve(args.site)
+    # A copy of the site, so that what the test adds (the site's settings, the dictionary's replies) never
+    # reaches the one that is published.
+    site = os.path.join(args.work, "site")
+    shutil.copytree(args.site, site)
+    server, address = serve(site)
     url = f"http://{address}/"
     browser = None
     try:
-        check_server(address, args.site, checks)
+        check_server(address, site, checks)
         browser = Browser(profile, WIDTH, HEIGHT)
         opened = time.time()
         browser.open(url)
@@ -297,7 +311,11 @@ def run(args, checks):
         browser.close()
         browser = None
 
-        # The same profile again.
+        # The same profile again, now with the site's settings naming an online dictionary on its server.
+        with open(os.path.join(site, "settings.json"), "w") as f:
+            json.dump({"dictionary": {"base_address": f"http://{address}/dictionary", "api_key": "test-key"}}, f)
+        online = "A meaning the test's server sent."
+        dictionary_reply(site, word, online)
         browser = Browser(profile, WIDTH, HEIGHT)
         browser.open(url)
         browser.wait_for("typeof Module !== 'undefined' && Module.lwFirstFrameMs", 60, "the first frame again")
@@ -318,6 +336,22 @@ def run(args, checks):
         time.sleep(1.0)
         browser.screenshot(os.path.join(args.work, "levels.png"))
         checks.check(game.where("LevelTile") is not None, "a chapter's level list opened")
+
+        # Back home, and the level in play: its found word looked up online, through the browser's fetch.
+        for screen in ("pack", "main"):
+            browser.key("Escape")
+            game.wait(lambda s: s["screen"] == screen, 10, f"the {screen} screen")
+            time.sleep(0.8)
+        game.click(game.wait_object("PlayButton"))
+        game.wait(lambda s: s["screen"] == "game" and s["level"] == 4, 20, "level 4 again")
+        time.sleep(1.0)
+        game.click(game.wait_object("FoundWordsButton"))
+        game.wait(lambda s: s.get("foundWords"), 10, "the found words again")
+        time.sleep(1.0)
+        game.click(game.probe()["foundWords"][0]["at"])
+        definition = game.wait(lambda s: s.get("definition") and "Loading" not in s["definition"] and s["definition"],
+                               20, "the online definition")
+        checks.check(online in definition, f"the online dictionary answered through fetch: {definition[-90:]!r}")
     except BrowserError as e:
         checks.check(False, str(e))
         if browser:
