@@ -262,6 +262,9 @@ def run(args, checks):
             print(f"figure: frame time while dragging: median {statistics.median(dragging):.2f} ms, "
                   f"95th percentile {sorted(dragging)[int(len(dragging) * 0.95)]:.2f} ms over {len(dragging)} frames")
         checks.check(True, "level 1 finished with mouse drags")
+        # The letters' sounds went to Web Audio as buffers, and the context plays.
+        audio = browser.evaluate("Module.lwAudio ? [Module.lwAudio.nextBuffer - 1, Module.lwAudio.context.state] : null")
+        checks.check(audio and audio[0] > 0 and audio[1] == "running", f"sounds play through Web Audio: {audio}")
         game.play_next(1, game.click)
 
         # Level 2 with touches.
@@ -308,6 +311,8 @@ def run(args, checks):
         browser.hide()
         browser.wait_for("document.visibilityState == 'hidden'", 10, "the page to be hidden")
         browser.wait_for(f"Module.lwStorage.synced > {synced} && !Module.lwStorage.busy", 20, "the save in IndexedDB")
+        errors = [line for line in browser.console() if line.startswith("exception") or "[error]" in line]
+        checks.check(not errors, f"no errors in the page's console: {errors[:3]}")
         browser.close()
         browser = None
 
