@@ -342,11 +342,20 @@ def run(args, checks):
         browser.screenshot(os.path.join(args.work, "levels.png"))
         checks.check(game.where("LevelTile") is not None, "a chapter's level list opened")
 
-        # Back home, and the level in play: its found word looked up online, through the browser's fetch.
-        for screen in ("pack", "main"):
-            browser.key("Escape")
-            game.wait(lambda s: s["screen"] == screen, 10, f"the {screen} screen")
-            time.sleep(0.8)
+        # Back to the packs, whose list the mouse wheel scrolls; then home.
+        browser.key("Escape")
+        game.wait(lambda s: s["screen"] == "pack", 10, "the pack list again")
+        time.sleep(0.8)
+        top = game.where("PackRow")
+        browser.wheel(WIDTH / 2, HEIGHT / 2, 300)
+        time.sleep(1.0)
+        moved = game.where("PackRow")
+        checks.check(top and moved and moved[1] < top[1] - 50, f"the wheel scrolls the pack list: {top} -> {moved}")
+        browser.key("Escape")
+        game.wait(lambda s: s["screen"] == "main", 10, "the home screen")
+        time.sleep(0.8)
+
+        # The level in play: its found word looked up online, through the browser's fetch.
         game.click(game.wait_object("PlayButton"))
         game.wait(lambda s: s["screen"] == "game" and s["level"] == 4, 20, "level 4 again")
         time.sleep(1.0)

@@ -123,6 +123,9 @@ class Browser:
         self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", buttons=buttons,
                   clickCount=1 if kind != "mouseMoved" else 0)
 
+    def wheel(self, x, y, delta_y):
+        self.send("Input.dispatchMouseEvent", type="mouseWheel", x=x, y=y, deltaX=0, deltaY=delta_y)
+
     def touch(self, kind, points):
         self.send("Input.dispatchTouchEvent", type=kind,
                   touchPoints=[{"x": x, "y": y, "id": 0} for x, y in points])
