@@ -1,9 +1,37 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game (Release) and runs it: in a window when there is a display, otherwise
 # headless, writing screenshots to ./screenshots/. Extra arguments go to the game (see --help).
+# ./play.sh --web [--port N] builds the browser version instead and serves it on http://127.0.0.1:8080/ (or N).
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 cd "$LW_ROOT"
+
+if [ "${1:-}" = "--web" ]; then
+  shift
+  port=8080
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --port)
+        if [ $# -lt 2 ] || ! [[ "$2" =~ ^[0-9]+$ ]] || [ "$2" -lt 1 ] || [ "$2" -gt 65535 ]; then
+          echo "play.sh: --port needs a number from 1 to 65535" >&2
+          exit 2
+        fi
+        port="$2"
+        shift 2
+        ;;
+      *)
+        echo "play.sh: with --web, only --port N is understood (not '$1')" >&2
+        exit 2
+        ;;
+    esac
+  done
+  lw_log "dependencies"
+  scripts/deps.sh
+  lw_log "build (build-web/, emscripten)"
+  lw_build_web
+  lw_log "serving the browser version (build-web/site/)"
+  exec /usr/bin/python3 scripts/serve-web.py build-web/site --port "$port"
+fi
 
 lw_log "dependencies"
 scripts/deps.sh

@@ -32,6 +32,20 @@ lw_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINF
 lw_log "tests (build/)"
 ctest --test-dir build --output-on-failure -j "$LW_JOBS"
 
+# The browser version, once (not again under the sanitizers): built with emscripten, played in headless
+# Chromium, its home screen compared with the desktop's GL window (under Xvfb) drawing the same frame.
+lw_log "build (build-web/, emscripten)"
+lw_build_web
+lw_log "browser test (headless Chromium)"
+web_work="build-web/browser-test"
+rm -rf "$web_work"
+mkdir -p "$web_work"
+xvfb-run -a -s "-screen 0 1024x1024x24" build/app/letterwheel --window 540x960 --renderer gl --frames 150 \
+  --screenshot "$web_work/desktop-home.png" --data-dir "$web_work/desktop-data" >"$web_work/desktop.log" 2>&1 ||
+  { cat "$web_work/desktop.log" >&2; exit 1; }
+# Debian's Python: the DevTools client and the picture comparison are its packages.
+/usr/bin/python3 tests/web/browser_test.py build-web/site "$web_work" --desktop-home "$web_work/desktop-home.png"
+
 # The sanitizer pass compiles without optimisation to keep the second build cheap, and skips the benchmarks:
 # they are run by hand, and their timings under ASan would mean nothing.
 lw_log "build (build-asan/, address + undefined)"

@@ -1,7 +1,7 @@
 # lw_check_targets(MODULE_DIR ...), called once every module has been added. It stops the configuration when
 #   - a target of the project does not link lw_warnings (it would build without the project's warnings), or
 #   - a .cpp file below one of the module folders is listed by no target (it would never be compiled, and the
-#     tests in it would never run).
+#     tests in it would never run). Folders in LW_OTHER_PLATFORM_DIRS belong to another platform's build.
 # The glob is only a check; it re-runs on each build, so a new file nobody listed is reported straight away.
 
 function(lw_collect_targets dir out)
@@ -37,7 +37,14 @@ function(lw_check_targets)
   foreach(module ${ARGN})
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${module}/*.cpp)
     foreach(file ${files})
-      if(NOT file IN_LIST listed)
+      set(other FALSE)
+      foreach(dir ${LW_OTHER_PLATFORM_DIRS})
+        string(FIND ${file} "${CMAKE_SOURCE_DIR}/${dir}/" at)
+        if(at EQUAL 0)
+          set(other TRUE)
+        endif()
+      endforeach()
+      if(NOT other AND NOT file IN_LIST listed)
         file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR} ${file})
         list(APPEND problems "${name} is in no target: add it to the sources of its folder's CMakeLists.txt")
       endif()

@@ -1,22 +1,21 @@
 #include "scene/Autoplay.h"
 
+#include "scene/PlayProbe.h"
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/PointerDrag.h"
-#include "game/Effect/HintEffect.h"
 #include "game/Entity/LevelInfo.h"
 #include "game/Entity/SavedLevelData.h"
 #include "game/Manager/GamePlayController.h"
-#include "game/Manager/LettersCircle.h"
 #include "game/Manager/SelectLetter.h"
 #include "game/Popup/DayGiftPop.h"
 #include "game/Popup/PopsManager.h"
 #include "game/Popup/PopupIds.h"
 #include "game/UI/GameUIController.h"
-#include "game/UI/LetterBox.h"
 #include "game/UI/ScreenIds.h"
 #include "game/UI/ScreensManager.h"
 #include "scene/AutoplayPlan.h"
@@ -44,24 +43,10 @@ constexpr const char* GameScreenId = Ferlo::ScreenIds::Game;
 constexpr const char* AdCloseButtonPath = "AdOverlay/Close";
 constexpr const char* ContinueButtonName = "ContinueButton";
 
-engine::Vector2 CentreOf(const engine::GameObject& object) {
-    const engine::RectTransform& t = object.Transform();
-    return t.LocalToScreen(t.GetRect().Center());
-}
-
-bool Showing(const engine::GameObject* object) {
-    return object && object->ActiveInHierarchy();
-}
-
 bool PopupShowing(const char* id) {
     Ferlo::PopsManager* pops = Ferlo::PopsManager::Instance();
     Ferlo::Popup* popup = pops ? pops->GetPopById(id) : nullptr;
     return popup && popup->IsShowing();
-}
-
-std::string CurrentScreen() {
-    Ferlo::ScreensManager* screens = Ferlo::ScreensManager::Instance();
-    return screens ? screens->CurrentScreenId() : std::string();
 }
 
 }  // namespace
@@ -74,49 +59,6 @@ void Autoplay::Fail(std::string why) {
     engine::Log::Error("[Autoplay] " + why);
     failure = std::move(why);
     finished = true;
-}
-
-int Autoplay::CurrentLevelNumber() const {
-    GamePlayController* controller = GamePlayController::Instance();
-    return controller && controller->CurrentActiveLevel && controller->CurrentActiveLevel->levelData
-               ? controller->CurrentActiveLevel->levelData->GameLevelNumber
-               : 0;
-}
-
-std::vector<std::string> Autoplay::UnfoundWords() const {
-    std::vector<std::string> unfound;
-    GamePlayController* controller = GamePlayController::Instance();
-    if (!controller || !controller->CurrentActiveLevel) {
-        return unfound;
-    }
-    const Ferlo::CurrentLevel& level = *controller->CurrentActiveLevel;
-    const auto& found = level.levelSaveData->foundWords;
-    for (const Ferlo::WordInfo& word : level.levelData->Words()) {
-        if (std::find(found.begin(), found.end(), word.Word) == found.end()) {
-            unfound.push_back(word.Word);
-        }
-    }
-    return unfound;
-}
-
-std::string Autoplay::WheelLetters() const {
-    std::string letters;
-    GamePlayController* controller = GamePlayController::Instance();
-    if (Ferlo::LettersCircle* wheel = controller ? controller->lettersWheel.Get() : nullptr) {
-        for (const auto& letter : wheel->letterUIs) {
-            letters += letter && letter->letterText ? letter->letterText->GetText() : std::string(" ");
-        }
-    }
-    return letters;
-}
-
-std::optional<engine::Vector2> Autoplay::LetterCentre(int index) const {
-    GamePlayController* controller = GamePlayController::Instance();
-    Ferlo::LettersCircle* wheel = controller ? controller->lettersWheel.Get() : nullptr;
-    if (!wheel || index < 0 || size_t(index) >= wheel->letterUIs.size() || !wheel->letterUIs[size_t(index)]) {
-        return std::nullopt;
-    }
-    return CentreOf(wheel->letterUIs[size_t(index)]->GetGameObject());
 }
 
 engine::Routine Autoplay::WaitFor(std::function<bool()> done, float seconds, bool* ok) {
@@ -158,8 +100,8 @@ engine::Routine Autoplay::FormWord(std::string word) {
         co_return;
     }
     std::vector<engine::Vector2> points;
-    for (int index : AutoplayPlan::LetterPath(WheelLetters(), word)) {
-        if (auto centre = LetterCentre(index)) {
+    for (int index : AutoplayPlan::LetterPath(PlayProbe::WheelLetters(), word)) {
+        if (auto centre = PlayProbe::LetterCentre(index)) {
             points.push_back(*centre);
         }
     }
@@ -184,7 +126,7 @@ engine::Routine Autoplay::TakeDailyGift() {
         co_return;
     }
     engine::Log::Info("[Autoplay] opens the daily gift");
-    co_await Tap(CentreOf(gift->giftBoxs.front()->GetGameObject()));
+    co_await Tap(PlayProbe::CentreOf(gift->giftBoxs.front()->GetGameObject()));
     bool ok = false;
     // Named, not a temporary: the compiler destroys a non-trivial temporary inside co_await twice, and this
     // one holds a handle.
@@ -199,20 +141,20 @@ engine::Routine Autoplay::TakeDailyGift() {
 
 engine::Routine Autoplay::ClearInterruptions() {
     // An ad between levels: the viewer closes it with its cross.
-    if (engine::GameObject* close = GetScene().FindObject(AdCloseButtonPath); Showing(close)) {
-        co_await Tap(CentreOf(*close));
+    if (engine::GameObject* close = GetScene().FindObject(AdCloseButtonPath); PlayProbe::Showing(close)) {
+        co_await Tap(PlayProbe::CentreOf(*close));
         co_await engine::Wait{SettleSeconds};
     }
     // The first extra word explains itself; its panel waits for "Continue".
     GamePlayController* controller = GamePlayController::Instance();
     Ferlo::SelectLetter* display = controller ? controller->choosedLetters.Get() : nullptr;
     if (display && display->hintFindExtraWordTEXT &&
-        Showing(&display->hintFindExtraWordTEXT->GetGameObject())) {
+        PlayProbe::Showing(&display->hintFindExtraWordTEXT->GetGameObject())) {
         co_await engine::Wait{SettleSeconds};  // it zooms in first
         if (engine::GameObject* button =
                 display->hintFindExtraWordTEXT->GetGameObject().Find(ContinueButtonName);
-            Showing(button)) {
-            co_await Tap(CentreOf(*button));
+            PlayProbe::Showing(button)) {
+            co_await Tap(PlayProbe::CentreOf(*button));
             co_await engine::Wait{SettleSeconds};
         }
     }
@@ -227,42 +169,28 @@ engine::Routine Autoplay::ClearInterruptions() {
 }
 
 engine::Routine Autoplay::PassGuides() {
-    GamePlayController* controller = GamePlayController::Instance();
-    Ferlo::LettersCircle* wheel = controller ? controller->lettersWheel.Get() : nullptr;
-    if (!wheel) {
-        co_return;
-    }
     bool ok = false;
     // The shuffle guide leaves one button free.
-    if (Showing(wheel->maskForLevel_2.Get())) {
-        co_await WaitFor([wheel] { return Showing(wheel->shuffleBtnMask.Get()); }, GuideSeconds, &ok);
+    if (PlayProbe::ShuffleGuideShowing()) {
+        co_await WaitFor([] { return PlayProbe::ShuffleGuideButton() != nullptr; }, GuideSeconds, &ok);
         if (!ok) {
             Fail("the shuffle guide offered no button");
             co_return;
         }
-        co_await Tap(CentreOf(*wheel->shuffleBtnMask));
+        co_await Tap(PlayProbe::CentreOf(*PlayProbe::ShuffleGuideButton()));
         co_await engine::Wait{SettleSeconds};
     }
     // A hint tutorial: the icon, once it has flown in, gives the hint, then flies to the real button.
-    Ferlo::HintEffect* hint = wheel->hintFly.Get();
-    if (!hint || !Showing(&hint->GetGameObject())) {
+    if (!PlayProbe::HintTutorial()) {
         co_return;
     }
-    auto icon = [hint]() -> engine::GameObject* {
-        for (engine::GameObject* candidate : {hint->singleHintImg.Get(), hint->mutilpleHintImg.Get()}) {
-            if (Showing(candidate)) {
-                return candidate;
-            }
-        }
-        return nullptr;
-    };
-    co_await WaitFor([icon] { return icon() != nullptr; }, GuideSeconds, &ok);
+    co_await WaitFor([] { return PlayProbe::HintTutorialIcon() != nullptr; }, GuideSeconds, &ok);
     if (!ok) {
         Fail("the hint tutorial offered no hint");
         co_return;
     }
-    co_await Tap(CentreOf(*icon()));
-    co_await WaitFor([hint] { return !Showing(&hint->GetGameObject()); }, GuideSeconds, &ok);
+    co_await Tap(PlayProbe::CentreOf(*PlayProbe::HintTutorialIcon()));
+    co_await WaitFor([] { return PlayProbe::HintTutorial() == nullptr; }, GuideSeconds, &ok);
     if (!ok) {
         Fail("the hint tutorial did not end");
     }
@@ -279,12 +207,13 @@ engine::Routine Autoplay::PlayLevel(int index) {
         co_return;
     }
     const Ferlo::CurrentLevel& level = *controller->CurrentActiveLevel;
-    const std::string letters = WheelLetters();
+    const std::string letters = PlayProbe::WheelLetters();
 
     if (hintEveryLevels > 0 && index % hintEveryLevels == hintEveryLevels - 1 &&
         controller->Coins >= controller->CoinCostPerHint() && controller->hintBtns[0]) {
-        engine::Log::Info("[Autoplay] a single hint on level " + std::to_string(CurrentLevelNumber()));
-        co_await Tap(CentreOf(controller->hintBtns[0]->GetGameObject()));
+        engine::Log::Info("[Autoplay] a single hint on level " +
+                          std::to_string(PlayProbe::CurrentLevelNumber()));
+        co_await Tap(PlayProbe::CentreOf(controller->hintBtns[0]->GetGameObject()));
         // The marker flies for 0.7 s; the letter is on the board when it lands.
         co_await engine::Wait{1.0f};
     }
@@ -301,7 +230,7 @@ engine::Routine Autoplay::PlayLevel(int index) {
     // Each pass forms one word; a word found through its crossings or a hint is simply not formed.
     const size_t maxWords = level.levelData->Words().size() + 2;
     for (size_t attempt = 0; attempt < maxWords && !finished; ++attempt) {
-        const std::vector<std::string> unfound = UnfoundWords();
+        const std::vector<std::string> unfound = PlayProbe::UnfoundWords();
         if (unfound.empty()) {
             co_return;
         }
@@ -311,8 +240,8 @@ engine::Routine Autoplay::PlayLevel(int index) {
         }
         co_await FormWord(unfound.front());
     }
-    if (!finished && !UnfoundWords().empty()) {
-        Fail("level " + std::to_string(CurrentLevelNumber()) + " still has hidden words");
+    if (!finished && !PlayProbe::UnfoundWords().empty()) {
+        Fail("level " + std::to_string(PlayProbe::CurrentLevelNumber()) + " still has hidden words");
     }
 }
 
@@ -320,9 +249,9 @@ engine::Routine Autoplay::Play() {
     bool ok = false;
     co_await WaitFor(
         [] {
-            return CurrentScreen() == (Ferlo::ScreensManager::Instance()
-                                           ? Ferlo::ScreensManager::Instance()->HomeScreenId()
-                                           : std::string(Ferlo::ScreenIds::Home));
+            return PlayProbe::CurrentScreen() == (Ferlo::ScreensManager::Instance()
+                                                      ? Ferlo::ScreensManager::Instance()->HomeScreenId()
+                                                      : std::string(Ferlo::ScreenIds::Home));
         },
         10, &ok);
     Ferlo::GameUIController* ui = Ferlo::GameUIController::Instance();
@@ -338,12 +267,15 @@ engine::Routine Autoplay::Play() {
     if (finished) {
         co_return;
     }
-    co_await Tap(CentreOf(*ui->playBtn));
+    co_await Tap(PlayProbe::CentreOf(*ui->playBtn));
 
     for (int index = 0; index < levelsToPlay && !finished; ++index) {
         const int expected = controller->LastCompletedLevelNumber + 1;
         co_await WaitFor(
-            [this, expected] { return CurrentScreen() == GameScreenId && CurrentLevelNumber() == expected; },
+            [expected] {
+                return PlayProbe::CurrentScreen() == GameScreenId &&
+                       PlayProbe::CurrentLevelNumber() == expected;
+            },
             10, &ok);
         co_await ClearInterruptions();
         if (!ok) {
@@ -371,11 +303,11 @@ engine::Routine Autoplay::Play() {
             break;
         }
         // The popup counts its awards up before its buttons matter; press until the next level starts.
-        for (int tries = 0; tries < 5 && CurrentLevelNumber() == expected; ++tries) {
+        for (int tries = 0; tries < 5 && PlayProbe::CurrentLevelNumber() == expected; ++tries) {
             co_await engine::Wait{1.5f};
             co_await ClearInterruptions();
-            if (playNextButton && CurrentLevelNumber() == expected) {
-                co_await Tap(CentreOf(*playNextButton));
+            if (playNextButton && PlayProbe::CurrentLevelNumber() == expected) {
+                co_await Tap(PlayProbe::CentreOf(*playNextButton));
             }
         }
     }

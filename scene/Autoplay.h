@@ -67,12 +67,6 @@ class Autoplay : public engine::Component {
     // Waits until `done` holds or `seconds` pass; false on the time running out.
     engine::Routine WaitFor(std::function<bool()> done, float seconds, bool* ok);
 
-    // The letters on the wheel, one per letter box, in the boxes' order.
-    std::string WheelLetters() const;
-    // The screen centre of a wheel letter, or nothing once the level's wheel is gone.
-    std::optional<engine::Vector2> LetterCentre(int index) const;
-    std::vector<std::string> UnfoundWords() const;
-    int CurrentLevelNumber() const;
     void Fail(std::string why);
 
     bool finished = false;

@@ -41,7 +41,7 @@ GameObject& Layer(GameObject& canvas, const char* name) {
 }  // namespace
 
 GameScene::GameScene(engine::Scene& scene, const GameSceneSettings& settings) : scene(scene), scope(scene) {
-    scene.SetService(std::make_unique<engine::Resources>(settings.contentDir));
+    scene.SetService(std::make_unique<engine::Resources>(settings.contentDir, settings.contentFallback));
     engine::Scene::LoadBatch batch(scene);
     BuildLayers();
     GameObject& gameScreen = Layer(*screens, "GameScreen");

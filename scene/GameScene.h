@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Resources.h"
 #include "game/Utils/LoadedScene.h"
 #include "scene/Autoplay.h"
 #include "scene/GameScreen.h"
@@ -27,6 +28,8 @@ struct GameSceneSettings {
     std::filesystem::path contentDir;
     // The popups the game has (tests leave some out to see the controls that would open them go).
     std::span<const PopupRow> popups = PopupRows();
+    // Where level files and definitions come from when they are not in contentDir (a page's server).
+    std::shared_ptr<engine::ResourceFallback> contentFallback = nullptr;
 };
 
 // The whole game as one scene: a canvas at the 1080 x 1920 reference holding, bottom to top, the background,

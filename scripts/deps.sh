@@ -16,6 +16,7 @@ PACKAGES=(
   wamerican wamerican-large scowl
   wordnet-base wordnet-dev
   xvfb xdotool
+  emscripten chromium python3-websocket python3-pil
   appstream desktop-file-utils dpkg-dev file
 )
 

@@ -4,8 +4,16 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Threads.h"
 
 namespace engine {
+
+AudioSystem::~AudioSystem() {
+    stopPreparing = true;
+    for (std::thread& preparer : preparers) {
+        preparer.join();
+    }
+}
 
 void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> value) {
     // Voices on the old device are gone with it; sources go on keeping time.
@@ -25,9 +33,13 @@ void AudioSystem::Prepare(std::vector<AudioClipPtr> clips) {
     if (!device) {
         return;
     }
-    preparers.emplace_back([clips = std::move(clips)](const std::stop_token& stop) {
+    if constexpr (!HasThreads) {
+        unprepared.insert(unprepared.end(), clips.begin(), clips.end());
+        return;
+    }
+    preparers.emplace_back([this, clips = std::move(clips)] {
         for (const AudioClipPtr& clip : clips) {
-            if (stop.stop_requested()) {
+            if (stopPreparing) {
                 return;
             }
             clip->Prepare();
@@ -47,6 +59,14 @@ void AudioSystem::Tick(FramePhase phase) {
     if (device) {
         device->Update();
     }
+    if (!unprepared.empty()) {
+        unprepared.front()->Prepare();
+        unprepared.pop_front();
+    }
+}
+
+double AudioSystem::SecondsUntilWork() const {
+    return unprepared.empty() ? SceneSystem::SecondsUntilWork() : 0.0;
 }
 
 void AudioSystem::Register(AudioSource& source) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <deque>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -17,17 +19,21 @@ class Scene;
 class AudioSystem : public SceneSystem {
   public:
     explicit AudioSystem(Scene& scene) : scene(scene) {}
+    ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
 
     // Null: no output; sources keep time silently.
     void SetDevice(std::unique_ptr<AudioDevice> value);
     AudioDevice* Device() const { return device.get(); }
     void SetPaused(bool paused);
     // Renders clips made on demand ahead of their first use, in order, on a thread of their own, so that
-    // starting one later costs the game nothing. Without a device nothing is rendered: no source reads
-    // samples then.
+    // starting one later costs the game nothing; where there are no threads, one clip a frame on the main
+    // thread. Without a device nothing is rendered: no source reads samples then.
     void Prepare(std::vector<AudioClipPtr> clips);
 
     void Tick(FramePhase phase) override;
+    double SecondsUntilWork() const override;
 
   private:
     friend class AudioSource;
@@ -37,8 +43,11 @@ class AudioSystem : public SceneSystem {
     Scene& scene;
     std::unique_ptr<AudioDevice> device;
     std::vector<AudioSource*> sources;
+    // Without threads: the clips still to render, one a frame.
+    std::deque<AudioClipPtr> unprepared;
     // Last, so they stop (after the clip in hand) and are joined before anything else goes.
-    std::vector<std::jthread> preparers;
+    std::atomic<bool> stopPreparing{false};
+    std::vector<std::thread> preparers;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
+co::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
     promise_type& p = self.promise();
     if (p.parent) {
         if (p.entry) {
@@ -22,7 +22,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handl
     if (p.entry) {
         p.entry->finished = true;
     }
-    return std::noop_coroutine();
+    return co::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -52,7 +52,7 @@ Routine::~Routine() {
     }
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+co::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
     promise_type& child = handle.promise();
     child.parent = parent;
     child.entry = parent.promise().entry;

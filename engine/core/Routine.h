@@ -1,8 +1,8 @@
 #pragma once
 
-#include <coroutine>
 #include <functional>
 #include <memory>
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 
@@ -17,17 +17,17 @@ struct RoutineEntry;
 class Routine {
   public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     struct promise_type {
         RoutineEntry* entry = nullptr;
         Handle parent;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(Handle self) noexcept;
+            co::coroutine_handle<> await_suspend(Handle self) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -51,7 +51,7 @@ class Routine {
 
     // Awaiting a routine runs it at once, as a child; the parent goes on when the child has finished.
     bool await_ready() const noexcept { return !handle || handle.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    co::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
   private:

@@ -49,6 +49,10 @@ struct CurlWorker::Transfer {
     }
 };
 
+std::unique_ptr<HttpTransport> HttpTransport::Create(HttpSettings settings) {
+    return std::make_unique<CurlWorker>(settings);
+}
+
 CurlWorker::CurlWorker(HttpSettings settings) : settings(settings) {
     EnsureCurlGlobal();
     multi = curl_multi_init();

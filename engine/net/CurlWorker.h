@@ -11,23 +11,21 @@
 
 #include "engine/net/HttpRequestState.h"
 #include "engine/net/HttpSettings.h"
+#include "engine/net/HttpTransport.h"
 
 namespace engine {
 
 // The one thread that runs every transfer through a libcurl multi handle, so many requests are in flight at
 // once and the main thread never waits on the network.
-class CurlWorker {
+class CurlWorker : public HttpTransport {
   public:
-    using Completion = std::pair<std::shared_ptr<HttpRequestState>, HttpResponse>;
-
     explicit CurlWorker(HttpSettings settings);
-    ~CurlWorker();
+    ~CurlWorker() override;
     CurlWorker(const CurlWorker&) = delete;
     CurlWorker& operator=(const CurlWorker&) = delete;
 
-    void Submit(std::shared_ptr<HttpRequestState> request);
-    // Everything that finished since the last call, in order of completion.
-    std::vector<Completion> TakeCompleted();
+    void Submit(std::shared_ptr<HttpRequestState> request) override;
+    std::vector<Completion> TakeCompleted() override;
 
   private:
     struct Transfer;

@@ -1,10 +1,10 @@
 #include "engine/net/HttpClient.h"
 
-#include "engine/net/CurlWorker.h"
+#include "engine/net/HttpTransport.h"
 
 namespace engine {
 
-HttpClient::HttpClient(HttpSettings settings) : worker(std::make_unique<CurlWorker>(settings)) {}
+HttpClient::HttpClient(HttpSettings settings) : transport(HttpTransport::Create(settings)) {}
 
 HttpClient::~HttpClient() = default;
 
@@ -24,12 +24,12 @@ HttpRequest HttpClient::Get(std::string url, const Object& owner, Callback onDon
 }
 
 HttpRequest HttpClient::Start(std::shared_ptr<HttpRequestState> state) {
-    worker->Submit(state);
+    transport->Submit(state);
     return HttpRequest(std::move(state));
 }
 
 void HttpClient::Poll() {
-    for (auto& [state, response] : worker->TakeCompleted()) {
+    for (auto& [state, response] : transport->TakeCompleted()) {
         if (state->cancelled || state->OwnerGone()) {
             state->onDone = nullptr;
             continue;

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class CurlWorker;
+class HttpTransport;
 class Object;
 
 // HTTP GET off the main thread. Replies are handed over by Poll() on the main thread, so a reply lands in the
@@ -36,7 +36,7 @@ class HttpClient : public SceneSystem {
   private:
     HttpRequest Start(std::shared_ptr<HttpRequestState> state);
 
-    std::unique_ptr<CurlWorker> worker;
+    std::unique_ptr<HttpTransport> transport;
 };
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -14,6 +16,8 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+std::atomic<std::uint64_t> writes{0};
 
 std::string Reason(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
@@ -92,7 +96,12 @@ std::optional<std::string> AtomicFile::Write(const fs::path& path, std::string_v
         ::unlink(temp.c_str());
         return failure;
     }
+    ++writes;
     return SyncDirectoryOf(path);
+}
+
+std::uint64_t AtomicFile::WriteCount() {
+    return writes.load();
 }
 
 void AtomicFile::RemoveLeftover(const fs::path& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@ class AtomicFile {
     // and flushes the directory, so the new name survives a power cut too. On failure `path` is untouched,
     // the temporary file is removed and the reason is returned.
     static std::optional<std::string> Write(const std::filesystem::path& path, std::string_view contents);
+
+    // How many files Write has replaced since the process began. A storage that must be told to keep what
+    // was written (a browser's) looks at it after each frame.
+    static std::uint64_t WriteCount();
 
     // Removes the temporary file an interrupted Write may have left beside `path`.
     static void RemoveLeftover(const std::filesystem::path& path);

@@ -1,7 +1,11 @@
 #include "engine/ui/RichText.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 namespace engine {
 
@@ -52,8 +56,17 @@ bool ParseSize(std::string_view v, float& out) {
     if (v.size() >= 2 && (v.front() == '\'' || v.front() == '"') && v.back() == v.front()) {
         v = v.substr(1, v.size() - 2);
     }
-    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-    return ec == std::errc() && end == v.data() + v.size() && out > 0;
+    // strtof, not from_chars: not every standard library has the floating-point form yet. It needs a
+    // terminated copy, and is shown only a plain decimal number: no sign, spaces, "inf" or hex.
+    if (v.empty() || !(std::isdigit(static_cast<unsigned char>(v.front())) || v.front() == '.') ||
+        v.find_first_not_of("0123456789.eE+-") != std::string_view::npos) {
+        return false;
+    }
+    const std::string text(v);
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtof(text.c_str(), &end);
+    return errno == 0 && end == text.c_str() + text.size() && out > 0;
 }
 
 }  // namespace

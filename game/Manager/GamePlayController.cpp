@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Resources.h"
 #include "game/Entity/SavedLevelData.h"
 #include "game/Manager/ExtraWordBtn.h"
 #include "game/Manager/Grid.h"
@@ -48,6 +49,8 @@ void GamePlayController::Awake() {
         Coins = coinsToInit;
     }
     ShowCoins();
+    // The home screen's play button starts this one.
+    FetchLevelAhead(LastCompletedLevelNumber + 1);
     LoadExtraWordsFile();
     LoadThemeColorAndImg();
     CheckVersion114NewUser();
@@ -120,6 +123,13 @@ std::optional<GamePlayController::LevelPlace> GamePlayController::FindLevel(int 
     return std::nullopt;
 }
 
+void GamePlayController::FetchLevelAhead(int gameLevelNumber) {
+    const engine::Resources* resources = GetScene().FindService<engine::Resources>();
+    if (const std::optional<LevelPlace> place = FindLevel(gameLevelNumber); place && resources) {
+        resources->WhenReady(place->level->FilePath(), [] {});
+    }
+}
+
 bool GamePlayController::BeginLevel(int gameLevelNumber) {
     if (gameLevelNumber >= FirstLevelWithRewardedAds) {
         PreloadRewardedAd();
@@ -182,6 +192,8 @@ bool GamePlayController::BeginLevel(const CurrentLevel& level) {
     }
     SetWheelTakesWords(true);
     NotifyLevelStarted();
+    // The one play-next starts.
+    FetchLevelAhead(level.levelData->GameLevelNumber + 1);
     // Only now, with the boards and the wheel on the new level, is nothing left that read the old one.
     if (previous) {
         ReleaseUnlessPlaying(*previous);

@@ -234,6 +234,9 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
 
     // The level with this game level number, by the catalogue walk that starts levels.
     std::optional<LevelPlace> FindLevel(int gameLevelNumber);
+    // Where level files are fetched when needed, starts getting this level's without waiting, so that it is
+    // there when the player starts it. Nothing otherwise.
+    void FetchLevelAhead(int gameLevelNumber);
     // The board that shows levels of this one's type, or null when it is not configured.
     WordsBoard* BoardFor(const CurrentLevel& level) const;
     void ReportBrokenLevel(const LevelInfo& level);

@@ -9,6 +9,15 @@ namespace Ferlo {
 OfflineDefinitions::OfflineDefinitions(engine::Scene& scene) : scene(scene) {}
 
 engine::HttpRequest OfflineDefinitions::Request(const std::string& word) {
+    if (!fileReady) {
+        fileReady = std::make_shared<bool>(false);
+        const engine::Resources* resources = scene.FindService<engine::Resources>();
+        if (resources) {
+            resources->WhenReady(ResourcePath, [ready = fileReady] { *ready = true; });
+        } else {
+            *fileReady = true;
+        }
+    }
     auto state = std::make_shared<engine::HttpRequestState>();
     pending.push_back({state, word, scene.GetTime().FrameCount()});
     return engine::HttpRequest(std::move(state));
@@ -34,6 +43,9 @@ const OfflineDictionary& OfflineDefinitions::Dictionary() {
 }
 
 void OfflineDefinitions::Deliver() {
+    if (!fileReady || !*fileReady) {
+        return;
+    }
     const int now = scene.GetTime().FrameCount();
     // Taken out first: a callback may ask for the next word.
     std::vector<Pending> due;

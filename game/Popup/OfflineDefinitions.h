@@ -14,8 +14,9 @@ namespace Ferlo {
 
 // Answers from the offline dictionary ("definitions" among the content's resources, read at the first
 // request) the way the HTTP client answers from the service: at the start of a later frame, on the main
-// thread, with status 200 and the reply as its body. A word it does not know gets an empty array; without
-// the file every word does, and the log says why once.
+// thread, with status 200 and the reply as its body. Where the content is fetched when needed (a page),
+// the answers wait until the file has arrived instead of the game waiting for it. A word it does not know
+// gets an empty array; without the file every word does, and the log says why once.
 class OfflineDefinitions : public DefinitionSource, public engine::SceneSystem {
   public:
     static constexpr const char* ResourcePath = "definitions";
@@ -37,6 +38,9 @@ class OfflineDefinitions : public DefinitionSource, public engine::SceneSystem {
 
     engine::Scene& scene;
     std::optional<OfflineDictionary> dictionary;
+    // Set once the file can be read without waiting; shared with the resources' callback, which may come
+    // after this is gone.
+    std::shared_ptr<bool> fileReady;
     std::vector<Pending> pending;
 };
 

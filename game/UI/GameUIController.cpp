@@ -1,9 +1,11 @@
 #include "game/UI/GameUIController.h"
 
 #include <any>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Resources.h"
 #include "engine/ui/LayoutSystem.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RecyclingList.h"
@@ -306,6 +308,34 @@ void GameUIController::OnChapterSelected(PackData& pack, int chapterIndex) {
     }
     selectedPackInfo = &pack;
     selectedCategoryInfo = &pack.categoryDatas[size_t(chapterIndex)];
+    // The tiles show each level's letters, so the list opens once every level file can be read without
+    // waiting: at once where the content is on disk, and where it is fetched when needed (a page) when the
+    // last has arrived, instead of the page waiting on each in turn.
+    const int serial = ++chapterSerial;
+    const ScreensManager* screens = ScreensManager::Instance();
+    const std::string fromScreen = screens ? screens->CurrentScreenId() : std::string();
+    auto waiting = std::make_shared<size_t>(selectedCategoryInfo->LevelDatas.size() + 1);
+    engine::Handle<GameUIController> self(this);
+    auto arrived = [self, serial, fromScreen, waiting] {
+        if (--*waiting == 0 && self) {
+            self->OpenLevelList(serial, fromScreen);
+        }
+    };
+    if (const engine::Resources* resources = GetScene().FindService<engine::Resources>()) {
+        for (const LevelInfo& level : selectedCategoryInfo->LevelDatas) {
+            resources->WhenReady(level.FilePath(), arrived);
+        }
+    } else {
+        *waiting = 1;
+    }
+    arrived();
+}
+
+void GameUIController::OpenLevelList(int serial, const std::string& fromScreen) {
+    const ScreensManager* screens = ScreensManager::Instance();
+    if (serial != chapterSerial || (screens && screens->CurrentScreenId() != fromScreen)) {
+        return;
+    }
     UpdateLevelList();
     ShowScreen(ScreenIds::Levels);
 }

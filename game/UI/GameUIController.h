@@ -94,6 +94,11 @@ class GameUIController : public SingleComponent<GameUIController> {
     void Start() override;
 
   private:
+    // Opens the level list of the selected chapter, unless another chapter was chosen since (`serial`) or the
+    // player has left the screen it was chosen on.
+    void OpenLevelList(int serial, const std::string& fromScreen);
+    // Counts chapter selections, so a list whose levels arrive late opens only for the last one.
+    int chapterSerial = 0;
     // The pack list keeps rows only for the packs in view; these make, give back and measure them.
     engine::RectTransform* TakePackRow(int packIndex);
     void GivePackRowBack(engine::RectTransform& row);

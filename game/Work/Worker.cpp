@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 
 namespace Ferlo {
 
@@ -14,6 +15,12 @@ Worker::~Worker() {
 void Worker::StartWorker() {
     if (thread.joinable()) {
         engine::Log::Warning("[Worker] StartWorker called on a worker that already runs");
+        return;
+    }
+    if constexpr (!engine::HasThreads) {
+        // No threads to run on: the job runs here, on the main thread, once, and has stopped when this
+        // returns; whoever polls Stopped() takes the results over as usual.
+        Run();
         return;
     }
     thread = std::thread([this] { Run(); });

@@ -22,7 +22,7 @@ class Worker {
     // Runs on the worker's thread right after it has stopped; may be empty.
     std::function<void()> OnStopped;
 
-    // Starts the thread that runs Run(); a worker runs once.
+    // Starts the thread that runs Run(); a worker runs once. Where there are no threads, runs it at once.
     virtual void StartWorker();
     bool Stopping() const;
     bool Stopped() const;

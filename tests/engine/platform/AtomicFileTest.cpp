@@ -29,10 +29,16 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     ASSERT_FALSE(AtomicFile::Write(file, "old"));
     // A directory where the temporary file goes: the write cannot even start, whoever runs it.
     fs::create_directory(dir / "save.json.tmp");
+    const std::uint64_t writes = AtomicFile::WriteCount();
     const std::optional<std::string> failure = AtomicFile::Write(file, "new");
     ASSERT_TRUE(failure);
     EXPECT_NE(failure->find("open"), std::string::npos) << *failure;
     EXPECT_EQ(Slurp(file), "old");
+    // Storage that is told about replaced files (a browser's) hears of none.
+    EXPECT_EQ(AtomicFile::WriteCount(), writes);
+    fs::remove(dir / "save.json.tmp");
+    ASSERT_FALSE(AtomicFile::Write(file, "new"));
+    EXPECT_EQ(AtomicFile::WriteCount(), writes + 1);
 }
 
 TEST_F(AtomicFileTest, LeftoverTemporaryIsRemovedAndTheFileKept) {

@@ -81,6 +81,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"strayCloseStays", "a</b>b", {Plain("a</b>b")}},
         Case{"badColorStays", "<color=#12>x</color>", {Plain("<color=#12>x</color>")}},
         Case{"badSizeStays", "<size=big>x", {Plain("<size=big>x")}},
+        Case{"fractionalSize", "<size=40.5>x</size>", {Sized("x", 40.5f)}},
+        Case{"quotedSize", "<size='46'>x</size>", {Sized("x", 46)}},
+        // Only a plain positive number is a size: no sign, spaces, infinity, hex or trailing text.
+        Case{"signedSizeStays", "<size=+46>x", {Plain("<size=+46>x")}},
+        Case{"negativeSizeStays", "<size=-46>x", {Plain("<size=-46>x")}},
+        Case{"spacedSizeStays", "<size= 46>x", {Plain("<size= 46>x")}},
+        Case{"infiniteSizeStays", "<size=inf>x", {Plain("<size=inf>x")}},
+        Case{"hugeSizeStays", "<size=1e99>x", {Plain("<size=1e99>x")}},
+        Case{"hexSizeStays", "<size=0x10>x", {Plain("<size=0x10>x")}},
+        Case{"sizeWithUnitStays", "<size=46px>x", {Plain("<size=46px>x")}},
         Case{"lessThanIsText", "a < b > c", {Plain("a < b > c")}},
         Case{"unterminatedTag", "x <b", {Plain("x <b")}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
