@@ -186,6 +186,9 @@ bool GamePlayController::BeginLevel(const CurrentLevel& level) {
     if (previous) {
         ReleaseUnlessPlaying(*previous);
     }
+    // A save can hold every target found without the completion (a quit between the last word and its
+    // save): the full board completes now, or nothing would ever open on it.
+    CompleteIfBoardFinished(level);
     return true;
 }
 
@@ -323,6 +326,8 @@ void GamePlayController::SetFoundWord(const CurrentLevel& level, const WordInfo&
     state.CalculateShortestUnfoundWordLength(*level.levelData);
     ++findingWordsCount;
     PlayStreakEffects();
+    // A found word is progress the player would miss after a crash; completion writes at once itself.
+    SaveDataManager::SaveSoon();
     CompleteIfBoardFinished(level);
 }
 
@@ -334,6 +339,7 @@ void GamePlayController::SetFoundExtraWord(const CurrentLevel& level, const std:
     if (extraFoundWords) {
         extraFoundWords->SetNum(state.extraWordNum);
     }
+    SaveDataManager::SaveSoon();
 }
 
 void GamePlayController::PlaceWordOnBoardGrid(const CurrentLevel& level, const WordInfo& word) {

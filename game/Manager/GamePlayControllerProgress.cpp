@@ -140,6 +140,8 @@ void GamePlayController::CompleteGivenLevel(const CurrentLevel& level) {
     const int number = level.levelData->GameLevelNumber;
     LastCompletedLevelNumber = std::max(old, number);
     levelSaveDatas.Remove(level.levelData->Id());
+    // The home screen's play button names the next level from now on, whichever way the player goes home.
+    UpdateGameUI();
     const int pointsBefore = GamePoints;
     int points = 0;
     int bonus = 0, c1 = 0, c2 = 0;

@@ -217,6 +217,16 @@ void LettersCircle::SubmitSelection() {
     }
 }
 
+void LettersCircle::CancelSelection() {
+    if (selectedLetterUIs.empty() && state == State::Idle) {
+        return;
+    }
+    letterCount = 0;
+    state = State::Idle;
+    ClearSelectLetters();
+    OnSelectedLettersUpdated.Invoke(MakeSelectWord(), selectionColor);
+}
+
 void LettersCircle::UpdateDrag(Vector2 screen) {
     if (isAnimatingLetters) {
         return;

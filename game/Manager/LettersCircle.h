@@ -119,6 +119,9 @@ class LettersCircle : public UIBaseBehaviour,
     bool RemoveLastLetter();
     // Hands the selection on as lifting the finger does; nothing happens with nothing selected.
     void SubmitSelection();
+    // Drops the selection unsubmitted: the letters, the line and the pill clear and the shuffle button is
+    // back (leaving the level, or a tap beside the wheel in tap mode).
+    void CancelSelection();
     bool HasSelection() const { return !selectedLetterUIs.empty(); }
 
     void OnPointerDown(engine::PointerEventData& data) override;

@@ -10,6 +10,7 @@
 #include "game/Entity/CategoryData.h"
 #include "game/Entity/PackData.h"
 #include "game/Manager/GamePlayController.h"
+#include "game/Manager/LettersCircle.h"
 #include "game/UI/ChapterUI.h"
 #include "game/UI/LevelPrev.h"
 #include "game/UI/PackItemUI.h"
@@ -172,7 +173,12 @@ void GameUIController::ShowActiveLevelTitle() {
     }
 }
 
-void GameUIController::OnSwitchScreens(const std::string& /*fromScreenId*/, const std::string& toScreenId) {
+void GameUIController::OnSwitchScreens(const std::string& fromScreenId, const std::string& toScreenId) {
+    // A word half spelled belongs to the visit of the level it was spelled on.
+    if (const GamePlayController* controller = GamePlayController::Instance();
+        controller && fromScreenId == ScreenIds::Game && controller->lettersWheel) {
+        controller->lettersWheel->CancelSelection();
+    }
     const TopBarRow* row = TopBarRowOf(toScreenId);
     if (!row) {
         return;

@@ -85,8 +85,13 @@ void ScreensManager::ShowScreen(const std::string& screenId, bool back, bool imm
     }
     next->ShowScreen(back, immediate);
     currentScreen = next;
-    // A question about quitting belongs to the visit of the home screen it was asked on.
-    quitAskedAt.reset();
+    // A question about quitting belongs to the visit of the home screen it was asked on, and leaves with it.
+    if (quitAskedAt) {
+        quitAskedAt.reset();
+        if (InfoBanner* banner = noticeBanner.Get()) {
+            banner->HideInfoBanner();
+        }
+    }
     OnShowingScreen.Invoke(screenId);
 }
 

@@ -1,0 +1,87 @@
+// What the home screen and a level show against what the game holds, after the ways a player leaves them.
+#include <string>
+
+#include "PlayerFlowFixture.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "game/Entity/SavedLevelData.h"
+#include "game/Manager/GamePlayController.h"
+#include "game/Manager/InfoBanner.h"
+#include "game/Manager/LettersCircle.h"
+#include "game/Manager/LevelFinishPop.h"
+#include "game/Manager/SelectLetter.h"
+#include "game/Popup/PopupIds.h"
+#include "game/UI/ScreensManager.h"
+#include "game/Utils/AccessibilitySettings.h"
+
+namespace e2e {
+namespace {
+
+using Ferlo::PopupIds;
+
+class HomeAndLevelStateTest : public PlayerFlowFixture {
+  protected:
+    std::string PlayLabel() { return ButtonText(*game->ScreenParts().playButton); }
+    bool CompletePopupShowing() { return game->ScreenParts().levelComplete->IsShowing(); }
+    // The banner shrinks away vertically and stays at no height.
+    bool NoticeShown() {
+        const Ferlo::InfoBanner& banner = *Controller().noticeBanner;
+        return banner.GetGameObject().ActiveInHierarchy() && banner.RectT().LocalScale().y > 0.01f;
+    }
+};
+
+TEST_F(HomeAndLevelStateTest, HomeNamesTheLevelAfterTheOneJustFinished) {
+    StartWithProgress(1);
+    ASSERT_EQ(PlayLabel(), "PLAY LEVEL 2");
+    Play();
+    FormAllWords();
+    ASSERT_TRUE(StepUntil([&] { return CompletePopupShowing(); }, 3));
+    h->StepSeconds(1);
+    h->PressBack();
+    h->StepSeconds(1);
+    ASSERT_EQ(Screen(), "main");
+    EXPECT_EQ(PlayLabel(), "PLAY LEVEL 3");
+    Play();
+    EXPECT_EQ(Controller().CurrentActiveLevel->levelData->GameLevelNumber, 3);
+}
+
+TEST_F(HomeAndLevelStateTest, TheQuitQuestionLeavesWithTheHomeScreen) {
+    StartWithProgress(1);
+    h->PressBack();
+    h->StepSeconds(0.5f);
+    ASSERT_EQ(Controller().noticeBanner->info->GetText(), Ferlo::ScreensManager::QuitNotice);
+    ASSERT_TRUE(NoticeShown());
+    TapAndSettle(game->ScreenParts().levelsButton->GetGameObject());
+    ASSERT_EQ(Screen(), "pack");
+    h->StepSeconds(3);
+    EXPECT_FALSE(NoticeShown()) << "the question stayed over the pack list";
+}
+
+// A quit between the last word and its completion leaves every target found in the save, and no progress.
+TEST_F(HomeAndLevelStateTest, AFullBoardFromTheSaveCompletesWhenOpened) {
+    StartWithProgress(1, R"([{"id":"2","data":{"found_words":["EAT","ATE","TEA"]}}])");
+    Play();
+    EXPECT_TRUE(StepUntil([&] { return CompletePopupShowing(); }, 3)) << "nothing opened on the full board";
+    EXPECT_EQ(Controller().LastCompletedLevelNumber, 2);
+    EXPECT_EQ(Controller().GetLevelSavedData("2"), nullptr);
+}
+
+TEST_F(HomeAndLevelStateTest, LeavingALevelDropsAHalfTappedWord) {
+    StartWithProgress(1);
+    Ferlo::AccessibilitySettings::Instance()->SetTapToSelect(true);
+    Play();
+    const std::string letters = Controller().CurrentActiveLevel->levelData->LetterStr();
+    TapLetter(letters[0]);
+    TapLetter(letters[1]);
+    ASSERT_EQ(Wheel().MakeSelectWord().size(), 2u);
+    h->PressBack();
+    h->StepSeconds(1);
+    ASSERT_EQ(Screen(), "main");
+    Play();
+    EXPECT_FALSE(Wheel().HasSelection());
+    EXPECT_FALSE(Controller().choosedLetters->lettersObj->ActiveInHierarchy()) << "the pill still spelled it";
+    EXPECT_TRUE(game->Game().wheel.shuffleButton->GetGameObject().ActiveInHierarchy()) << "shuffle hidden";
+}
+
+}  // namespace
+}  // namespace e2e
