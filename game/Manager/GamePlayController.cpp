@@ -326,6 +326,7 @@ void GamePlayController::SetFoundWord(const CurrentLevel& level, const WordInfo&
     state.CalculateShortestUnfoundWordLength(*level.levelData);
     ++findingWordsCount;
     PlayStreakEffects();
+    ShowHintPrices();
     // A found word is progress the player would miss after a crash; completion writes at once itself.
     SaveDataManager::SaveSoon();
     CompleteIfBoardFinished(level);
@@ -460,7 +461,15 @@ void GamePlayController::ShowExtraWordsPop() {
 
 void GamePlayController::ShowFoundWords() {
     if (CurrentActiveLevel) {
-        ShowPopup(PopupIds::FoundWords, {CurrentActiveLevel->levelSaveData->foundWords});
+        // The found targets in the order found; the extra words have their own list.
+        const SavedLevelData& state = *CurrentActiveLevel->levelSaveData;
+        std::vector<std::string> targets;
+        for (const std::string& word : state.foundWords) {
+            if (CurrentActiveLevel->levelData->GetLevelWordInfo(word)) {
+                targets.push_back(word);
+            }
+        }
+        ShowPopup(PopupIds::FoundWords, {std::move(targets)});
     }
 }
 

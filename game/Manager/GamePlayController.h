@@ -176,6 +176,9 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     void ShowMultipleHintForList(const CurrentLevel& level, int numberOfHints, bool guide);
     void HintLetter(const CurrentLevel& level, const WordInfo& word, int letterIndex, int coinsCost,
                     bool guide, int hpIndex);
+    // What the multiple hint charges on the level now, which its button shows: a third of the configured
+    // price per letter, less when more letters fly, so never more than that price; nothing on a list level.
+    int MultiHintPrice(const CurrentLevel& level) const;
     void EndPlayerTargetHint();
     void ShowsLetterForTargetHint(const WordInfo& word, int letterIndex);
     int GetWordHintIndex(const CurrentLevel& level, const WordInfo& word) const;
@@ -260,6 +263,10 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     // holds their word, so it must hold their coins too.
     int CoinsOfLettersInFlight() const;
     engine::Routine ShowLevelCompletePop(std::vector<std::any> data);
+    // A multiple hint's price per letter when it reveals this many.
+    int MultiHintLetterPrice(int letters) const;
+    // Letters a multiple hint reveals on the level now.
+    int MultiHintLetters(const CurrentLevel& level) const;
     // Hint flow shared by the buttons and the tutorial.
     void BeginSingleHint(engine::Vector3 from, bool guide);
     void BeginMultipleHint(engine::Vector3 from, bool guide);
@@ -292,6 +299,7 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     void NotifyLevelStarted() const;
     void UpdateGameUI() const;
     void UpdateTargetHintButton() const;
+    void ShowHintPrices() const;
     void GoBack() const;
     void GoHome() const;
     void GoBackFromBrokenLevel() const;

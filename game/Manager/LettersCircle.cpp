@@ -71,7 +71,6 @@ void LettersCircle::ResetLettersWheel() {
     if (shuffleRoutine) {
         StopRoutine(shuffleRoutine);
         isAnimatingLetters = false;
-        SetButtonClicksSilenced(false);
     }
     if (letterUIPool) {
         for (const auto& letter : letterUIs) {
@@ -380,9 +379,9 @@ void LettersCircle::OnShreffUp() {
 }
 
 void LettersCircle::DOShruff(bool animate, bool swipeTempGuided) {
+    // Refused without a trace: the button's click has sounded before this delayed call, and nothing that
+    // follows may be silenced by it.
     if (state == State::Selecting || isAnimatingLetters) {
-        // The refused button's click stays silent; the end of a shuffle or a hint landing lifts this.
-        SetButtonClicksSilenced(true);
         return;
     }
     // Letters typed or tapped so far would be left behind by the line; the shuffle starts the word afresh.
@@ -449,7 +448,6 @@ engine::Routine LettersCircle::AnimateLettersToPos(std::vector<Vector2> position
     }
     co_await engine::Wait{ShuffleHoldTime};
     isAnimatingLetters = false;
-    SetButtonClicksSilenced(false);
 }
 
 void LettersCircle::SetLineAndLetterColor(engine::Color lineColor) {
@@ -511,12 +509,6 @@ void LettersCircle::ShowShuffleButton(bool shown) {
 void LettersCircle::PlaySelectSound(int number) const {
     if (SoundsManager* sounds = SoundsManager::Instance()) {
         sounds->PlaySoundById(SoundIds::Select(number));
-    }
-}
-
-void LettersCircle::SetButtonClicksSilenced(bool silenced) const {
-    if (SoundsManager* sounds = SoundsManager::Instance()) {
-        sounds->allBtnDisabled = silenced;
     }
 }
 

@@ -185,10 +185,8 @@ class LettersCircle : public UIBaseBehaviour,
     void ShowShuffleButton(bool shown);
     bool IsSelected(const LetterBox& letter) const;
 
-    // The sound manager's part: the numbered selection sound, and silencing button clicks while a request
-    // is refused.
+    // The sound manager's part: the numbered selection sound.
     void PlaySelectSound(int number) const;
-    void SetButtonClicksSilenced(bool silenced) const;
 
     void StartSwipeGuide();
     void StartShuffleGuide();

@@ -90,11 +90,7 @@ void GameUIController::Start() {
     categoryItemUIPool = MakePool(Transform(), CategoryPoolName, chapterUI);
     levelItemUIPool = MakePool(Transform(), LevelPoolName, levelPrev);
     SelectActiveLevel();
-    if (const GamePlayController* controller = GamePlayController::Instance()) {
-        SetText(coinsSingleHintText, std::to_string(controller->coinCostOfHint));
-        SetText(coinsMultiHintText, std::to_string(controller->coinCostOfMultiHint));
-        SetText(coinsTargetHintText, std::to_string(controller->coinCostOfTargetHint));
-    }
+    ShowHintPrices();
     ShowPointsAndPlayButton();
     UpdateGameUI();
     if (ScreensManager* screens = ScreensManager::Instance()) {
@@ -137,8 +133,22 @@ void GameUIController::UpdateGameUI() {
     SetText(playBtnText, "PLAY LEVEL " + std::to_string(controller->LastCompletedLevelNumber + 1));
 }
 
+void GameUIController::ShowHintPrices() {
+    const GamePlayController* controller = GamePlayController::Instance();
+    if (!controller) {
+        return;
+    }
+    SetText(coinsSingleHintText, std::to_string(controller->coinCostOfHint));
+    SetText(coinsTargetHintText, std::to_string(controller->coinCostOfTargetHint));
+    const int multi = controller->CurrentActiveLevel
+                          ? controller->MultiHintPrice(*controller->CurrentActiveLevel)
+                          : controller->coinCostOfMultiHint;
+    SetText(coinsMultiHintText, std::to_string(multi));
+}
+
 void GameUIController::OnNewLevelStart() {
     SelectActiveLevel();
+    ShowHintPrices();
     ShowActiveLevelTitle();
     UpdateGameUI();
 }

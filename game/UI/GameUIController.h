@@ -70,6 +70,8 @@ class GameUIController : public SingleComponent<GameUIController> {
     void UpdateGameUI();
     void OnNewLevelStart();
     void UpdatePlayerTargetHint();
+    // The hint buttons' prices, as the hints would charge them now.
+    void ShowHintPrices();
 
     // Bound to controls.
     void OnMainScreenPlayBtnClicked();

@@ -12,7 +12,7 @@ class FoundWordsSaveTest : public PlayerFlowFixture {};
 
 TEST_F(FoundWordsSaveTest, WordsFoundMidLevelAreOnDiskWithinASecond) {
     StartWithProgress(1);
-    ASSERT_TRUE(StepUntil([&] { return Controller().AllWords() != nullptr; }, 10));
+    WaitForWordList();
     Play();
     const std::string before = SaveOnDisk();
     Form("ATE");  // a target of level 2

@@ -1,7 +1,9 @@
 #include "PlayerFlowFixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -23,6 +25,15 @@ void PlayerFlowFixture::StartWithProgress(int lastCompleted, const std::string& 
     MarkGuidesDone();
     Start(data);
     h->StepSeconds(1);
+}
+
+void PlayerFlowFixture::WaitForWordList() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!Controller().AllWords() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        h->Step();
+    }
+    ASSERT_NE(Controller().AllWords(), nullptr) << "the word list did not load";
 }
 
 std::string PlayerFlowFixture::SaveOnDisk() const {

@@ -27,6 +27,8 @@ class PlayerFlowFixture : public GameSceneFixture {
     // Writes a save holding `lastCompleted` levels done and `levels` (the game section's "levels" list, as
     // JSON text), then starts the game on it.
     void StartWithProgress(int lastCompleted, const std::string& levels = "[]");
+    // Steps frames until the valid-word list, loaded by a worker thread in real time, is in.
+    void WaitForWordList();
     // The save file as it stands on disk: what a game killed now would leave.
     std::string SaveOnDisk() const;
 

@@ -108,14 +108,23 @@ TEST_F(WordListScreensTest, TheFoundWordsButtonListsTheWordsFoundSoFar) {
     h->PressBack();
     h->StepSeconds(0.6f);
 
-    // More words than the panel holds: the list scrolls inside it.
-    State().foundWords.clear();
+    // Extra words are not targets: they have their own list.
+    State().foundWords.push_back("EXTRA");
+    TapAndSettle(game->Game().foundWordsButton);
+    EXPECT_THAT(Shown(*Found().wordContainer), ElementsAreArray(all.rbegin(), all.rend()));
+    h->PressBack();
+    h->StepSeconds(0.6f);
+
+    // More words than the panel holds (no level has that many: the popup is given them): the list scrolls
+    // inside it.
+    Words many;
     for (int i = 0; i < 10; ++i) {
         for (const char* word : {"RAIN", "STRENGTH", "AIR"}) {
-            State().foundWords.push_back(word + std::to_string(i));
+            many.push_back(word + std::to_string(i));
         }
     }
-    TapAndSettle(game->Game().foundWordsButton);
+    PopsManager::Instance()->ShowPop(PopupIds::FoundWords, {many});
+    h->StepSeconds(0.6f);
     EXPECT_EQ(Shown(*Found().wordContainer).size(), 30u);
     Screenshot("found_words_long");
     const float top = Found().wordContainer->AnchoredPosition().y;
