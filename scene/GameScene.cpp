@@ -64,7 +64,8 @@ void GameScene::BuildManagers(std::span<const PopupRow> popupRows) {
     Ferlo::InfoBanner& banner = BuildInfoBanner(*game.wheelArea);
     Ferlo::InfoBanner& notices = BuildNoticeBanner(*overlay);
     managers->AddComponent<StorageNotice>().banner = &notices;
-    BuildGamePlayController(*managers, game, &banner).noticeBanner = &notices;
+    Ferlo::GamePlayController& controller = BuildGamePlayController(*managers, game, &banner);
+    controller.noticeBanner = &notices;
     screensParts =
         BuildScreens({screens, topBar, popups, coinLayer, managers, backgroundImage}, game, popupRows);
     BuildDailyGift(*managers);
@@ -73,6 +74,7 @@ void GameScene::BuildManagers(std::span<const PopupRow> popupRows) {
     Ferlo::RewardButton& rewardButton = BuildRewardButton(*game.wheelArea);
     rewardButton.Transform().SetAnchors({0.5f, 0}, {0.5f, 0});
     rewardButton.Transform().SetAnchoredPosition(GameScreen::RewardButtonPosition);
+    controller.playOnlyControls.emplace_back(&rewardButton.GetGameObject());
     BuildAds(*managers, &rewardButton);
     FitAroundSafeArea();
 }

@@ -152,6 +152,10 @@ GameScreen GameScreen::Build(GameObject& screen, GameObject& overlay) {
     parts.foundWordsButton = &RoundButton(wheel, "FoundWordsButton", {-ColumnX, RowCentreY});
     GlyphIcon(parts.foundWordsButton->GetGameObject(), ListGlyph);
     parts.targetHintOverlay = &AddTargetHintNote(wheel);
+    parts.finishedBoardNextButton =
+        &Kit::TextButton(wheel, "FinishedBoardNextButton", Kit::BottomCentre, {0, PillY}, {660, 140},
+                         Kit::Action, "PLAY LEVEL 2", Color::White(), 54);
+    parts.finishedBoardNextButton->GetGameObject().SetActive(false);
 
     GameObject& effects = Kit::Stretched(screen, "Effects");
     parts.effects = &effects;

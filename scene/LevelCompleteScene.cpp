@@ -34,6 +34,9 @@ constexpr Vector2 PanelSize{920, 1300};
 constexpr Vector2 Top{0.5f, 1};
 constexpr Vector2 Bottom{0.5f, 0};
 constexpr Vector2 BarSize{620, 46};
+// A replay shows neither the chapter bar nor the extra words: the band they fill (from under the points to
+// the play button) closes up to an even gap.
+constexpr float ReplayHeightCut = 330;
 constexpr float OutlineSeconds = 1.4f;
 constexpr float LightSeconds = 1.1f;
 constexpr float LightWidth = 180;
@@ -141,6 +144,9 @@ Ferlo::LevelFinishPop& BuildLevelCompletePopup(GameObject& popups) {
     GameObject& panel = *frame.panel;
     auto& pop = frame.root->AddComponent<Ferlo::LevelFinishPop>();
     ConfigurePopup(pop, frame);
+    pop.panel = &panel.Transform();
+    pop.panelHeight = PanelSize.y;
+    pop.replayHeightCut = ReplayHeightCut;
 
     pop.outlineAnimator = &AddOutline(panel);
     pop.baozhaGanAnimator = &AddBurst(panel);

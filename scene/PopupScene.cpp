@@ -86,13 +86,14 @@ Ferlo::Popup& BuildNotEnoughCoinsPopup(GameObject& popups) {
     PopupTitle(frame, "NOT ENOUGH COINS", 300);
     PopupBody(frame, "Find extra words and complete chapters to earn more coins.", 370, 250);
     engine::Handle<Ferlo::Popup> self(&popup);
-    Kit::TextButton(*frame.panel, "OkButton", Bottom, {0, 140}, {460, 140}, Kit::Action, "OK", Color::White(),
-                    56)
-        .OnClick.AddListener([self] {
-            if (self) {
-                self->Hide(false);
-            }
-        });
+    engine::Button& ok = Kit::TextButton(*frame.panel, "OkButton", Bottom, {0, 140}, {460, 140}, Kit::Action,
+                                         "OK", Color::White(), 56);
+    ok.OnClick.AddListener([self] {
+        if (self) {
+            self->Hide(false);
+        }
+    });
+    popup.defaultButton = &ok.GetGameObject();
     PopupCloseButton(frame).OnClick.AddListener([self] {
         if (self) {
             self->Hide(true);

@@ -159,6 +159,7 @@ bool GamePlayController::BeginLevel(const CurrentLevel& level) {
         return false;
     }
     FinishLevelAnimations();
+    ShowFinishedBoard(false);
     const LevelInfo* previous = CurrentActiveLevel ? CurrentActiveLevel->levelData : nullptr;
     CurrentActiveLevel = level;
     ++levelSerial;

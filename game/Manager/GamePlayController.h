@@ -15,6 +15,7 @@
 #include "engine/core/Routine.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/ui/Button.h"
 #include "game/Entity/CategoryData.h"
 #include "game/Entity/CurrentLevel.h"
 #include "game/Entity/LevelInfo.h"
@@ -86,6 +87,10 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     // three hint buttons they start from: 0 single, 1 targeted, 2 multiple.
     std::vector<engine::Handle<engine::RectTransform>> hintParticals;
     std::array<engine::Handle<engine::RectTransform>, 3> hintBtns;
+    // A finished board's way on, and the controls that only serve play (hints, videos), dimmed and
+    // disabled on a finished board.
+    engine::Handle<engine::Button> finishedBoardNextButton;
+    std::vector<engine::Handle<engine::GameObject>> playOnlyControls;
     // Shown while the found-word streak runs, and burst with each found target word.
     engine::Handle<engine::ParticleSystem> lianXuFindingPartical;
     engine::Handle<engine::ParticleSystem> floatDotPartical;
@@ -193,6 +198,11 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     void RewardCoins(const std::vector<engine::RectTransform*>& coinRects);
     void OnLevelCompletePopClosed(bool cancelled, const std::vector<std::any>* outData);
     void StartPlayNextLevel(const CurrentLevel& level);
+    // The finished board's button: what "play_next" on the level-complete popup does.
+    void OnFinishedBoardNextClicked();
+    // The level a finished level leads on to: the player's current level (after a replay, not the one after
+    // the replayed level); none after the last planned level or at the end of the catalogue.
+    std::optional<int> NextLevelToPlay(const CurrentLevel& finished);
 
     // The game section of the save file.
     std::string SaveID() const override { return saveFileName; }
@@ -251,6 +261,8 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     // A found word is saved at once, the coins on its cells only as its letters land: when the store has
     // written while letters flew, they land now and the store writes again.
     void SaveWithLettersLanded();
+    // A finished board (its popup closed by BACK or Escape) offers its way on and no play controls.
+    void ShowFinishedBoard(bool finished);
     void ShowStreakEffect(bool shown);
     void PlayStreakEffects();
     void BreakStreak();

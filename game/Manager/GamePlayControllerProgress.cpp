@@ -5,6 +5,7 @@
 #include <charconv>
 #include <set>
 
+#include "engine/core/CanvasGroup.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
@@ -30,6 +31,8 @@ constexpr float LetterFlightTime = 0.25f;
 constexpr float LetterFlightStagger = 0.08f;
 constexpr float LetterSpacing = 70;
 constexpr float CompletePopDelay = 1;
+// Hint and video buttons on a finished board: faded, to say they do nothing there.
+constexpr float FinishedBoardControlAlpha = 0.35f;
 
 }  // namespace
 
@@ -175,7 +178,8 @@ void GamePlayController::CompleteGivenLevel(const CurrentLevel& level) {
                                paidExtraWords,
                                c3,
                                c4,
-                               IsLastLevelInGame(*level.levelData)};
+                               !NextLevelToPlay(level).has_value(),
+                               NextLevelToPlay(level).value_or(0)};
     SaveDataManager::SaveAtOnce();
     completePopRoutine = StartRoutine(ShowLevelCompletePop(std::move(data)));
 }
@@ -199,31 +203,68 @@ engine::Routine GamePlayController::ShowLevelCompletePop(std::vector<std::any> d
 }
 
 void GamePlayController::OnLevelCompletePopClosed(bool cancelled, const std::vector<std::any>* outData) {
-    if (!outData || cancelled || outData->size() != 1) {
-        GoBack();
-        return;
-    }
-    const std::string* action = Popup::DataAt<std::string>(*outData, 0);
+    const std::string* action = outData && !cancelled ? Popup::DataAt<std::string>(*outData, 0) : nullptr;
     if (action && *action == LevelFinishPop::PlayNextAction && CurrentActiveLevel) {
         StartPlayNextLevel(*CurrentActiveLevel);
+        return;
     }
+    // BACK and Escape alike leave the player on the finished board, to look its words up, with the way on
+    // in sight.
+    ShowFinishedBoard(true);
+}
+
+std::optional<int> GamePlayController::NextLevelToPlay(const CurrentLevel& finished) {
+    const std::optional<int> id = finished.levelData ? IdNumber(finished.levelData->Id()) : std::nullopt;
+    const int next = LastCompletedLevelNumber + 1;
+    if (!id || *id >= LastPlannedLevelId || !FindLevel(next)) {
+        return std::nullopt;
+    }
+    return next;
 }
 
 void GamePlayController::StartPlayNextLevel(const CurrentLevel& level) {
-    const std::optional<int> id = IdNumber(level.levelData->Id());
     // Past the last planned level, or past the end of a shorter catalogue, there is nothing to play next.
-    if (!id || *id >= LastPlannedLevelId || !FindLevel(*id + 1)) {
+    const std::optional<int> next = NextLevelToPlay(level);
+    if (!next) {
         GoHome();
         UpdateGameUI();
         return;
     }
     ++NumLevelsTillAdShows;
-    if (*id >= FirstLevelWithInterstitials && numLevelsTillShowAd != 0 &&
+    const std::optional<int> id = IdNumber(level.levelData->Id());
+    if (id && *id >= FirstLevelWithInterstitials && numLevelsTillShowAd != 0 &&
         NumLevelsTillAdShows % numLevelsTillShowAd == 0) {
         ShowInterstitial();
         NumLevelsTillAdShows = numLevelsTillShowAd;
     }
-    BeginLevel(*id + 1);
+    BeginLevel(*next);
+}
+
+void GamePlayController::OnFinishedBoardNextClicked() {
+    if (CurrentActiveLevel && completedSerial == levelSerial) {
+        StartPlayNextLevel(*CurrentActiveLevel);
+    }
+}
+
+void GamePlayController::ShowFinishedBoard(bool finished) {
+    for (const engine::Handle<engine::GameObject>& control : playOnlyControls) {
+        if (engine::GameObject* object = control.Get()) {
+            engine::CanvasGroup& group = object->GetComponent<engine::CanvasGroup>()
+                                             ? *object->GetComponent<engine::CanvasGroup>()
+                                             : object->AddComponent<engine::CanvasGroup>();
+            group.SetAlpha(finished ? FinishedBoardControlAlpha : 1);
+            group.SetInteractable(!finished);
+            group.SetBlocksRaycasts(!finished);
+        }
+    }
+    if (engine::Button* next = finishedBoardNextButton.Get()) {
+        next->GetGameObject().SetActive(finished);
+        if (engine::Text* label = next->GetGameObject().GetComponentInChildren<engine::Text>()) {
+            const std::optional<int> number =
+                CurrentActiveLevel ? NextLevelToPlay(*CurrentActiveLevel) : std::nullopt;
+            label->SetText(number ? "PLAY LEVEL " + std::to_string(*number) : std::string("HOME"));
+        }
+    }
 }
 
 }  // namespace Ferlo

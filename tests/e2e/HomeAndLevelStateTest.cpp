@@ -37,6 +37,9 @@ TEST_F(HomeAndLevelStateTest, HomeNamesTheLevelAfterTheOneJustFinished) {
     FormAllWords();
     ASSERT_TRUE(StepUntil([&] { return CompletePopupShowing(); }, 3));
     h->StepSeconds(1);
+    // Escape closes the popup onto the finished board, and again leaves it for home.
+    h->PressBack();
+    h->StepSeconds(1);
     h->PressBack();
     h->StepSeconds(1);
     ASSERT_EQ(Screen(), "main");

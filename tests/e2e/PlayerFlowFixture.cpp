@@ -17,10 +17,10 @@ namespace e2e {
 
 PlayerFlowFixture::PlayerFlowFixture() : home("lw-player-flow"), data(home.Path() / "data") {}
 
-void PlayerFlowFixture::StartWithProgress(int lastCompleted, const std::string& levels) {
+void PlayerFlowFixture::StartWithProgress(int lastCompleted, const std::string& levels, int coins) {
     std::filesystem::create_directories(data);
     std::ofstream(data / "save.json")
-        << R"({"game":{"version":2,"coins":500,"game_points":0,"num_levels_till_ad_shown":0,)"
+        << R"({"game":{"version":2,"coins":)" << coins << R"(,"game_points":0,"num_levels_till_ad_shown":0,)"
         << R"("last_completed_level_number":)" << lastCompleted << R"(,"levels":)" << levels << "}}";
     MarkGuidesDone();
     Start(data);
@@ -34,6 +34,18 @@ void PlayerFlowFixture::WaitForWordList() {
         h->Step();
     }
     ASSERT_NE(Controller().AllWords(), nullptr) << "the word list did not load";
+}
+
+engine::GameObject* PlayerFlowFixture::Descendant(engine::GameObject& root, std::string_view name) {
+    for (const auto& child : root.Children()) {
+        if (child->Name() == name) {
+            return child.get();
+        }
+        if (engine::GameObject* found = Descendant(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 std::string PlayerFlowFixture::SaveOnDisk() const {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "GameSceneFixture.h"
 #include "engine/testing/TempDirectory.h"
@@ -24,9 +25,11 @@ class PlayerFlowFixture : public GameSceneFixture {
   protected:
     PlayerFlowFixture();
 
-    // Writes a save holding `lastCompleted` levels done and `levels` (the game section's "levels" list, as
-    // JSON text), then starts the game on it.
-    void StartWithProgress(int lastCompleted, const std::string& levels = "[]");
+    // Writes a save holding `lastCompleted` levels done, `levels` (the game section's "levels" list, as
+    // JSON text) and `coins`, then starts the game on it.
+    void StartWithProgress(int lastCompleted, const std::string& levels = "[]", int coins = 500);
+    // The object named `name` under `root`, or null.
+    static engine::GameObject* Descendant(engine::GameObject& root, std::string_view name);
     // Steps frames until the valid-word list, loaded by a worker thread in real time, is in.
     void WaitForWordList();
     // The save file as it stands on disk: what a game killed now would leave.

@@ -72,11 +72,14 @@ TEST_F(WordListScreensTest, TheExtraWordButtonListsTheLevelsExtraWords) {
     EXPECT_FALSE(Extra().noExtraWordsText->ActiveSelf());
     Screenshot("extra_words_three");
 
-    // A tapped word closes the list and opens the dictionary on it.
+    // A tapped word opens the dictionary on it in the list's place; closing it brings the list back.
     h->Tap(*Extra().extraWordsContent->GetGameObject().Children()[0]);
     EXPECT_FALSE(Extra().IsShowing());
     ASSERT_TRUE(PopsManager::Instance()->GetPopById(PopupIds::Dictionary)->IsShowing());
     h->StepSeconds(0.6f);
+    h->PressBack();
+    h->StepSeconds(0.6f);
+    EXPECT_THAT(Shown(*Extra().extraWordsContent), ElementsAre("OPT", "POT", "TOP"));
     h->PressBack();
     h->StepSeconds(0.6f);
 
