@@ -140,25 +140,36 @@ std::vector<Vector2> LettersCircle::CalculateLetterPositions(int n) const {
 }
 
 void LettersCircle::OnPointerDown(engine::PointerEventData& data) {
-    if (AccessibilitySettings::TapToSelectOn()) {
+    // In tap mode a press that starts a word may still become a drag; one on a word begun taps it on.
+    if (AccessibilitySettings::TapToSelectOn() && !selectedLetterUIs.empty()) {
         TapLetterAt(data.position);
         return;
     }
+    tapPress = AccessibilitySettings::TapToSelectOn();
     state = State::Selecting;
     UpdateDrag(data.position);
+    if (tapPress && selectedLetterUIs.empty()) {
+        // Beside the letters: nothing to start.
+        state = State::Idle;
+    }
 }
 
 void LettersCircle::OnDrag(engine::PointerEventData& data) {
-    // A press that began in tap mode stays a tap, whatever the finger does before it lifts.
     if (state == State::Selecting) {
         UpdateDrag(data.position);
     }
 }
 
 void LettersCircle::OnPointerUp(engine::PointerEventData& /*data*/) {
-    if (state == State::Selecting) {
-        Release();
+    if (state != State::Selecting) {
+        return;
     }
+    // A tap that chose one letter leaves it chosen for the next tap; a drag forms its word as ever.
+    if (tapPress && selectedLetterUIs.size() == 1) {
+        state = State::Idle;
+        return;
+    }
+    Release();
 }
 
 void LettersCircle::TapLetterAt(Vector2 screen) {
@@ -171,13 +182,19 @@ void LettersCircle::TapLetterAt(Vector2 screen) {
         if (!letter || Vector2::Distance(p, letter->Transform().AnchoredPosition()) > selectThreshold) {
             continue;
         }
-        if (!selectedLetterUIs.empty() && selectedLetterUIs.back().Get() == letter) {
+        const size_t n = selectedLetterUIs.size();
+        if (n > 0 && selectedLetterUIs.back().Get() == letter) {
             SubmitSelection();
+        } else if (n >= 2 && selectedLetterUIs[n - 2].Get() == letter) {
+            // Back onto the letter before the last, as a finger slides back: the last one comes off.
+            RemoveLastLetter();
         } else if (!IsSelected(*letter)) {
             SelectOne(*letter);
         }
         return;
     }
+    // A tap on the wheel beside every letter calls the word off.
+    CancelSelection();
 }
 
 bool LettersCircle::TypeLetter(char letter) {
