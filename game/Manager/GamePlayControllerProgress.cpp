@@ -21,6 +21,7 @@
 #include "game/Save/SaveDataManager.h"
 #include "game/Sound/SoundIds.h"
 #include "game/Utils/AccessibilitySettings.h"
+#include "game/Utils/LinkSettings.h"
 #include "game/Utils/PreferenceKeys.h"
 
 namespace Ferlo {
@@ -196,7 +197,9 @@ engine::Routine GamePlayController::ShowLevelCompletePop(std::vector<std::any> d
     BreakStreak();
     const std::optional<int> id =
         CurrentActiveLevel ? IdNumber(CurrentActiveLevel->levelData->Id()) : std::optional<int>();
-    if (GetScene().Service<engine::Preferences>().GetInt(PreferenceKeys::HasRate, 0) == 0 && id &&
+    // Without a rating page there is nothing to ask for.
+    if (!GetScene().Service<LinkSettings>().rate.empty() &&
+        GetScene().Service<engine::Preferences>().GetInt(PreferenceKeys::HasRate, 0) == 0 && id &&
         std::find(RateUsLevels.begin(), RateUsLevels.end(), *id) != RateUsLevels.end()) {
         ShowPopup(PopupIds::RateUs);
     }

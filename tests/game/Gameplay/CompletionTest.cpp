@@ -9,6 +9,7 @@
 #include "game/Manager/InfoBanner.h"
 #include "game/Save/SaveDataManager.h"
 #include "game/UI/ScreensManager.h"
+#include "game/Utils/LinkSettings.h"
 
 namespace Ferlo {
 namespace {
@@ -259,10 +260,17 @@ TEST_F(Completion, InterstitialsAreCountedEverySecondLevelAfterLevelSixteen) {
     EXPECT_EQ(asked, 2) << "after levels 18 and 20";
 }
 
-TEST_F(Completion, RatingIsAskedAfterLevelSixtyFourOnly) {
+TEST_F(Completion, RatingIsAskedAfterLevelSixtyFourOnlyWithARatingPageSet) {
     WriteContent({{"A", {{"One", 2, Repeat(FiveLetters(), 65)}}}});
     Start();
     Controller().LastCompletedLevelNumber = 63;
+    Begin(64);
+    FinishFiveLetters();
+    StepSeconds(1.1f);
+    EXPECT_EQ(Popup("RateUs").openings.size(), 0u) << "no rating page, no rating asked for";
+    ClosePopup(false, {std::string("back")});
+
+    h().GetScene().Service<LinkSettings>().rate = "https://example.org/rate";
     Begin(64);
     FinishFiveLetters();
     StepSeconds(1.1f);
@@ -272,7 +280,7 @@ TEST_F(Completion, RatingIsAskedAfterLevelSixtyFourOnly) {
     Begin(65);
     FinishFiveLetters();
     StepSeconds(1.1f);
-    EXPECT_EQ(Popup("level_complete").openings.size(), 2u);
+    EXPECT_EQ(Popup("level_complete").openings.size(), 3u);
     EXPECT_EQ(Popup("RateUs").openings.size(), 1u);
     ClosePopup(false, {std::string("back")});
 

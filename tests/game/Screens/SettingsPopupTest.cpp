@@ -194,6 +194,27 @@ TEST_F(SettingsPopupTest, ThePrivacyLinkOpensTheSetAddressAndTheVersionIsTheBuil
               "Version " + engine::BuildVersion::Text());
 }
 
+// Without an address set, the privacy statement shipped with the content opens, from wherever the game is.
+TEST_F(SettingsPopupTest, ThePrivacyLinkOpensTheShippedStatementByDefault) {
+    std::vector<std::string> opened;
+    h->GetScene().Service<engine::Application>().SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    Start();
+    OpenFromTheGear();
+    h->Tap(*Pop().GetGameObject().Find("Panel/PrivacyButton"));
+    const std::filesystem::path page = std::filesystem::absolute(ShippedContent() / "privacy.html");
+    ASSERT_EQ(opened, std::vector<std::string>{engine::Application::FileUrl(page)});
+    EXPECT_EQ(opened[0].rfind("file:///", 0), 0u) << opened[0];
+    std::ifstream in(page);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const char* said : {"save.json", "preferences.json", "each word you look up is sent"}) {
+        EXPECT_NE(text.find(said), std::string::npos) << said;
+    }
+    EXPECT_EQ(engine::Application::FileUrl("/a b/c%d.html"), "file:///a%20b/c%25d.html");
+}
+
 TEST_F(SettingsPopupTest, Screenshots) {
     Start();
     OpenFromTheGear();
