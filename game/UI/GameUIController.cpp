@@ -26,8 +26,9 @@ namespace Ferlo {
 
 namespace {
 
-// The player's chapter stands this far below the top of the pack list's view, under the pack's title.
-constexpr float ChapterHeadroom = 40;
+// The player's chapter stands this far below the top of the pack list's view: the chapter before it (or the
+// pack's title) shows above it.
+constexpr float ChapterHeadroom = 200;
 // A row that comes into view is laid out by the next frame.
 constexpr float ChapterMeasureDelay = 0.05f;
 
