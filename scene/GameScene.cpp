@@ -18,6 +18,7 @@
 #include "scene/AdsScene.h"
 #include "scene/DailyGiftScene.h"
 #include "scene/GameplayScene.h"
+#include "scene/LevelCompleteScene.h"
 #include "scene/SafeAreaWatcher.h"
 #include "scene/SoundScene.h"
 #include "scene/StorageNotice.h"
@@ -70,6 +71,11 @@ void GameScene::BuildManagers(std::span<const PopupRow> popupRows) {
         BuildScreens({screens, topBar, popups, coinLayer, managers, backgroundImage}, game, popupRows);
     BuildDailyGift(*managers);
     screensParts.screensManager->gameBG = gameBg;
+    if (Ferlo::LevelFinishPop* complete = screensParts.levelComplete) {
+        if (engine::GameObject* background = complete->GetGameObject().Find(CompleteBackgroundName)) {
+            screensParts.screensManager->completeBG = background->GetComponent<Ferlo::GameBg>();
+        }
+    }
     screensParts.screensManager->noticeBanner = &notices;
     Ferlo::RewardButton& rewardButton = BuildRewardButton(*game.wheelArea);
     rewardButton.Transform().SetAnchors({0.5f, 0}, {0.5f, 0});

@@ -86,5 +86,27 @@ TEST_F(HomeAndLevelStateTest, LeavingALevelDropsAHalfTappedWord) {
     EXPECT_TRUE(game->Game().wheel.shuffleButton->GetGameObject().ActiveInHierarchy()) << "shuffle hidden";
 }
 
+// Behind the completed level's popup, over its dimming, the completion background glows, fitted clear of the
+// unsafe strips and the banner as the game screen's background is; it goes with the popup.
+TEST_F(HomeAndLevelStateTest, TheCompletionBackgroundShowsBehindTheLevelCompletePopup) {
+    StartWithProgress(1);
+    Play();
+    FormAllWords();
+    ASSERT_TRUE(StepUntil([&] { return CompletePopupShowing(); }, 3));
+    h->StepSeconds(1);
+    const Ferlo::ScreensManager& screens = *Ferlo::ScreensManager::Instance();
+    ASSERT_TRUE(screens.completeBG) << "no completion background";
+    const engine::GameObject& background = screens.completeBG->GetGameObject();
+    EXPECT_TRUE(background.ActiveInHierarchy());
+    const engine::RectTransform& fitted = background.Transform();
+    const engine::RectTransform& game = screens.gameBG->Transform();
+    EXPECT_NEAR(fitted.OffsetMin().y, game.OffsetMin().y, 0.5f) << "not clear of the banner";
+    EXPECT_NEAR(fitted.OffsetMax().y, game.OffsetMax().y, 0.5f);
+    Screenshot("level_complete_background");
+    h->PressBack();
+    h->StepSeconds(1);
+    EXPECT_FALSE(background.ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace e2e
