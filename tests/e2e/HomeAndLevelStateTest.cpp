@@ -1,8 +1,12 @@
 // What the home screen and a level show against what the game holds, after the ways a player leaves them.
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "PlayerFlowFixture.h"
 #include "engine/core/RectTransform.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "game/Entity/SavedLevelData.h"
 #include "game/Manager/GamePlayController.h"
@@ -13,6 +17,7 @@
 #include "game/Popup/PopupIds.h"
 #include "game/UI/ScreensManager.h"
 #include "game/Utils/AccessibilitySettings.h"
+#include "game/Utils/PreferenceKeys.h"
 
 namespace e2e {
 namespace {
@@ -106,6 +111,37 @@ TEST_F(HomeAndLevelStateTest, TheCompletionBackgroundShowsBehindTheLevelComplete
     h->PressBack();
     h->StepSeconds(1);
     EXPECT_FALSE(background.ActiveInHierarchy());
+}
+
+// A small window: the explanation of extra words, shown when the player meets the first one, leaves the word
+// it explains in sight.
+TEST_F(HomeAndLevelStateTest, TheExtraWordExplanationLeavesTheWordInSight) {
+    h = std::make_unique<engine::Harness>(540, 960);
+    auto& preferences = h->GetScene().Service<engine::Preferences>();
+    // A player who began with the guides and has not met an extra word yet.
+    preferences.SetInt(Ferlo::PreferenceKeys::NewUser114, 1);
+    StartWithProgress(1);
+    WaitForWordList();
+    preferences.SetInt(Ferlo::PreferenceKeys::ExtraWordGuide, 0);
+    Play();
+    Form("ETA");  // an extra word of level 2
+    h->StepSeconds(1);
+    const Ferlo::SelectLetter& display = *Controller().choosedLetters;
+    ASSERT_TRUE(display.hintFindExtraWordTEXT->GetGameObject().ActiveInHierarchy());
+    auto screenRect = [](const engine::RectTransform& t) {
+        const engine::Vector2 a = t.LocalToScreen({t.GetRect().XMin(), t.GetRect().YMin()});
+        const engine::Vector2 b = t.LocalToScreen({t.GetRect().XMax(), t.GetRect().YMax()});
+        return std::pair{std::min(a.y, b.y), std::max(a.y, b.y)};
+    };
+    const auto [panelBottom, panelTop] = screenRect(*display.hintFindExtraWordTEXT);
+    const engine::Text* word =
+        display.selectTextCopy ? display.selectTextCopy.Get() : display.selectTxt.Get();
+    ASSERT_NE(word, nullptr);
+    const auto [wordBottom, wordTop] = screenRect(word->Transform());
+    EXPECT_TRUE(panelBottom >= wordTop || panelTop <= wordBottom)
+        << "the panel (" << panelBottom << " to " << panelTop << ") covers the word (" << wordBottom << " to "
+        << wordTop << ")";
+    Screenshot("extra_word_explanation_540x960");
 }
 
 }  // namespace
