@@ -49,6 +49,13 @@ class DailyGiftTest : public GameSceneFixture {
         Start(data);
         h->StepSeconds(0.6f);
     }
+    // A returning player whose gift is due, started on a day it is offered.
+    void StartWithTheGiftDue() {
+        std::filesystem::create_directories(data);
+        engine::Preferences(data / "preferences.json").SetInt(Ferlo::PreferenceKeys::SaveFlag, 1);
+        { std::ofstream(data / "save.json") << R"({"daily_gift_manager":{"timestamp":"20240101"}})"; }
+        StartAt(Utc(2024, 5, 13, 12));
+    }
     static Ferlo::DayGiftPop* GiftPopup() {
         return dynamic_cast<Ferlo::DayGiftPop*>(
             Ferlo::PopsManager::Instance()->GetPopById(Ferlo::PopupIds::DailyGift));
@@ -105,10 +112,7 @@ TEST_F(DailyGiftTest, TheThirdStartOffersTheGiftAndCreditsIt) {
 
 // A returning player whose gift is due: the autoplayer opens it as a player would before it plays.
 TEST_F(DailyGiftTest, AutoplayTakesTheGiftThenPlays) {
-    std::filesystem::create_directories(data);
-    engine::Preferences(data / "preferences.json").SetInt(Ferlo::PreferenceKeys::SaveFlag, 1);
-    { std::ofstream(data / "save.json") << R"({"daily_gift_manager":{"timestamp":"20240101"}})"; }
-    StartAt(Utc(2024, 5, 13, 12));
+    StartWithTheGiftDue();
     ASSERT_TRUE(Offered());
     scene::Autoplay& autoplay = game->AddAutoplay(1);
     for (int frame = 0; frame < 60 * 120 && !autoplay.Finished(); ++frame) {
@@ -123,10 +127,7 @@ TEST_F(DailyGiftTest, AutoplayTakesTheGiftThenPlays) {
 
 // Enter on the gift opens a box, as a tap would: closing would throw the gift away.
 TEST_F(DailyGiftTest, EnterOpensABox) {
-    std::filesystem::create_directories(data);
-    engine::Preferences(data / "preferences.json").SetInt(Ferlo::PreferenceKeys::SaveFlag, 1);
-    { std::ofstream(data / "save.json") << R"({"daily_gift_manager":{"timestamp":"20240101"}})"; }
-    StartAt(Utc(2024, 5, 13, 12));
+    StartWithTheGiftDue();
     ASSERT_TRUE(Offered());
     auto& gifts = Ferlo::DayGiftManager::Instance()->giftInfo;
     std::erase_if(gifts, [](const Ferlo::GiftData& gift) { return !gift.IsCoins(); });
