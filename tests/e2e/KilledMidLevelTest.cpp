@@ -77,10 +77,11 @@ TEST(KilledMidLevelTest, WordsFoundBeforeAKillAreInTheSave) {
     pid_t pid = -1;
     ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
 
+    // The level opens, and the word list (read by a worker thread) is in well before the words are typed.
     const std::string play =
         "timeout 30 xdotool search --sync --name '^Letterwheel$' sleep 2 windowfocus --sync %1 mousemove "
         "--window %1 " +
-        std::to_string(x) + " " + std::to_string(y) + " sleep 0.2 mousedown 1 sleep 0.15 mouseup 1 sleep 1.5";
+        std::to_string(x) + " " + std::to_string(y) + " sleep 0.2 mousedown 1 sleep 0.15 mouseup 1 sleep 4";
     const int played = std::system(play.c_str());
     // Each key held for a frame or more, as a hand would.
     auto keys = [](const std::string& word) {
