@@ -18,6 +18,7 @@
 #include "scene/AdsScene.h"
 #include "scene/DailyGiftScene.h"
 #include "scene/GameplayScene.h"
+#include "scene/LevelCompleteScene.h"
 #include "scene/SafeAreaWatcher.h"
 #include "scene/SoundScene.h"
 #include "scene/StorageNotice.h"
@@ -64,15 +65,22 @@ void GameScene::BuildManagers(std::span<const PopupRow> popupRows) {
     Ferlo::InfoBanner& banner = BuildInfoBanner(*game.wheelArea);
     Ferlo::InfoBanner& notices = BuildNoticeBanner(*overlay);
     managers->AddComponent<StorageNotice>().banner = &notices;
-    BuildGamePlayController(*managers, game, &banner).noticeBanner = &notices;
+    Ferlo::GamePlayController& controller = BuildGamePlayController(*managers, game, &banner);
+    controller.noticeBanner = &notices;
     screensParts =
         BuildScreens({screens, topBar, popups, coinLayer, managers, backgroundImage}, game, popupRows);
     BuildDailyGift(*managers);
     screensParts.screensManager->gameBG = gameBg;
+    if (Ferlo::LevelFinishPop* complete = screensParts.levelComplete) {
+        if (engine::GameObject* background = complete->GetGameObject().Find(CompleteBackgroundName)) {
+            screensParts.screensManager->completeBG = background->GetComponent<Ferlo::GameBg>();
+        }
+    }
     screensParts.screensManager->noticeBanner = &notices;
     Ferlo::RewardButton& rewardButton = BuildRewardButton(*game.wheelArea);
     rewardButton.Transform().SetAnchors({0.5f, 0}, {0.5f, 0});
     rewardButton.Transform().SetAnchoredPosition(GameScreen::RewardButtonPosition);
+    controller.playOnlyControls.emplace_back(&rewardButton.GetGameObject());
     BuildAds(*managers, &rewardButton);
     FitAroundSafeArea();
 }

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LegibleScale.h"
 #include "engine/ui/ShapeTextures.h"
 #include "engine/ui/Text.h"
+#include "game/Manager/LettersCircle.h"
+#include "game/UI/TapCatcher.h"
 #include "scene/GameScreenLayout.h"
 #include "scene/GuideScene.h"
 #include "scene/Palette.h"
@@ -142,6 +145,15 @@ GameScreen GameScreen::Build(GameObject& screen, GameObject& overlay) {
     parts.boards = BuildBoards(board);
     parts.wheelArea = &wheel;
     parts.wheel = BuildWheel(wheel, overlay);
+    // Behind everything of the screen, it takes the presses nothing else does: with tap to select, a tap
+    // there calls off the word being tapped.
+    GameObject& outside = Kit::Stretched(screen, "TapOutsideWheel");
+    outside.SetAsFirstSibling();
+    outside.AddComponent<engine::Image>().SetColor({1, 1, 1, 0});
+    if (Ferlo::LettersCircle* letters = parts.wheel.wheel) {
+        outside.AddComponent<Ferlo::TapCatcher>().OnTapped.AddListener(
+            engine::Bind(letters, &Ferlo::LettersCircle::CancelSelection));
+    }
     for (engine::Button* button : {parts.wheel.shuffleButton, parts.wheel.extraWordButton}) {
         if (button) {
             AddClickSound(button->GetGameObject());
@@ -155,6 +167,10 @@ GameScreen GameScreen::Build(GameObject& screen, GameObject& overlay) {
     parts.foundWordsButton = &RoundButton(wheel, "FoundWordsButton", {-ColumnX, RowCentreY});
     GlyphIcon(parts.foundWordsButton->GetGameObject(), ListGlyph);
     parts.targetHintOverlay = &AddTargetHintNote(wheel);
+    parts.finishedBoardNextButton =
+        &Kit::TextButton(wheel, "FinishedBoardNextButton", Kit::BottomCentre, {0, PillY}, {660, 140},
+                         Kit::Action, "PLAY LEVEL 2", Color::White(), 54);
+    parts.finishedBoardNextButton->GetGameObject().SetActive(false);
 
     GameObject& effects = Kit::Stretched(screen, "Effects");
     parts.effects = &effects;

@@ -51,6 +51,8 @@ class GameScreen {
     // The targeted hint's icon, tinted while the hint waits for a cell, and the note shown meanwhile.
     engine::Image* targetHintIcon = nullptr;
     engine::GameObject* targetHintOverlay = nullptr;
+    // Over the pill on a finished board: plays the player's next level.
+    engine::Button* finishedBoardNextButton = nullptr;
 
     // Fills `screen` (a full-screen object) with the puzzle screen; the wheel's explanation panel goes under
     // `overlay`, drawn above every screen.

@@ -180,6 +180,15 @@ Ferlo::GamePlayController& BuildGamePlayController(GameObject& managers, const G
     }
 
     using C = Ferlo::GamePlayController;
+    if (engine::Button* next = screen.finishedBoardNextButton) {
+        controller.finishedBoardNextButton = next;
+        BindClick(next, controller, &C::OnFinishedBoardNextClicked);
+    }
+    for (const HintButton& hint : screen.hints) {
+        if (hint.button) {
+            controller.playOnlyControls.emplace_back(&hint.button->GetGameObject());
+        }
+    }
     BindClick(screen.hints[GameScreen::Single].button, controller, &C::ShowSingleHint);
     BindClick(screen.hints[GameScreen::Targeted].button, controller, &C::PlayerTargetHint);
     BindClick(screen.hints[GameScreen::Multiple].button, controller, &C::ShowMultipleHint);

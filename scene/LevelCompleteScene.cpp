@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/Manager/LevelFinishPop.h"
 #include "game/UI/CentredWithMark.h"
+#include "game/UI/GameBg.h"
 #include "scene/ButtonLight.h"
 #include "scene/CounterStyle.h"
 #include "scene/PopupScene.h"
@@ -37,6 +38,11 @@ constexpr Vector2 PanelSize{920, 1300};
 constexpr Vector2 Top{0.5f, 1};
 constexpr Vector2 Bottom{0.5f, 0};
 constexpr Vector2 BarSize{620, 46};
+// A replay shows neither the chapter bar nor the extra words: the band they fill (from under the points to
+// the play button) closes up to an even gap.
+constexpr float ReplayHeightCut = 330;
+constexpr float GlowSide = 1500;
+constexpr float GlowAlpha = 0.55f;
 constexpr float OutlineSeconds = 1.4f;
 constexpr float LightSeconds = 1.1f;
 constexpr float LightWidth = 180;
@@ -135,13 +141,28 @@ engine::Slider& AddChapterBar(GameObject& panel, Ferlo::LevelFinishPop& pop) {
     return slider;
 }
 
+// The completion background: over the dimmed backdrop and behind the panel, a wide glow in the theme's button
+// colour, kept clear of the unsafe strips and the banner like the game screen's background.
+void AddCompleteBackground(const PopupFrame& frame) {
+    GameObject& layer = Kit::Stretched(*frame.root, CompleteBackgroundName);
+    layer.SetSiblingIndex(frame.panel->GetSiblingIndex());
+    layer.AddComponent<Ferlo::GameBg>();
+    GameObject& glow = Kit::Placed(layer, "Glow", Kit::Centre, {0, 0}, {GlowSide, GlowSide});
+    Kit::Picture(glow, Kit::Shapes(layer).Glow(int(GlowSide)), {1, 1, 1, GlowAlpha}).SetRaycastTarget(false);
+    FollowThemeColor(glow, ThemeIds::Button);
+}
+
 }  // namespace
 
 Ferlo::LevelFinishPop& BuildLevelCompletePopup(GameObject& popups) {
     PopupFrame frame = BuildPopupFrame(popups, "LevelCompletePopup", PanelSize);
+    AddCompleteBackground(frame);
     GameObject& panel = *frame.panel;
     auto& pop = frame.root->AddComponent<Ferlo::LevelFinishPop>();
     ConfigurePopup(pop, frame);
+    pop.panel = &panel.Transform();
+    pop.panelHeight = PanelSize.y;
+    pop.replayHeightCut = ReplayHeightCut;
 
     pop.outlineAnimator = &AddOutline(panel);
     pop.baozhaGanAnimator = &AddBurst(panel);

@@ -100,11 +100,13 @@ Ferlo::Popup& BuildNotEnoughCoinsPopup(GameObject& popups) {
     PopupTitle(frame, "NOT ENOUGH COINS", 300);
     PopupBody(frame, "Find extra words and complete chapters to earn more coins.", 370, 250);
     engine::Handle<Ferlo::Popup> self(&popup);
-    PopupActionButton(*frame.panel, "OkButton", 140, {460, 140}, "OK", 56).OnClick.AddListener([self] {
+    engine::Button& ok = PopupActionButton(*frame.panel, "OkButton", 140, {460, 140}, "OK", 56);
+    ok.OnClick.AddListener([self] {
         if (self) {
             self->Hide(false);
         }
     });
+    popup.defaultButton = &ok.GetGameObject();
     PopupCloseButton(frame).OnClick.AddListener([self] {
         if (self) {
             self->Hide(true);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/platform/Resources.h"
 #include "game/Manager/LevelFinishPop.h"
 #include "game/Popup/DictionaryPop.h"
 #include "game/Popup/PopsManager.h"
@@ -39,7 +40,12 @@ constexpr PopupRow Rows[] = {
     {PopupIds::FoundWords, BuildFoundWordsPopup},
     {PopupIds::DailyGift, BuildDailyGiftPopup},
     {PopupIds::Settings,
-     [](engine::GameObject& p) -> Ferlo::Popup& { return BuildSettingsPopup(p, Links(p).privacyPolicy); }},
+     [](engine::GameObject& p) -> Ferlo::Popup& {
+         const auto* content = p.GetScene().FindService<engine::Resources>();
+         return BuildSettingsPopup(
+             p, Links(p).privacyPolicy,
+             (content ? content->Root() : "content") / Ferlo::LinkSettings::PrivacyPage);
+     }},
     {PopupIds::Dictionary, [](engine::GameObject& p) -> Ferlo::Popup& { return BuildDictionaryPopup(p); }},
     {PopupIds::UnlockTheme, BuildUnlockThemePopup},
 };

@@ -58,7 +58,8 @@ Ferlo::ToggleSwitch& SwitchRow(GameObject& rows, const char* name, const char* g
 
 }  // namespace
 
-Ferlo::Popup& BuildSettingsPopup(GameObject& popups, std::string privacyUrl) {
+Ferlo::Popup& BuildSettingsPopup(GameObject& popups, std::string privacyUrl,
+                                 std::filesystem::path privacyPage) {
     PopupFrame frame = BuildPopupFrame(popups, "SettingsPopup", {PanelWidth, 0});
     GameObject& panel = *frame.panel;
     // The panel is as tall as its column, so a new row makes room for itself.
@@ -71,6 +72,7 @@ Ferlo::Popup& BuildSettingsPopup(GameObject& popups, std::string privacyUrl) {
     auto& pop = frame.root->AddComponent<Ferlo::SetPop>();
     ConfigurePopup(pop, frame);
     pop.privacyUrl = std::move(privacyUrl);
+    pop.privacyPage = std::move(privacyPage);
     engine::Button& close = PopupCloseButton(frame);
     OutOfLayout(close.GetGameObject());
     HideOnClick(close, pop, true);

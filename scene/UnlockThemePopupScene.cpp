@@ -42,6 +42,9 @@ Ferlo::Popup& BuildUnlockThemePopup(GameObject& popups) {
     GameObject& picture =
         Kit::Placed(*frame.panel, "Picture", {0.5f, 1}, {0, -220 - PictureSize.y / 2}, PictureSize);
     popup.listItemImage = &Kit::Picture(picture, nullptr, Color::White());
+    // Between the picture and the price.
+    GameObject& name = Kit::Placed(*frame.panel, "ThemeName", Kit::BottomCentre, {0, 505}, {800, 60});
+    popup.nameText = &Kit::Label(name, "", 44, Kit::Ink, true);
     AddPrice(frame, popup);
     engine::Button& unlock = PopupActionButton(*frame.panel, "UnlockButton", 150, {520, 140}, "UNLOCK", 56);
     HideOnClick(unlock, popup, false);

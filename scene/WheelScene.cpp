@@ -269,7 +269,7 @@ void AddExtraWordPanel(GameObject& overlay, Ferlo::SelectLetter& display) {
     mask.SetActive(false);
 
     GameObject& panel = Kit::Child(overlay, "HintFindExtraWord");
-    // Above the middle of the screen, so the waiting word stays in sight below it.
+    // Placed beside the waiting word as it shows, so the word stays in sight.
     panel.Transform().SetAnchoredPosition({0, 220});
     panel.Transform().SetSizeDelta({880, 600});
     panel.AddComponent<engine::CanvasGroup>();

@@ -75,7 +75,10 @@ AdOverlay& AdOverlay::Open(Scene& scene, const Options& options) {
     });
     Label(Placed(panel, "Title", {0.5f, 1}, {0, -220}, {800, 120}), "Advertisement", 72, Ink, true);
     Label(Placed(panel, "Format", {0.5f, 1}, {0, -330}, {800, 80}), options.format, 48, Muted, false);
-    Label(Placed(panel, "Unit", {0.5f, 0}, {0, 120}, {800, 60}), options.unitId, 32, Muted, false);
+    // What the player is asked to do, in their words (the ad unit behind it means nothing to them).
+    Label(Placed(panel, "Note", {0.5f, 0}, {0, 120}, {800, 60}),
+          options.rewardSeconds > 0 ? "Watch to the end to earn your reward" : "A short break between levels",
+          32, Muted, false);
     overlay.status = &Label(Placed(panel, "Status", {0.5f, 0.5f}, {0, -40}, {800, 100}), "", 52, Ink, true);
 
     GameObject& close = Placed(root, "Close", {1, 1}, {-120, -160}, {CloseSide, CloseSide});

@@ -18,7 +18,6 @@ class AdOverlay : public Component {
   public:
     struct Options {
         std::string format;  // "Interstitial" or "Rewarded"
-        std::string unitId;
         // Seconds until the reward is earned; 0: no reward (an interstitial).
         float rewardSeconds = 0;
         // Above 0: closes itself after this many seconds.

@@ -60,9 +60,8 @@ void FullScreenAd::Present(std::function<void()> onEarned) {
     }
     state = State::Showing;
     const bool rewarded = static_cast<bool>(onEarned);
-    AdOverlay& open =
-        AdOverlay::Open(service.GetScene(),
-                        {format, unitId, rewarded ? settings.rewardSeconds : 0, settings.autoCloseSeconds});
+    AdOverlay& open = AdOverlay::Open(
+        service.GetScene(), {format, rewarded ? settings.rewardSeconds : 0, settings.autoCloseSeconds});
     overlay = &open;
     std::weak_ptr<FullScreenAd> weak = weak_from_this();
     open.onClicked = [weak] {

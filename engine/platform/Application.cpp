@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include <cstring>
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopUrlOpener.h"
 
@@ -56,6 +57,35 @@ bool Application::OpenURL(std::string_view url) {
         return false;
     }
     return urlOpener(std::string(url));
+}
+
+bool Application::OpenLocalFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        Log::Warning("[Application] There is no file " + path.string() + " to open.");
+        return false;
+    }
+    if (!urlOpener) {
+        Log::Warning("[Application] No way to open web addresses on this platform.");
+        return false;
+    }
+    return urlOpener(FileUrl(path));
+}
+
+std::string Application::FileUrl(const std::filesystem::path& path) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (const char c : std::filesystem::absolute(path).lexically_normal().string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || std::strchr("/-._~", c)) {
+            url += c;
+        } else {
+            url += '%';
+            url += Hex[byte >> 4];
+            url += Hex[byte & 0xF];
+        }
+    }
+    return url;
 }
 
 std::string_view Application::Platform() {

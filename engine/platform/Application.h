@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,11 @@ class Application {
     // Opens an http or https address; anything else (file:, javascript:, a bare path, spaces or control
     // characters) is refused and logged. The address itself is never logged: it may carry a key.
     bool OpenURL(std::string_view url);
+    // Opens a page shipped with the game, an existing regular file, as a file:// address through the same
+    // opener; anything else is refused and logged.
+    bool OpenLocalFile(const std::filesystem::path& path);
+    // The file:// address of a path, made absolute, its bytes outside the safe set percent-encoded.
+    static std::string FileUrl(const std::filesystem::path& path);
     void SetUrlOpener(UrlOpener opener) { urlOpener = std::move(opener); }
     static bool IsWebAddress(std::string_view url);
 

@@ -18,9 +18,10 @@ namespace Ferlo {
 // Defined in this header: the level records are compiled into the content tools from a fixed source list.
 class LevelContentCheck {
   public:
-    // A wheel shows this many letters at least and at most.
-    static constexpr int MinLetters = 2;
-    static constexpr int MaxLetters = 12;
+    // A wheel shows this many letters at least and at most: its layout and its selection tones are made
+    // for three to seven.
+    static constexpr int MinLetters = 3;
+    static constexpr int MaxLetters = 7;
 
     // The first thing wrong with the level, or empty when it is playable.
     static std::string Problem(const std::string& id, LevelInfo::Type type, std::string_view letters,

@@ -169,6 +169,7 @@ bool GamePlayController::BeginLevel(const CurrentLevel& level) {
         return false;
     }
     FinishLevelAnimations();
+    ShowFinishedBoard(false);
     const LevelInfo* previous = CurrentActiveLevel ? CurrentActiveLevel->levelData : nullptr;
     CurrentActiveLevel = level;
     ++levelSerial;
@@ -198,6 +199,9 @@ bool GamePlayController::BeginLevel(const CurrentLevel& level) {
     if (previous) {
         ReleaseUnlessPlaying(*previous);
     }
+    // A save can hold every target found without the completion (a quit between the last word and its
+    // save): the full board completes now, or nothing would ever open on it.
+    CompleteIfBoardFinished(level);
     return true;
 }
 
@@ -335,6 +339,9 @@ void GamePlayController::SetFoundWord(const CurrentLevel& level, const WordInfo&
     state.CalculateShortestUnfoundWordLength(*level.levelData);
     ++findingWordsCount;
     PlayStreakEffects();
+    ShowHintPrices();
+    // A found word is progress the player would miss after a crash; completion writes at once itself.
+    SaveDataManager::SaveSoon();
     CompleteIfBoardFinished(level);
 }
 
@@ -346,6 +353,7 @@ void GamePlayController::SetFoundExtraWord(const CurrentLevel& level, const std:
     if (extraFoundWords) {
         extraFoundWords->SetNum(state.extraWordNum);
     }
+    SaveDataManager::SaveSoon();
 }
 
 void GamePlayController::PlaceWordOnBoardGrid(const CurrentLevel& level, const WordInfo& word) {
@@ -466,7 +474,15 @@ void GamePlayController::ShowExtraWordsPop() {
 
 void GamePlayController::ShowFoundWords() {
     if (CurrentActiveLevel) {
-        ShowPopup(PopupIds::FoundWords, {CurrentActiveLevel->levelSaveData->foundWords});
+        // The found targets in the order found; the extra words have their own list.
+        const SavedLevelData& state = *CurrentActiveLevel->levelSaveData;
+        std::vector<std::string> targets;
+        for (const std::string& word : state.foundWords) {
+            if (CurrentActiveLevel->levelData->GetLevelWordInfo(word)) {
+                targets.push_back(word);
+            }
+        }
+        ShowPopup(PopupIds::FoundWords, {std::move(targets)});
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/Routine.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/ui/Button.h"
 #include "game/Entity/CategoryData.h"
 #include "game/Entity/CurrentLevel.h"
 #include "game/Entity/LevelInfo.h"
@@ -86,6 +87,10 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     // three hint buttons they start from: 0 single, 1 targeted, 2 multiple.
     std::vector<engine::Handle<engine::RectTransform>> hintParticals;
     std::array<engine::Handle<engine::RectTransform>, 3> hintBtns;
+    // A finished board's way on, and the controls that only serve play (hints, videos), dimmed and
+    // disabled on a finished board.
+    engine::Handle<engine::Button> finishedBoardNextButton;
+    std::vector<engine::Handle<engine::GameObject>> playOnlyControls;
     // Shown while the found-word streak runs, and burst with each found target word.
     engine::Handle<engine::ParticleSystem> lianXuFindingPartical;
     engine::Handle<engine::ParticleSystem> floatDotPartical;
@@ -176,6 +181,9 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     void ShowMultipleHintForList(const CurrentLevel& level, int numberOfHints, bool guide);
     void HintLetter(const CurrentLevel& level, const WordInfo& word, int letterIndex, int coinsCost,
                     bool guide, int hpIndex);
+    // What the multiple hint charges on the level now, which its button shows: a third of the configured
+    // price per letter, less when more letters fly, so never more than that price; nothing on a list level.
+    int MultiHintPrice(const CurrentLevel& level) const;
     void EndPlayerTargetHint();
     void ShowsLetterForTargetHint(const WordInfo& word, int letterIndex);
     int GetWordHintIndex(const CurrentLevel& level, const WordInfo& word) const;
@@ -190,6 +198,11 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     void RewardCoins(const std::vector<engine::RectTransform*>& coinRects);
     void OnLevelCompletePopClosed(bool cancelled, const std::vector<std::any>* outData);
     void StartPlayNextLevel(const CurrentLevel& level);
+    // The finished board's button: what "play_next" on the level-complete popup does.
+    void OnFinishedBoardNextClicked();
+    // The level a finished level leads on to: the player's current level (after a replay, not the one after
+    // the replayed level); none after the last planned level or at the end of the catalogue.
+    std::optional<int> NextLevelToPlay(const CurrentLevel& finished);
 
     // The game section of the save file.
     std::string SaveID() const override { return saveFileName; }
@@ -251,6 +264,8 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     // A found word is saved at once, the coins on its cells only as its letters land: when the store has
     // written while letters flew, they land now and the store writes again.
     void SaveWithLettersLanded();
+    // A finished board (its popup closed by BACK or Escape) offers its way on and no play controls.
+    void ShowFinishedBoard(bool finished);
     void ShowStreakEffect(bool shown);
     void PlayStreakEffects();
     void BreakStreak();
@@ -263,6 +278,10 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     // holds their word, so it must hold their coins too.
     int CoinsOfLettersInFlight() const;
     engine::Routine ShowLevelCompletePop(std::vector<std::any> data);
+    // A multiple hint's price per letter when it reveals this many.
+    int MultiHintLetterPrice(int letters) const;
+    // Letters a multiple hint reveals on the level now.
+    int MultiHintLetters(const CurrentLevel& level) const;
     // Hint flow shared by the buttons and the tutorial.
     void BeginSingleHint(engine::Vector3 from, bool guide);
     void BeginMultipleHint(engine::Vector3 from, bool guide);
@@ -295,6 +314,7 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     void NotifyLevelStarted() const;
     void UpdateGameUI() const;
     void UpdateTargetHintButton() const;
+    void ShowHintPrices() const;
     void GoBack() const;
     void GoHome() const;
     void GoBackFromBrokenLevel() const;

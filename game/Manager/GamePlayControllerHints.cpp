@@ -106,12 +106,12 @@ void GamePlayController::BeginMultipleHint(engine::Vector3 from, bool guide) {
     if (!CurrentActiveLevel) {
         return;
     }
-    if (Coins < coinCostOfMultiHint) {
+    // The balance must cover what the button says, the hint's whole price at most.
+    if (Coins < std::min(coinCostOfMultiHint, MultiHintPrice(*CurrentActiveLevel))) {
         ShowPopup(PopupIds::NotEnoughCoins);
         return;
     }
-    // One marker per letter: never more letters than markers.
-    ShowMultipleHint(*CurrentActiveLevel, std::min(numToShowOfMultiHint, int(hintParticals.size())), guide);
+    ShowMultipleHint(*CurrentActiveLevel, MultiHintLetters(*CurrentActiveLevel), guide);
     PlaySound(SoundIds::HintUsed);
 }
 
@@ -133,13 +133,31 @@ void GamePlayController::ShowMultipleHint(const CurrentLevel& level, int numberO
 void GamePlayController::ShowMultipleHintForGrid(const CurrentLevel& level, int numberOfHints, bool guide) {
     const std::vector<HintPicker::Target> targets = HintPicker::PickMultipleForGrid(
         *level.levelData, *level.levelSaveData, numberOfHints, GetScene().Service<engine::Random>());
-    // A letter costs a third of the button's price, less when more letters fly: one hint never costs more
-    // than its button says.
-    const int perLetter =
-        targets.empty() ? 0 : std::min(coinCostOfMultiHint / 3, coinCostOfMultiHint / int(targets.size()));
+    const int perLetter = MultiHintLetterPrice(int(targets.size()));
     for (size_t k = 0; k < targets.size(); ++k) {
         HintLetter(level, *targets[k].word, targets[k].letterIndex, perLetter, guide, int(k));
     }
+}
+
+int GamePlayController::MultiHintLetterPrice(int letters) const {
+    return letters <= 0 ? 0 : std::min(coinCostOfMultiHint / 3, coinCostOfMultiHint / letters);
+}
+
+int GamePlayController::MultiHintLetters(const CurrentLevel& level) const {
+    // One marker per letter: never more letters than markers.
+    const int most = std::min(numToShowOfMultiHint, int(hintParticals.size()));
+    if (level.levelData->LevelBoardType() == LevelInfo::Type::List) {
+        return most;
+    }
+    return std::min(most, HintPicker::HiddenGridCells(*level.levelSaveData));
+}
+
+int GamePlayController::MultiHintPrice(const CurrentLevel& level) const {
+    if (level.levelData->LevelBoardType() == LevelInfo::Type::List) {
+        return 0;
+    }
+    const int letters = MultiHintLetters(level);
+    return letters * MultiHintLetterPrice(letters);
 }
 
 void GamePlayController::ShowMultipleHintForList(const CurrentLevel& level, int numberOfHints, bool guide) {
@@ -303,6 +321,7 @@ void GamePlayController::LandHint(const std::shared_ptr<HintFlight>& flight) {
         SaveDataManager::SaveSoon();
         ShowCoins();
     }
+    ShowHintPrices();
     SetButtonClicksSilenced(false);
 }
 

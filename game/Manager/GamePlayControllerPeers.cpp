@@ -119,6 +119,12 @@ void GamePlayController::UpdateTargetHintButton() const {
     }
 }
 
+void GamePlayController::ShowHintPrices() const {
+    if (GameUIController* ui = GameUIController::Instance()) {
+        ui->ShowHintPrices();
+    }
+}
+
 void GamePlayController::GoBack() const {
     if (ScreensManager* screens = ScreensManager::Instance()) {
         screens->GoBack();

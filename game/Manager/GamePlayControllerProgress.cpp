@@ -5,6 +5,7 @@
 #include <charconv>
 #include <set>
 
+#include "engine/core/CanvasGroup.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
@@ -20,6 +21,7 @@
 #include "game/Save/SaveDataManager.h"
 #include "game/Sound/SoundIds.h"
 #include "game/Utils/AccessibilitySettings.h"
+#include "game/Utils/LinkSettings.h"
 #include "game/Utils/PreferenceKeys.h"
 
 namespace Ferlo {
@@ -30,6 +32,8 @@ constexpr float LetterFlightTime = 0.25f;
 constexpr float LetterFlightStagger = 0.08f;
 constexpr float LetterSpacing = 70;
 constexpr float CompletePopDelay = 1;
+// Hint and video buttons on a finished board: faded, to say they do nothing there.
+constexpr float FinishedBoardControlAlpha = 0.35f;
 
 }  // namespace
 
@@ -140,6 +144,8 @@ void GamePlayController::CompleteGivenLevel(const CurrentLevel& level) {
     const int number = level.levelData->GameLevelNumber;
     LastCompletedLevelNumber = std::max(old, number);
     levelSaveDatas.Remove(level.levelData->Id());
+    // The home screen's play button names the next level from now on, whichever way the player goes home.
+    UpdateGameUI();
     const int pointsBefore = GamePoints;
     int points = 0;
     int bonus = 0, c1 = 0, c2 = 0;
@@ -173,7 +179,8 @@ void GamePlayController::CompleteGivenLevel(const CurrentLevel& level) {
                                paidExtraWords,
                                c3,
                                c4,
-                               IsLastLevelInGame(*level.levelData)};
+                               !NextLevelToPlay(level).has_value(),
+                               NextLevelToPlay(level).value_or(0)};
     SaveDataManager::SaveAtOnce();
     completePopRoutine = StartRoutine(ShowLevelCompletePop(std::move(data)));
 }
@@ -190,38 +197,77 @@ engine::Routine GamePlayController::ShowLevelCompletePop(std::vector<std::any> d
     BreakStreak();
     const std::optional<int> id =
         CurrentActiveLevel ? IdNumber(CurrentActiveLevel->levelData->Id()) : std::optional<int>();
-    if (GetScene().Service<engine::Preferences>().GetInt(PreferenceKeys::HasRate, 0) == 0 && id &&
+    // Without a rating page there is nothing to ask for.
+    if (!GetScene().Service<LinkSettings>().rate.empty() &&
+        GetScene().Service<engine::Preferences>().GetInt(PreferenceKeys::HasRate, 0) == 0 && id &&
         std::find(RateUsLevels.begin(), RateUsLevels.end(), *id) != RateUsLevels.end()) {
         ShowPopup(PopupIds::RateUs);
     }
 }
 
 void GamePlayController::OnLevelCompletePopClosed(bool cancelled, const std::vector<std::any>* outData) {
-    if (!outData || cancelled || outData->size() != 1) {
-        GoBack();
-        return;
-    }
-    const std::string* action = Popup::DataAt<std::string>(*outData, 0);
+    const std::string* action = outData && !cancelled ? Popup::DataAt<std::string>(*outData, 0) : nullptr;
     if (action && *action == LevelFinishPop::PlayNextAction && CurrentActiveLevel) {
         StartPlayNextLevel(*CurrentActiveLevel);
+        return;
     }
+    // BACK and Escape alike leave the player on the finished board, to look its words up, with the way on
+    // in sight.
+    ShowFinishedBoard(true);
+}
+
+std::optional<int> GamePlayController::NextLevelToPlay(const CurrentLevel& finished) {
+    const std::optional<int> id = finished.levelData ? IdNumber(finished.levelData->Id()) : std::nullopt;
+    const int next = LastCompletedLevelNumber + 1;
+    if (!id || *id >= LastPlannedLevelId || !FindLevel(next)) {
+        return std::nullopt;
+    }
+    return next;
 }
 
 void GamePlayController::StartPlayNextLevel(const CurrentLevel& level) {
-    const std::optional<int> id = IdNumber(level.levelData->Id());
     // Past the last planned level, or past the end of a shorter catalogue, there is nothing to play next.
-    if (!id || *id >= LastPlannedLevelId || !FindLevel(*id + 1)) {
+    const std::optional<int> next = NextLevelToPlay(level);
+    if (!next) {
         GoHome();
         UpdateGameUI();
         return;
     }
     ++NumLevelsTillAdShows;
-    if (*id >= FirstLevelWithInterstitials && numLevelsTillShowAd != 0 &&
+    const std::optional<int> id = IdNumber(level.levelData->Id());
+    if (id && *id >= FirstLevelWithInterstitials && numLevelsTillShowAd != 0 &&
         NumLevelsTillAdShows % numLevelsTillShowAd == 0) {
         ShowInterstitial();
         NumLevelsTillAdShows = numLevelsTillShowAd;
     }
-    BeginLevel(*id + 1);
+    BeginLevel(*next);
+}
+
+void GamePlayController::OnFinishedBoardNextClicked() {
+    if (CurrentActiveLevel && completedSerial == levelSerial) {
+        StartPlayNextLevel(*CurrentActiveLevel);
+    }
+}
+
+void GamePlayController::ShowFinishedBoard(bool finished) {
+    for (const engine::Handle<engine::GameObject>& control : playOnlyControls) {
+        if (engine::GameObject* object = control.Get()) {
+            engine::CanvasGroup& group = object->GetComponent<engine::CanvasGroup>()
+                                             ? *object->GetComponent<engine::CanvasGroup>()
+                                             : object->AddComponent<engine::CanvasGroup>();
+            group.SetAlpha(finished ? FinishedBoardControlAlpha : 1);
+            group.SetInteractable(!finished);
+            group.SetBlocksRaycasts(!finished);
+        }
+    }
+    if (engine::Button* next = finishedBoardNextButton.Get()) {
+        next->GetGameObject().SetActive(finished);
+        if (engine::Text* label = next->GetGameObject().GetComponentInChildren<engine::Text>()) {
+            const std::optional<int> number =
+                CurrentActiveLevel ? NextLevelToPlay(*CurrentActiveLevel) : std::nullopt;
+            label->SetText(number ? "PLAY LEVEL " + std::to_string(*number) : std::string("HOME"));
+        }
+    }
 }
 
 }  // namespace Ferlo

@@ -52,6 +52,14 @@ std::optional<HintPicker::Target> HintPicker::PickSingle(const LevelInfo& level,
     return best;
 }
 
+int HintPicker::HiddenGridCells(const SavedLevelData& state) {
+    int hidden = 0;
+    for (const std::vector<char16_t>& row : state.characterGrid) {
+        hidden += int(std::count(row.begin(), row.end(), SavedLevelData::HiddenCell));
+    }
+    return hidden;
+}
+
 std::vector<HintPicker::Target> HintPicker::PickMultipleForGrid(const LevelInfo& level,
                                                                 const SavedLevelData& state, int count,
                                                                 engine::Random& random) {

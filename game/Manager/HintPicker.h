@@ -37,6 +37,8 @@ class HintPicker {
     static std::vector<Target> PickMultipleForList(const LevelInfo& level, const SavedLevelData& state,
                                                    int count, engine::Random& random);
 
+    // Grid squares still hidden: as many letters as a multiple hint can reveal there at most.
+    static int HiddenGridCells(const SavedLevelData& state);
     // The word's hint flags, or null when the state has none for it.
     static const std::vector<bool>* HintFlags(const SavedLevelData& state, const WordInfo& word);
 };

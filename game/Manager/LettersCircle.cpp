@@ -72,7 +72,6 @@ void LettersCircle::ResetLettersWheel() {
     if (shuffleRoutine) {
         StopRoutine(shuffleRoutine);
         isAnimatingLetters = false;
-        SetButtonClicksSilenced(false);
     }
     if (letterUIPool) {
         for (const auto& letter : letterUIs) {
@@ -142,25 +141,36 @@ std::vector<Vector2> LettersCircle::CalculateLetterPositions(int n) const {
 }
 
 void LettersCircle::OnPointerDown(engine::PointerEventData& data) {
-    if (AccessibilitySettings::TapToSelectOn()) {
+    // In tap mode a press that starts a word may still become a drag; one on a word begun taps it on.
+    if (AccessibilitySettings::TapToSelectOn() && !selectedLetterUIs.empty()) {
         TapLetterAt(data.position);
         return;
     }
+    tapPress = AccessibilitySettings::TapToSelectOn();
     state = State::Selecting;
     UpdateDrag(data.position);
+    if (tapPress && selectedLetterUIs.empty()) {
+        // Beside the letters: nothing to start.
+        state = State::Idle;
+    }
 }
 
 void LettersCircle::OnDrag(engine::PointerEventData& data) {
-    // A press that began in tap mode stays a tap, whatever the finger does before it lifts.
     if (state == State::Selecting) {
         UpdateDrag(data.position);
     }
 }
 
 void LettersCircle::OnPointerUp(engine::PointerEventData& /*data*/) {
-    if (state == State::Selecting) {
-        Release();
+    if (state != State::Selecting) {
+        return;
     }
+    // A tap that chose one letter leaves it chosen for the next tap; a drag forms its word as ever.
+    if (tapPress && selectedLetterUIs.size() == 1) {
+        state = State::Idle;
+        return;
+    }
+    Release();
 }
 
 void LettersCircle::TapLetterAt(Vector2 screen) {
@@ -173,13 +183,19 @@ void LettersCircle::TapLetterAt(Vector2 screen) {
         if (!letter || Vector2::Distance(p, letter->Transform().AnchoredPosition()) > selectThreshold) {
             continue;
         }
-        if (!selectedLetterUIs.empty() && selectedLetterUIs.back().Get() == letter) {
+        const size_t n = selectedLetterUIs.size();
+        if (n > 0 && selectedLetterUIs.back().Get() == letter) {
             SubmitSelection();
+        } else if (n >= 2 && selectedLetterUIs[n - 2].Get() == letter) {
+            // Back onto the letter before the last, as a finger slides back: the last one comes off.
+            RemoveLastLetter();
         } else if (!IsSelected(*letter)) {
             SelectOne(*letter);
         }
         return;
     }
+    // A tap on the wheel beside every letter calls the word off.
+    CancelSelection();
 }
 
 bool LettersCircle::TypeLetter(char letter) {
@@ -216,6 +232,16 @@ void LettersCircle::SubmitSelection() {
     if (!selectedLetterUIs.empty() && state == State::Idle) {
         Release();
     }
+}
+
+void LettersCircle::CancelSelection() {
+    if (selectedLetterUIs.empty() && state == State::Idle) {
+        return;
+    }
+    letterCount = 0;
+    state = State::Idle;
+    ClearSelectLetters();
+    OnSelectedLettersUpdated.Invoke(MakeSelectWord(), selectionColor);
 }
 
 void LettersCircle::UpdateDrag(Vector2 screen) {
@@ -371,9 +397,9 @@ void LettersCircle::OnShreffUp() {
 }
 
 void LettersCircle::DOShruff(bool animate, bool swipeTempGuided) {
+    // Refused without a trace: the button's click has sounded before this delayed call, and nothing that
+    // follows may be silenced by it.
     if (state == State::Selecting || isAnimatingLetters) {
-        // The refused button's click stays silent; the end of a shuffle or a hint landing lifts this.
-        SetButtonClicksSilenced(true);
         return;
     }
     // Letters typed or tapped so far would be left behind by the line; the shuffle starts the word afresh.
@@ -440,7 +466,6 @@ engine::Routine LettersCircle::AnimateLettersToPos(std::vector<Vector2> position
     }
     co_await engine::Wait{ShuffleHoldTime};
     isAnimatingLetters = false;
-    SetButtonClicksSilenced(false);
 }
 
 void LettersCircle::SetLineAndLetterColor(engine::Color lineColor) {
@@ -502,12 +527,6 @@ void LettersCircle::ShowShuffleButton(bool shown) {
 void LettersCircle::PlaySelectSound(int number) const {
     if (SoundsManager* sounds = SoundsManager::Instance()) {
         sounds->PlaySoundById(SoundIds::Select(number));
-    }
-}
-
-void LettersCircle::SetButtonClicksSilenced(bool silenced) const {
-    if (SoundsManager* sounds = SoundsManager::Instance()) {
-        sounds->allBtnDisabled = silenced;
     }
 }
 

@@ -29,7 +29,8 @@ class InfoBanner;
 // finger pressed on the wheel and dragged across letters selects them in order (sliding back onto the
 // previous letter takes the last one off); lifting it hands the word to whoever listens. The selection line
 // follows the letters. The shuffle button moves the letters to new places on the circle. With tap to
-// select on, letters are tapped one by one instead, and the keyboard can type, take back and submit them.
+// select on, letters can also be tapped one by one (a drag still forms a word), and the keyboard can type,
+// take back and submit them.
 class LettersCircle : public UIBaseBehaviour,
                       public engine::IPointerDownHandler,
                       public engine::IDragHandler,
@@ -119,6 +120,9 @@ class LettersCircle : public UIBaseBehaviour,
     bool RemoveLastLetter();
     // Hands the selection on as lifting the finger does; nothing happens with nothing selected.
     void SubmitSelection();
+    // Drops the selection unsubmitted: the letters, the line and the pill clear and the shuffle button is
+    // back (leaving the level, or a tap beside the wheel in tap mode).
+    void CancelSelection();
     bool HasSelection() const { return !selectedLetterUIs.empty(); }
 
     void OnPointerDown(engine::PointerEventData& data) override;
@@ -164,7 +168,8 @@ class LettersCircle : public UIBaseBehaviour,
                          const std::optional<ScaleInfo>& scaleInfo);
     void UpdateDrag(engine::Vector2 screen);
     void UpdateChoosedLetters(engine::Vector2 p);
-    // Tap to select: a tap on a letter adds it, a second tap on the last one submits the word.
+    // Tap to select: a tap on a letter adds it, one on the letter before the last takes the last back, a
+    // second tap on the last one submits the word, and one beside the letters drops it.
     void TapLetterAt(engine::Vector2 screen);
     void SelectOne(LetterBox& letter);
     void AddChoosed(LetterBox& letter);
@@ -182,10 +187,8 @@ class LettersCircle : public UIBaseBehaviour,
     void ShowShuffleButton(bool shown);
     bool IsSelected(const LetterBox& letter) const;
 
-    // The sound manager's part: the numbered selection sound, and silencing button clicks while a request
-    // is refused.
+    // The sound manager's part: the numbered selection sound.
     void PlaySelectSound(int number) const;
-    void SetButtonClicksSilenced(bool silenced) const;
 
     void StartSwipeGuide();
     void StartShuffleGuide();
@@ -206,6 +209,8 @@ class LettersCircle : public UIBaseBehaviour,
     void StorePreference(const char* key);
 
     std::string levelId;
+    // The press under way began in tap mode.
+    bool tapPress = false;
     engine::Color selectionColor = engine::Color::White();
     engine::RoutineHandle shuffleRoutine;
     // A guide's line is up on the banner.

@@ -80,11 +80,15 @@ void LevelFinishPop::OnShowing(const std::vector<std::any>& inData) {
         SetText(CompleteText, UpperCase(level.categoryInfo->displayTitle));
     }
     SetText(pointsTxt, std::to_string(progress.currentGamePoints));
-    const int levelNumber = level.levelData ? level.levelData->GameLevelNumber : 0;
-    SetText(nextLevelBtnTxt, lastLevelInGame ? "HOME" : "PLAY LEVEL " + std::to_string(levelNumber + 1));
+    const int nextLevel = Item<int>(inData, InNextLevel);
+    SetText(nextLevelBtnTxt, lastLevelInGame ? "HOME" : "PLAY LEVEL " + std::to_string(nextLevel));
     SetShown(chapterRewardCoinIcon, true);
     SetShown(extraWordsRewardCoinFlag, true);
 
+    if (engine::RectTransform* frame = panel.Get(); frame && panelHeight > 0) {
+        frame->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                         replay ? panelHeight - replayHeightCut : panelHeight);
+    }
     StopProgress();
     if (replay) {
         SetShown(ChapterScheduleText, false);

@@ -35,8 +35,9 @@ class LevelFinishPop : public Popup {
         InExtraWordsCoins = 7,      // int: coins to fly from the extra-word line
         InExtraWordsCoinsFrom = 8,  // int
         InExtraWordsCoinsTo = 9,    // int
-        InLastLevelInGame = 10,     // bool
-        InputCount = 11
+        InLastLevelInGame = 10,     // bool: nothing to play next
+        InNextLevel = 11,           // int: the level "play_next" plays, the player's current one
+        InputCount = 12
     };
 
     // Configured.
@@ -53,6 +54,11 @@ class LevelFinishPop : public Popup {
     engine::Handle<engine::Animator> flowingLightAnimator;
     // The burst; its object also carries the image that flashes.
     engine::Handle<engine::Animator> baozhaGanAnimator;
+    // The panel, and how much shorter it is for a replay, which shows no chapter progress or extra words:
+    // the buttons close up under the points instead of leaving a gap.
+    engine::Handle<engine::RectTransform> panel;
+    float panelHeight = 0;
+    float replayHeightCut = 0;
 
     // State.
     engine::RoutineHandle animationEnumerator;

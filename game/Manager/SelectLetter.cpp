@@ -203,9 +203,30 @@ void SelectLetter::FadeLetterTxtTo(engine::RectTransform& animateTo) {
     }
     // The player meets extra words for the first time: explain them, then fly the word once they go on.
     if (hintFindExtraWordTEXT) {
+        PlaceBesideWaitingWord(*hintFindExtraWordTEXT);
         DoTranShowing(*hintFindExtraWordTEXT);
     }
     GetScene().Service<engine::Preferences>().SetInt(PreferenceKeys::ExtraWordGuide, 1);
+}
+
+void SelectLetter::PlaceBesideWaitingWord(engine::RectTransform& panel) const {
+    const engine::Text* waiting = selectTextCopy ? selectTextCopy.Get() : selectTxt.Get();
+    engine::RectTransform* parent = panel.Parent();
+    if (!waiting || !parent) {
+        return;
+    }
+    // In the panel's parent's units, where the panel's own position is (its zoom has not begun yet).
+    const engine::RectTransform& word = waiting->Transform();
+    const float wordTop = parent->ScreenToLocal(word.LocalToScreen({0, word.GetRect().YMax()})).y;
+    const float wordBottom = parent->ScreenToLocal(word.LocalToScreen({0, word.GetRect().YMin()})).y;
+    const engine::Rect& own = panel.GetRect();
+    const float y = panel.LocalPosition().y;
+    // Above the word when the panel fits there, else below it.
+    float shift = wordTop + WaitingWordGap - (y + own.YMin());
+    if (y + own.YMax() + shift > parent->GetRect().YMax()) {
+        shift = wordBottom - WaitingWordGap - (y + own.YMax());
+    }
+    panel.SetAnchoredPosition(panel.AnchoredPosition() + engine::Vector2{0, shift});
 }
 
 void SelectLetter::ExtraWordFly(engine::RectTransform& animateTo) {

@@ -73,6 +73,10 @@ class SelectLetter : public engine::Component, public engine::IPointerClickHandl
     // Destroys `copy` 0.3 s from now, whatever the pill does meanwhile.
     static void DelayDestroy(engine::Text& copy);
     void DoTranShowing(engine::RectTransform& tran);
+    // The explanation of extra words never covers the word it explains: it stands above it, or below it
+    // where there is no room above.
+    void PlaceBesideWaitingWord(engine::RectTransform& panel) const;
+    static constexpr float WaitingWordGap = 30;
     void DoTranHiding(engine::RectTransform& tran);
     void ShowExtraButton();
 };

@@ -35,6 +35,10 @@ void DayGiftPop::OnShowing(const std::vector<std::any>& /*inData*/) {
             box->ResetClosed();
         }
     }
+    // Enter opens the middle box: closing would throw the gift away.
+    if (!giftBoxs.empty() && giftBoxs[giftBoxs.size() / 2]) {
+        defaultButton = &giftBoxs[giftBoxs.size() / 2]->GetGameObject();
+    }
     if (engine::RectTransform* container = animContainer.Get()) {
         // A fade left from an earlier gift; the zoom that shows the popup animates only the scale.
         if (UIAnimation* fade =
@@ -72,6 +76,8 @@ void DayGiftPop::OnGiftSelect(int index) {
     }
     DailyGiftBox& box = *giftBoxs[size_t(index)];
     SetChoosable(false);
+    // With the gift taken, Enter closes the popup.
+    defaultButton = closeButton ? &closeButton->GetGameObject() : nullptr;
     if (engine::RectTransform* marker = giftAnmtMarker.Get()) {
         box.GetGameObject().SetParent(&marker->GetGameObject(), true);
     }

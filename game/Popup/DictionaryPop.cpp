@@ -50,10 +50,8 @@ void DictionaryPop::OnShowing(const std::vector<std::any>& inData) {
     } else if (const auto* level = std::any_cast<CurrentLevel>(&inData[0])) {
         if (inData.size() > 1) {
             FetchFoundWords(inData);
-        } else if (level->levelData) {
-            for (const WordInfo& target : level->levelData->Words()) {
-                StartRoutine(GetWordExplain(target.Word));
-            }
+        } else if (level->levelData && level->levelSaveData) {
+            ExplainFoundTargets(*level);
         }
     } else {
         engine::Log::Warning("[DictionaryPop] Opened with something that is neither a word nor a level.");
@@ -65,6 +63,23 @@ void DictionaryPop::OnShowing(const std::vector<std::any>& inData) {
         wordText->StopMovement();
         if (engine::RectTransform* content = wordText->Content()) {
             content->SetAnchoredPosition({0, 0});
+        }
+    }
+}
+
+// The level's target words the player has found; the others are what the hints sell.
+void DictionaryPop::ExplainFoundTargets(const CurrentLevel& level) {
+    bool any = false;
+    for (const WordInfo& target : level.levelData->Words()) {
+        if (level.levelSaveData->IsFound(target.Word)) {
+            StartRoutine(GetWordExplain(target.Word));
+            any = true;
+        }
+    }
+    if (!any) {
+        SetLoadingShown(false);
+        if (definition) {
+            definition->SetText(NothingFoundText);
         }
     }
 }

@@ -14,15 +14,23 @@
 
 namespace Ferlo {
 
+class CurrentLevel;
+
 // "dictionary": the definitions of one or more words in one scrolling rich text. Each word is asked for on
 // its own (from the online service or the offline dictionary, see DefinitionSource); its block is appended
 // when its reply arrives, so blocks appear in the order replies do.
 //
-// Input: [a word as text], [the CurrentLevel] for every target word of the level, or [the CurrentLevel, the
-// vertical WordInfo through a cell or null, the horizontal one or null] for those of them already found.
+// Input: [a word as text], [the CurrentLevel] for the level's target words already found, or [the
+// CurrentLevel, the vertical WordInfo through a cell or null, the horizontal one or null] for those of them
+// already found.
 class DictionaryPop : public Popup {
   public:
     static constexpr const char* Title = "Definition";
+    // Opened from the level before any of its words is found: the answers are not given away.
+    static constexpr const char* NothingFoundText =
+        "<size=50><color='#242424'>Find a word first: the words you find can be looked up here, or by "
+        "tapping "
+        "them on the board.</color></size>";
     static constexpr const char* NetErrorText =
         "<size=50><color='#242424'>Sorry, net error. Please try later</color></size>";
 
@@ -44,6 +52,7 @@ class DictionaryPop : public Popup {
 
   private:
     void FetchFoundWords(const std::vector<std::any>& inData);
+    void ExplainFoundTargets(const CurrentLevel& level);
     void SetLoadingShown(bool shown);
 };
 

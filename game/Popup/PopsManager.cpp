@@ -38,6 +38,15 @@ Popup* PopsManager::GetPopById(const std::string& id) const {
     return nullptr;
 }
 
+std::string PopsManager::IdOf(const Popup& popup) const {
+    for (const PopInfo& info : popInfos) {
+        if (info.popPup.Get() == &popup) {
+            return info.popID;
+        }
+    }
+    return {};
+}
+
 bool PopsManager::CloseActivePop() {
     std::erase_if(activePopups, [](const engine::Handle<Popup>& p) { return !p; });
     if (activePopups.empty()) {

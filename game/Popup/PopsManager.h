@@ -24,6 +24,8 @@ class PopsManager : public SingleComponent<PopsManager> {
     void ShowPop(const std::string& id, const std::vector<std::any>& inData) { ShowPop(id, inData, {}); }
     void ShowPop(const std::string& id, const std::vector<std::any>& inData, Popup::PopupClosed popupClosed);
     Popup* GetPopById(const std::string& id) const;
+    // The id the popup is registered under; empty for one that is not.
+    std::string IdOf(const Popup& popup) const;
     // The open popup on top of the others that is still showing (not fading out), or null.
     Popup* TopPopup() const;
     // The back key: closes the top popup if it allows that. True whenever a popup was open.

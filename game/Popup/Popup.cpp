@@ -16,6 +16,8 @@ void Popup::Show(const std::vector<std::any>& inData, PopupClosed closed) {
         return;
     }
     isShowing = true;
+    shownWith = inData;
+    shownAt = GetTime().UnscaledElapsed();
     GetGameObject().SetActive(true);
     // The popup's own group, which takes every press while it shows (an animation would add one that
     // lets presses through).
@@ -26,6 +28,10 @@ void Popup::Show(const std::vector<std::any>& inData, PopupClosed closed) {
         FadeIn();
     }
     OnShowing(inData);
+}
+
+bool Popup::IsOpened() const {
+    return isShowing && GetTime().UnscaledElapsed() - shownAt >= AnimTime();
 }
 
 float Popup::AnimTime() const {

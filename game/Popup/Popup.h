@@ -44,6 +44,11 @@ class Popup : public UIBaseBehaviour {
 
     bool CanAndroidBackClosePopup() const { return canAndroidBackClosePopup; }
     bool IsShowing() const { return isShowing; }
+    // Showing and done opening: only then is a key meant for it (Enter typed for the game behind a popup
+    // that has just appeared must not answer it unseen).
+    bool IsOpened() const;
+    // What the popup was last opened with.
+    const std::vector<std::any>& ShownWith() const { return shownWith; }
 
     void Show() { Show({}, {}); }
     void Show(const std::vector<std::any>& inData, PopupClosed closed);
@@ -57,6 +62,8 @@ class Popup : public UIBaseBehaviour {
     virtual void OnHiding();
 
   private:
+    std::vector<std::any> shownWith;
+    double shownAt = 0;
     // animDuration, shorter with reduced motion.
     float AnimTime() const;
     void FadeIn();

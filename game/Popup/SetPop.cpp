@@ -56,7 +56,12 @@ void SetPop::Start() {
 }
 
 void SetPop::OnPrivacyClicked() {
-    GetScene().Service<engine::Application>().OpenURL(privacyUrl);
+    engine::Application& application = GetScene().Service<engine::Application>();
+    if (privacyUrl.empty()) {
+        application.OpenLocalFile(privacyPage);
+    } else {
+        application.OpenURL(privacyUrl);
+    }
 }
 
 }  // namespace Ferlo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -17,7 +18,9 @@ class SetPop : public Popup {
     engine::Handle<ToggleSwitch> soundSwitch;
     engine::Handle<ToggleSwitch> tapSwitch;
     engine::Handle<ToggleSwitch> motionSwitch;
+    // The configured privacy address; without one, the statement shipped with the game.
     std::string privacyUrl;
+    std::filesystem::path privacyPage;
 
     // Opens the privacy policy in the system browser.
     void OnPrivacyClicked();

@@ -76,7 +76,7 @@ void ThemeScreen::OfferForCoins(int index, const Theme& theme) {
     }
     engine::Handle<ThemeScreen> self(this);
     pops->ShowPop(
-        Ferlo::PopupIds::UnlockTheme, {theme.listItemImage, theme.coinsToUnlock},
+        Ferlo::PopupIds::UnlockTheme, {theme.listItemImage, theme.coinsToUnlock, theme.name},
         [self, index](bool cancelled, const std::vector<std::any>* /*outData*/) {
             const ThemeManager* themes = ThemeManager::Instance();
             if (cancelled || !self || !themes || index >= static_cast<int>(themes->Themes().size())) {

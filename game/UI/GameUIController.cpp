@@ -1,5 +1,6 @@
 #include "game/UI/GameUIController.h"
 
+#include <algorithm>
 #include <any>
 #include <memory>
 
@@ -10,8 +11,10 @@
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RecyclingList.h"
 #include "game/Entity/CategoryData.h"
+#include "game/Entity/LevelInfo.h"
 #include "game/Entity/PackData.h"
 #include "game/Manager/GamePlayController.h"
+#include "game/Manager/LettersCircle.h"
 #include "game/UI/ChapterUI.h"
 #include "game/UI/LevelPrev.h"
 #include "game/UI/PackItemUI.h"
@@ -25,10 +28,17 @@ namespace Ferlo {
 
 namespace {
 
-// The pack list moves by this fraction of its scroll length for every completed level.
-constexpr float ScrollPerLevel = 0.00390625f;
-constexpr float PackListScrollLength = 1750;
-constexpr float PackListTop = -600;
+// The player's chapter stands this far below the top of the pack list's view: the chapter before it (or the
+// pack's title) shows above it.
+constexpr float ChapterHeadroom = 200;
+// A row that comes into view is laid out by the next frame.
+constexpr float ChapterMeasureDelay = 0.05f;
+
+// The distance from the top of `ancestor` down to the top of `object`, in the ancestor's units.
+float TopWithin(const engine::RectTransform& object, const engine::RectTransform& ancestor) {
+    const engine::Vector2 top = ancestor.ScreenToLocal(object.LocalToScreen({0, object.GetRect().YMax()}));
+    return ancestor.GetRect().YMax() - top.y;
+}
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     Utils::SetShown(object, shown);
@@ -82,20 +92,12 @@ engine::Image& DuplicateAsChild(engine::Image& original) {
 
 }  // namespace
 
-float GameUIController::PackListScrollY(int lastCompletedLevel) {
-    return float(lastCompletedLevel + 1) * PackListScrollLength * ScrollPerLevel + PackListTop;
-}
-
 void GameUIController::Start() {
     packItemUIPool = MakePool(Transform(), PackPoolName, packItemUI);
     categoryItemUIPool = MakePool(Transform(), CategoryPoolName, chapterUI);
     levelItemUIPool = MakePool(Transform(), LevelPoolName, levelPrev);
     SelectActiveLevel();
-    if (const GamePlayController* controller = GamePlayController::Instance()) {
-        SetText(coinsSingleHintText, std::to_string(controller->coinCostOfHint));
-        SetText(coinsMultiHintText, std::to_string(controller->coinCostOfMultiHint));
-        SetText(coinsTargetHintText, std::to_string(controller->coinCostOfTargetHint));
-    }
+    ShowHintPrices();
     ShowPointsAndPlayButton();
     UpdateGameUI();
     if (ScreensManager* screens = ScreensManager::Instance()) {
@@ -138,8 +140,22 @@ void GameUIController::UpdateGameUI() {
     SetText(playBtnText, "PLAY LEVEL " + std::to_string(controller->LastCompletedLevelNumber + 1));
 }
 
+void GameUIController::ShowHintPrices() {
+    const GamePlayController* controller = GamePlayController::Instance();
+    if (!controller) {
+        return;
+    }
+    SetText(coinsSingleHintText, std::to_string(controller->coinCostOfHint));
+    SetText(coinsTargetHintText, std::to_string(controller->coinCostOfTargetHint));
+    const int multi = controller->CurrentActiveLevel
+                          ? controller->MultiHintPrice(*controller->CurrentActiveLevel)
+                          : controller->coinCostOfMultiHint;
+    SetText(coinsMultiHintText, std::to_string(multi));
+}
+
 void GameUIController::OnNewLevelStart() {
     SelectActiveLevel();
+    ShowHintPrices();
     ShowActiveLevelTitle();
     UpdateGameUI();
 }
@@ -174,7 +190,13 @@ void GameUIController::ShowActiveLevelTitle() {
     }
 }
 
-void GameUIController::OnSwitchScreens(const std::string& /*fromScreenId*/, const std::string& toScreenId) {
+void GameUIController::OnSwitchScreens(const std::string& fromScreenId, const std::string& toScreenId) {
+    returningToPackList = fromScreenId == ScreenIds::Levels && toScreenId == ScreenIds::Packs;
+    // A word half spelled belongs to the visit of the level it was spelled on.
+    if (const GamePlayController* controller = GamePlayController::Instance();
+        controller && fromScreenId == ScreenIds::Game && controller->lettersWheel) {
+        controller->lettersWheel->CancelSelection();
+    }
     const TopBarRow* row = TopBarRowOf(toScreenId);
     if (!row) {
         return;
@@ -292,14 +314,59 @@ float GameUIController::PackRowHeight(PackData& pack) {
 }
 
 void GameUIController::ScrollPackList() {
-    const GamePlayController* controller = GamePlayController::Instance();
+    GamePlayController* controller = GamePlayController::Instance();
     engine::RectTransform* list = packsListContainer.Get();
     if (!controller || !list) {
         return;
     }
-    const int completed = controller->LastCompletedLevelNumber;
-    engine::Log::Info(std::to_string(float(completed + 1) * ScrollPerLevel));
-    list->SetLocalPosition({0, PackListScrollY(completed), 0});
+    std::optional<float> y;
+    if (returningToPackList) {
+        y = packListReturnY;
+    }
+    returningToPackList = false;
+    packListReturnY.reset();
+    // The chapter of the level played next; once every level is done, the last one.
+    const int next = controller->LastCompletedLevelNumber + 1;
+    const std::vector<PackData>& packs = controller->PackInfos();
+    for (size_t p = 0; !y && p < packs.size(); ++p) {
+        const std::vector<CategoryData>& chapters = packs[p].categoryDatas;
+        for (size_t c = 0; c < chapters.size(); ++c) {
+            const std::vector<LevelInfo>& levels = chapters[c].LevelDatas;
+            const bool last = p + 1 == packs.size() && c + 1 == chapters.size();
+            if (!levels.empty() && (levels.back().GameLevelNumber >= next || last)) {
+                // The pack's row first; once it is in view, its chapter row is measured where it stands.
+                y = ScrollToChapter(int(p), int(c));
+                engine::Handle<GameUIController> self(this);
+                Invoke(ChapterMeasureDelay, [self, p, c] {
+                    if (GameUIController* ui = self.Get()) {
+                        ui->packsListContainer->SetLocalPosition({0, ui->ScrollToChapter(int(p), int(c)), 0});
+                    }
+                });
+                break;
+            }
+        }
+    }
+    list->SetLocalPosition({0, y.value_or(0), 0});
+}
+
+float GameUIController::ScrollToChapter(int packIndex, int chapterIndex) const {
+    const auto* recycling = packsListContainer->GetGameObject().GetComponent<engine::RecyclingList>();
+    if (!recycling || packIndex >= recycling->ItemCount()) {
+        return 0;
+    }
+    float wanted = recycling->ItemTop(packIndex) - ChapterHeadroom;
+    const engine::RectTransform* row = recycling->RowOf(packIndex);
+    const auto* pack = row ? row->GetGameObject().GetComponent<PackItemUI>() : nullptr;
+    if (pack && pack->chapterListContent &&
+        size_t(chapterIndex) < pack->chapterListContent->GetGameObject().Children().size()) {
+        const engine::GameObject& chapter =
+            *pack->chapterListContent->GetGameObject().Children()[size_t(chapterIndex)];
+        wanted = TopWithin(chapter.Transform(), *packsListContainer) - ChapterHeadroom;
+    }
+    // Never past the end of the list, where the view would spring back.
+    const engine::RectTransform* view = recycling->viewport.Get();
+    const float end = packsListContainer->Height() - (view ? view->Height() : 0);
+    return std::clamp(wanted, 0.0f, std::max(end, 0.0f));
 }
 
 void GameUIController::OnChapterSelected(PackData& pack, int chapterIndex) {
@@ -311,6 +378,9 @@ void GameUIController::OnChapterSelected(PackData& pack, int chapterIndex) {
     // The tiles show each level's letters, so the list opens once every level file can be read without
     // waiting: at once where the content is on disk, and where it is fetched when needed (a page) when the
     // last has arrived, instead of the page waiting on each in turn.
+    if (packsListContainer) {
+        packListReturnY = packsListContainer->LocalPosition().y;
+    }
     const int serial = ++chapterSerial;
     const ScreensManager* screens = ScreensManager::Instance();
     const std::string fromScreen = screens ? screens->CurrentScreenId() : std::string();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ class GameUIController : public SingleComponent<GameUIController> {
     void UpdateGameUI();
     void OnNewLevelStart();
     void UpdatePlayerTargetHint();
+    // The hint buttons' prices, as the hints would charge them now.
+    void ShowHintPrices();
 
     // Bound to controls.
     void OnMainScreenPlayBtnClicked();
@@ -87,9 +90,6 @@ class GameUIController : public SingleComponent<GameUIController> {
     void UpdateLevelList();
     void OnLevelItemSelected(int index);
 
-    // Where the pack list is scrolled to for this many completed levels.
-    static float PackListScrollY(int lastCompletedLevel);
-
   protected:
     void Start() override;
 
@@ -105,12 +105,20 @@ class GameUIController : public SingleComponent<GameUIController> {
     float PackRowHeight(PackData& pack);
     void ShowPointsAndPlayButton();
     void SelectActiveLevel();
+    // Scrolls the pack list back to where the player left it for a chapter's levels, or else to the chapter
+    // of the level they play next, near the top of the view.
     void ScrollPackList();
+    // The scroll that shows the chapter's row at the top of the view (the pack's row while it has none).
+    float ScrollToChapter(int packIndex, int chapterIndex) const;
     const TopBarRow* TopBarRowOf(const std::string& screenId) const;
     void ShowActiveLevelTitle();
 
     // Height of a pack row by its number of chapters; 0 while not measured.
     std::vector<float> packRowHeights;
+    // Where the pack list stood when the player opened a chapter's levels: coming back, it stands there
+    // again.
+    std::optional<float> packListReturnY;
+    bool returningToPackList = false;
 };
 
 }  // namespace Ferlo

@@ -85,7 +85,7 @@ void KeyboardControl::Update() {
 }
 
 void KeyboardControl::OnPopupKey(Popup& popup, engine::Input::KeyPress key) {
-    if (key.key == Key::Enter && popup.defaultButton) {
+    if (key.key == Key::Enter && popup.defaultButton && popup.IsOpened()) {
         Click(*popup.defaultButton);
     }
 }

@@ -13,7 +13,8 @@ class LettersCircle;
 class Popup;
 
 // The desktop keyboard. Keys go to the dialog on top while one is open, and only to it: Enter presses its
-// default button, the other keys do nothing there. The same holds for the extra-word explanation (Enter
+// default button once the dialog has finished opening (one without a safe default ignores it), the other
+// keys do nothing there. The same holds for the extra-word explanation (Enter
 // continues), and a full-screen ad takes no keys at all. Without a dialog, on the play screen, a letter
 // selects the first unselected wheel letter showing it, Backspace takes the last one back, Enter submits the
 // word and Space shuffles. (Escape is the back key everywhere; the screens manager answers it.)

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
+#include "game/Manager/GamePlayController.h"
 #include "game/Popup/PopsManager.h"
 #include "game/UI/ScreenIds.h"
 #include "game/UI/StreakEffect.h"
@@ -39,6 +40,12 @@ void ScreensManager::Update() {
 void ScreensManager::OnBackKey() {
     // An open popup always takes the back key, whether or not it lets itself be closed by it.
     if (PopsManager* pops = PopsManager::Instance(); pops && pops->CloseActivePop()) {
+        return;
+    }
+    // A targeted hint waiting for its cell is what the key calls off, not the level.
+    if (GamePlayController* game = GamePlayController::IsExists() ? GamePlayController::Instance() : nullptr;
+        game && game->PlayerTargetHintFlag) {
+        game->EndPlayerTargetHint();
         return;
     }
     if (CurrentScreenId() == homeID) {
@@ -85,8 +92,13 @@ void ScreensManager::ShowScreen(const std::string& screenId, bool back, bool imm
     }
     next->ShowScreen(back, immediate);
     currentScreen = next;
-    // A question about quitting belongs to the visit of the home screen it was asked on.
-    quitAskedAt.reset();
+    // A question about quitting belongs to the visit of the home screen it was asked on, and leaves with it.
+    if (quitAskedAt) {
+        quitAskedAt.reset();
+        if (InfoBanner* banner = noticeBanner.Get()) {
+            banner->HideInfoBanner();
+        }
+    }
     OnShowingScreen.Invoke(screenId);
 }
 

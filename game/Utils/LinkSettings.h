@@ -8,15 +8,18 @@ namespace Ferlo {
 
 class SettingsFile;
 
-// The web pages the game opens in the player's browser: the privacy policy (settings popup) and the rating
-// page ("RateUs"). A scene service with the published addresses as defaults; the "links" section of the
-// settings file can point them elsewhere:
+// The pages the game opens in the player's browser: the privacy statement (settings popup) and the rating
+// page ("RateUs"). A scene service; the "links" section of the settings file can set them:
 //   { "links": { "privacy_policy": "https://...", "rate": "https://..." } }
+// Without a privacy address the statement shipped with the content is opened; without a rating page the
+// game asks for no rating.
 struct LinkSettings {
     static constexpr const char* Section = "links";
+    // The shipped privacy statement, in the content directory.
+    static constexpr const char* PrivacyPage = "privacy.html";
 
-    std::string privacyPolicy = "https://letterwheel.example/privacy";
-    std::string rate = "https://letterwheel.example/rate";
+    std::string privacyPolicy;
+    std::string rate;
 
     static LinkSettings Load(const SettingsFile& file);
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameSceneFixture.h"
+#include "engine/core/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/testing/TempDirectory.h"
 #include "engine/ui/Text.h"
@@ -47,6 +48,13 @@ class DailyGiftTest : public GameSceneFixture {
         h->GetScene().Service<Ferlo::UtcClock>().Set(now);
         Start(data);
         h->StepSeconds(0.6f);
+    }
+    // A returning player whose gift is due, started on a day it is offered.
+    void StartWithTheGiftDue() {
+        std::filesystem::create_directories(data);
+        engine::Preferences(data / "preferences.json").SetInt(Ferlo::PreferenceKeys::SaveFlag, 1);
+        { std::ofstream(data / "save.json") << R"({"daily_gift_manager":{"timestamp":"20240101"}})"; }
+        StartAt(Utc(2024, 5, 13, 12));
     }
     static Ferlo::DayGiftPop* GiftPopup() {
         return dynamic_cast<Ferlo::DayGiftPop*>(
@@ -104,10 +112,7 @@ TEST_F(DailyGiftTest, TheThirdStartOffersTheGiftAndCreditsIt) {
 
 // A returning player whose gift is due: the autoplayer opens it as a player would before it plays.
 TEST_F(DailyGiftTest, AutoplayTakesTheGiftThenPlays) {
-    std::filesystem::create_directories(data);
-    engine::Preferences(data / "preferences.json").SetInt(Ferlo::PreferenceKeys::SaveFlag, 1);
-    { std::ofstream(data / "save.json") << R"({"daily_gift_manager":{"timestamp":"20240101"}})"; }
-    StartAt(Utc(2024, 5, 13, 12));
+    StartWithTheGiftDue();
     ASSERT_TRUE(Offered());
     scene::Autoplay& autoplay = game->AddAutoplay(1);
     for (int frame = 0; frame < 60 * 120 && !autoplay.Finished(); ++frame) {
@@ -118,6 +123,19 @@ TEST_F(DailyGiftTest, AutoplayTakesTheGiftThenPlays) {
     EXPECT_FALSE(Offered());
     EXPECT_EQ(Ferlo::DayGiftManager::Instance()->lastGiftTimestamp, "20240513");
     EXPECT_EQ(Ferlo::GamePlayController::Instance()->LastCompletedLevelNumber, 1);
+}
+
+// Enter on the gift opens a box, as a tap would: closing would throw the gift away.
+TEST_F(DailyGiftTest, EnterOpensABox) {
+    StartWithTheGiftDue();
+    ASSERT_TRUE(Offered());
+    auto& gifts = Ferlo::DayGiftManager::Instance()->giftInfo;
+    std::erase_if(gifts, [](const Ferlo::GiftData& gift) { return !gift.IsCoins(); });
+    const int before = Ferlo::GamePlayController::Instance()->Coins;
+    h->PressKey(engine::Input::Key::Enter);
+    h->StepSeconds(6);
+    EXPECT_GT(Ferlo::GamePlayController::Instance()->Coins, before) << "the gift was thrown away";
+    EXPECT_FALSE(Offered());
 }
 
 }  // namespace

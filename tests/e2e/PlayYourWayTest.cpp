@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "game/Entity/SavedLevelData.h"
 #include "game/Manager/GamePlayController.h"
+#include "game/Manager/Grid.h"
 #include "game/Manager/InfoBanner.h"
 #include "game/Manager/LettersCircle.h"
 #include "game/Manager/SelectLetter.h"
@@ -201,6 +202,49 @@ TEST_F(PlayYourWayTest, TapToSelectBuildsTheWordLetterByLetter) {
     h->Tap(*Pill().lettersObj);  // or the pill
     h->StepSeconds(0.5f);
     EXPECT_EQ(Found(), (std::vector<std::string>{"WON", "OWN"}));
+}
+
+// With tap to select the mouse has every way a finger has: a drag still forms a word, a tap on the letter
+// before the last takes the last back, and a tap beside the letters or away from the wheel drops the word.
+TEST_F(PlayYourWayTest, TapToSelectStillDragsAndTakesLettersBack) {
+    TapSwitch(&Ferlo::SetPop::tapSwitch);
+    Play();
+    auto box = [&](char letter) -> engine::GameObject& {
+        for (const auto& b : Wheel().letterUIs) {
+            if (b->letterText->GetText() == std::string(1, letter)) {
+                return b->GetGameObject();
+            }
+        }
+        ADD_FAILURE() << letter << " is not on the wheel";
+        return Wheel().GetGameObject();
+    };
+    h->DragThrough({box('W'), box('O'), box('N')});
+    h->StepSeconds(0.5f);
+    EXPECT_EQ(Found(), (std::vector<std::string>{"WON"}))
+        << "a drag in tap mode selected only its first letter";
+
+    for (char letter : std::string("NOW")) {
+        h->Tap(box(letter));
+        h->Step(3);
+    }
+    ASSERT_EQ(Wheel().MakeSelectWord(), "NOW");
+    h->Tap(box('O'));  // the letter before the last
+    h->Step(3);
+    EXPECT_EQ(Wheel().MakeSelectWord(), "NO");
+    EXPECT_EQ(PillText(), "NO");
+    h->Tap(Wheel().GetGameObject());  // the wheel's centre, beside every letter
+    h->Step(3);
+    EXPECT_FALSE(Wheel().HasSelection());
+    EXPECT_EQ(PillText(), "");
+
+    h->Tap(box('O'));
+    h->Step(3);
+    ASSERT_EQ(Wheel().MakeSelectWord(), "O");
+    const engine::RectTransform& board = Controller().wordBoardGrid->Transform();
+    h->Tap(board.LocalToScreen(board.GetRect().Center() + engine::Vector2{0, board.Height() * 0.48f}));
+    h->Step(3);
+    EXPECT_FALSE(Wheel().HasSelection()) << "a tap away from the wheel kept the word";
+    EXPECT_EQ(Found(), (std::vector<std::string>{"WON"}));
 }
 
 TEST_F(PlayYourWayTest, ReducedMotionStopsDecorationsAndStreaksAndShortensFades) {

@@ -94,6 +94,9 @@ TEST_F(WordsAndSettingsTest, FindsTwoWordsLooksOneUpAndTurnsTheSoundOffForGood) 
     h->PressBack();
     h->StepSeconds(0.6f);
     EXPECT_FALSE(dictionary.IsShowing());
+    EXPECT_TRUE(found.IsShowing()) << "closing the definition goes back to the list";
+    h->PressBack();
+    h->StepSeconds(0.6f);
 
     // Settings from the gear: the sound switch's left half turns sound effects off.
     TapAndSettle(game->ScreenParts().settingsButton->GetGameObject());

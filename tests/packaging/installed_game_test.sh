@@ -25,6 +25,7 @@ mv "$scratch/staged" "$scratch/moved"
 prefix="$scratch/moved"
 
 for file in bin/letterwheel share/letterwheel/content/catalogue.json share/letterwheel/content/words.txt \
+  share/letterwheel/content/privacy.html \
   share/letterwheel/fonts/dejavu/DejaVuSans.ttf share/letterwheel/fonts/dejavu/DejaVuSans-Bold.ttf \
   share/letterwheel/fonts/font-awesome/fontawesome-webfont.ttf \
   "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"; do

@@ -3,6 +3,7 @@
 
 #include "GameAdsFixture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "scene/ScreensScene.h"
 #include "tests/support/ScreenPicture.h"
 
@@ -66,6 +67,11 @@ TEST_F(AdScreenshotTest, AnOpenAdCoversTheWholeGame) {
     EXPECT_GT(picture.Share(h.Find("AdOverlay/Panel/Title"), ScreenPicture::White), 0.05f);
     const engine::GameObject& close = h.Find("AdOverlay/Close");
     picture.ExpectButton(close, close, ScreenPicture::Dark);
+    // The player reads what the break is, not the ad unit behind it.
+    EXPECT_EQ(h.Find<engine::Text>("AdOverlay/Panel/Note").GetText(), "A short break between levels");
+    for (const engine::Text* text : h.Find("AdOverlay").GetComponentsInChildren<engine::Text>()) {
+        EXPECT_EQ(text->GetText().find('/'), std::string::npos) << text->GetText();
+    }
 }
 
 TEST_F(AdScreenshotTest, TheRewardPopupShowsTheCoinsEarned) {

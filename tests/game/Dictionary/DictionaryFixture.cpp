@@ -7,6 +7,7 @@
 #include "game/Entity/CategoryData.h"
 #include "game/Entity/LevelInfo.h"
 #include "game/Entity/PackData.h"
+#include "game/Entity/SavedLevelData.h"
 #include "game/Popup/PopsManager.h"
 #include "game/Popup/PopupIds.h"
 #include "game/UI/ScreenIds.h"
@@ -49,6 +50,12 @@ int DictionaryFixture::LevelWithWords(std::size_t words) {
     }
     ADD_FAILURE() << "no level with " << words << " words";
     return 1;
+}
+
+void DictionaryFixture::MarkAllFound(const CurrentLevel& level) {
+    for (const WordInfo& word : level.levelData->Words()) {
+        level.levelSaveData->foundWords.push_back(word.Word);
+    }
 }
 
 void DictionaryFixture::TapDictionaryButton() {

@@ -25,6 +25,8 @@ class DictionaryFixture : public GameScreensFixture {
     CurrentLevel Play(int levelNumber);
     // The first level of the catalogue with exactly `words` target words.
     int LevelWithWords(std::size_t words);
+    // The dictionary button explains the words found: the level's state records every target as found.
+    static void MarkAllFound(const CurrentLevel& level);
     void TapDictionaryButton();
     // Steps frames, letting real time pass for replies on their way, until `done` holds; false after
     // `seconds` without.

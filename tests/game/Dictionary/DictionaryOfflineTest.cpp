@@ -40,6 +40,7 @@ class DictionaryOfflineTest : public DictionaryFixture {
 
 TEST_F(DictionaryOfflineTest, TheDictionaryButtonShowsEveryWordsBlockOnTheNextFrame) {
     const CurrentLevel level = Play(LevelWithWords(5));
+    MarkAllFound(level);
     TapDictionaryButton();
     EXPECT_EQ(Text(), "");
     EXPECT_TRUE(LoadingShown());

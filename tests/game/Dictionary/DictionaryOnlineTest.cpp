@@ -140,6 +140,7 @@ TEST_F(DictionaryOnlineTest, AFailedWordReplacesTheTextAndLaterRepliesAppendAfte
     server.Set("won", {200, TwoEntries});
     server.Set("own", {500, "oops"});
     server.Set("now", {200, OneEntry});
+    MarkAllFound(level);
     TapDictionaryButton();
     ASSERT_TRUE(StepUntil([&] { return server.Requests().size() == 3; }));
     EXPECT_EQ(Sorted(RequestedWords()), (std::vector<std::string>{"now", "own", "won"}));
@@ -171,6 +172,7 @@ TEST_F(DictionaryOnlineTest, TheDictionaryButtonAsksForEveryWordOfTheLevel) {
         server.Set(lower, {200, OneEntry});
         words.push_back(lower);
     }
+    MarkAllFound(level);
     TapDictionaryButton();
     ASSERT_TRUE(StepUntil([&] { return Headers() == 5; })) << Text();
     EXPECT_EQ(Sorted(RequestedWords()), Sorted(words));

@@ -80,8 +80,15 @@ TEST_F(LevelInfoErrorTest, MalformedFilesAreContentErrorsThatKeepTheLevelEmpty) 
              f["words"][0]["word"] = Enc("W");
              return f.dump();
          }},
-        {"thirteen letters on the wheel",
-         [this](json f) { return (f["letters"] = Enc("WONABCDEFGHIJ"), f).dump(); }},
+        // The wheel lays out, and sounds, three to seven letters.
+        {"two letters on the wheel",
+         [this](json f) {
+             f["letters"] = Enc("WO");
+             f["words"] =
+                 json::array({{{"word", Enc("WO")}, {"vertical", false}, {"rowIndex", 0}, {"colIndex", 0}}});
+             return f.dump();
+         }},
+        {"eight letters on the wheel", [this](json f) { return (f["letters"] = Enc("WONABCDE"), f).dump(); }},
     };
     for (const auto& c : cases) {
         engine::LogCapture log;

@@ -9,6 +9,7 @@
 #include "game/Manager/InfoBanner.h"
 #include "game/Save/SaveDataManager.h"
 #include "game/UI/ScreensManager.h"
+#include "game/Utils/LinkSettings.h"
 
 namespace Ferlo {
 namespace {
@@ -91,26 +92,28 @@ TEST_F(Completion, FirstCompletionOfAChaptersLastLevelPaysPointsBonusAndExtraWor
     EXPECT_EQ(Controller().GetLevelSavedData("7"), nullptr) << "a completed level keeps no saved state";
 
     std::vector<std::any> data = CompletePopupInput();
-    ASSERT_EQ(data.size(), 11u);
+    ASSERT_EQ(data.size(), 12u);
     EXPECT_EQ(std::any_cast<CurrentLevel>(data[0]).levelData->Id(), "7");
     EXPECT_FALSE(std::any_cast<bool>(data[1]));
     EXPECT_EQ(Ints(data), (std::vector<int>{40, 15, 5, 100, 150, 3, 150, 180}));
     EXPECT_FALSE(std::any_cast<bool>(data[10]));
+    EXPECT_EQ(std::any_cast<int>(data[11]), 8);
 }
 
 TEST_F(Completion, ReplayPaysNothing) {
     StartSevenLevels();
-    Controller().LastCompletedLevelNumber = 9;
+    Controller().LastCompletedLevelNumber = 8;
     Controller().Coins = 100;
     Begin(7);
     Swipe("ART");
     FinishFiveLetters();
-    EXPECT_EQ(Controller().LastCompletedLevelNumber, 9);
+    EXPECT_EQ(Controller().LastCompletedLevelNumber, 8);
     EXPECT_EQ(Controller().Coins, 100);
     std::vector<std::any> data = CompletePopupInput();
-    ASSERT_EQ(data.size(), 11u);
+    ASSERT_EQ(data.size(), 12u);
     EXPECT_TRUE(std::any_cast<bool>(data[1]));
     EXPECT_EQ(Ints(data), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(std::any_cast<int>(data[11]), 9) << "a replay leads on to the player's own next level";
 }
 
 TEST_F(Completion, CoinCellsPayAsTheirLettersLandAndOnlyOnce) {
@@ -192,12 +195,12 @@ TEST_F(Completion, CoinsOfLettersStillFlyingAreInEverySave) {
     }
 }
 
-TEST_F(Completion, PlayNextStartsTheNextLevelAndCancelGoesBack) {
+TEST_F(Completion, PlayNextStartsTheNextLevelAndCancelStaysOnTheFinishedBoard) {
     StartSevenLevels();
     Begin(1);
     Swipe("SEAT");
     Swipe("EAT");
-    ASSERT_EQ(CompletePopupInput().size(), 11u);
+    ASSERT_EQ(CompletePopupInput().size(), 12u);
     ClosePopup(false, {std::string("play_next")});
     EXPECT_EQ(Controller().CurrentActiveLevel->levelData->Id(), "2");
 
@@ -208,7 +211,7 @@ TEST_F(Completion, PlayNextStartsTheNextLevelAndCancelGoesBack) {
     StepSeconds(1.1f);
     ClosePopup(true, {});
     StepSeconds(1);
-    EXPECT_EQ(CurrentScreen(), "main");
+    EXPECT_EQ(CurrentScreen(), "game");
     EXPECT_EQ(Controller().CurrentActiveLevel->levelData->Id(), "2");
 }
 
@@ -257,10 +260,17 @@ TEST_F(Completion, InterstitialsAreCountedEverySecondLevelAfterLevelSixteen) {
     EXPECT_EQ(asked, 2) << "after levels 18 and 20";
 }
 
-TEST_F(Completion, RatingIsAskedAfterLevelSixtyFourOnly) {
+TEST_F(Completion, RatingIsAskedAfterLevelSixtyFourOnlyWithARatingPageSet) {
     WriteContent({{"A", {{"One", 2, Repeat(FiveLetters(), 65)}}}});
     Start();
     Controller().LastCompletedLevelNumber = 63;
+    Begin(64);
+    FinishFiveLetters();
+    StepSeconds(1.1f);
+    EXPECT_EQ(Popup("RateUs").openings.size(), 0u) << "no rating page, no rating asked for";
+    ClosePopup(false, {std::string("back")});
+
+    h().GetScene().Service<LinkSettings>().rate = "https://example.org/rate";
     Begin(64);
     FinishFiveLetters();
     StepSeconds(1.1f);
@@ -270,7 +280,7 @@ TEST_F(Completion, RatingIsAskedAfterLevelSixtyFourOnly) {
     Begin(65);
     FinishFiveLetters();
     StepSeconds(1.1f);
-    EXPECT_EQ(Popup("level_complete").openings.size(), 2u);
+    EXPECT_EQ(Popup("level_complete").openings.size(), 3u);
     EXPECT_EQ(Popup("RateUs").openings.size(), 1u);
     ClosePopup(false, {std::string("back")});
 

@@ -56,6 +56,7 @@ class LevelCompleteTest : public GameScreensFixture {
         int chapterCoins = 0;
         int extraWords = 0;
         bool lastInGame = false;
+        int nextLevel = 0;  // the level after `level` when 0
     };
 
     LevelFinishPop& Pop() const { return *Parts().levelComplete; }
@@ -76,7 +77,7 @@ class LevelCompleteTest : public GameScreensFixture {
         PopsManager::Instance()->ShowPop(
             "level_complete",
             {level, a.replay, a.points, a.awarded, a.chapterCoins, 100, chapterTo, a.extraWords, chapterTo,
-             chapterTo + a.extraWords, a.lastInGame},
+             chapterTo + a.extraWords, a.lastInGame, a.nextLevel != 0 ? a.nextLevel : a.level + 1},
             [this](bool cancelled, const std::vector<std::any>* out) {
                 closedCancelled = cancelled;
                 closedAction = out ? std::any_cast<std::string>(out->at(0)) : "";
@@ -159,8 +160,15 @@ TEST_F(LevelCompleteTest, CoinsFlyFromTheBarEndThenFromTheExtraWordLine) {
 
 TEST_F(LevelCompleteTest, ReplayShowsOnlyTitlesPointsAndButtons) {
     Start();
-    Open({.level = 2, .replay = true, .chapterCoins = 0, .extraWords = 2});
+    Open({.level = 2, .replay = true, .chapterCoins = 0, .extraWords = 2, .nextLevel = 6});
     h->StepSeconds(2.5f);
+    // The player's own next level, not the one after the replayed level.
+    EXPECT_EQ(Pop().nextLevelBtnTxt->GetText(), "PLAY LEVEL 6");
+    // The buttons close up under the points: no empty band where the chapter bar was.
+    const float gap = engine::Harness::CenterOf(Pop().pointsTxt->GetGameObject()).y -
+                      engine::Harness::CenterOf(Pop().nextLevelBtnTxt->GetGameObject()).y;
+    EXPECT_LT(gap, 300) << "points and the play button stand " << gap << " apart";
+    Screenshot("level_complete_replay");
     EXPECT_FALSE(Shown(Pop().ChapterScheduleText.Get()));
     EXPECT_FALSE(Shown(Pop().extraWordsText.Get()));
     EXPECT_FALSE(ExtraWordsCoinShown());

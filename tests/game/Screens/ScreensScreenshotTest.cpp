@@ -41,6 +41,12 @@ TEST_F(ScreensScreenshotTest, HomePackListLevelList) {
 
     h->Tap(Parts().levelsButton->GetGameObject());
     h->StepSeconds(1.0f);
+    Screenshot("pack_list_at_the_players_chapter");
+    // The list opens at the fourth chapter; dragged back down, it shows the first ones too.
+    const engine::RectTransform& view = *GameUIController::Instance()->packsListContainer->Parent();
+    const engine::Vector2 middle = engine::Harness::CenterOf(view.GetGameObject());
+    h->DragThrough({middle, middle - engine::Vector2{0, 900}});
+    h->StepSeconds(1.5f);
     const GamePicture packs = Screenshot("pack_list");
     // Chapters of 5, 10, 10, 15 and 15 levels: three done, the fourth next, the fifth locked.
     const std::vector<ChapterUI*> rows = ChapterRows();

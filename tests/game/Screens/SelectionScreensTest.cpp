@@ -191,27 +191,49 @@ TEST_F(SelectionScreensTest, PackListKeepsPooledRowsOnlyForThePacksInView) {
     EXPECT_EQ(UI().categoryItemUIPool->InstantiatedObjects().size(), chapterRowsMade);
 }
 
-TEST_F(SelectionScreensTest, PackListScrollsByProgress) {
-    EXPECT_NEAR(GameUIController::PackListScrollY(0), -593.164f, 0.001f);
-    EXPECT_FLOAT_EQ(GameUIController::PackListScrollY(255), 1150);
+// The list opens with the player's chapter (the one marked to start) in view near its top, however far
+// they are, and a chapter's level list left with the back key returns to the list as the player left it.
+TEST_F(SelectionScreensTest, PackListOpensAtThePlayersChapterAndComesBackWhereItWas) {
     Start();
-    CompleteLevelsUpTo(255);
-    h->Tap(Parts().levelsButton->GetGameObject());
-    h->StepSeconds(0.2f);
-    EXPECT_FLOAT_EQ(UI().packsListContainer->LocalPosition().y, 0);
-    h->StepSeconds(0.2f);
-    EXPECT_TRUE(h->Logs().Contains("1.00000"));
-    EXPECT_FLOAT_EQ(UI().packsListContainer->LocalPosition().y, 1150);
-    h->StepSeconds(1.0f);
-    EXPECT_FLOAT_EQ(UI().packsListContainer->LocalPosition().y, 1150);
-}
+    int levels = 0;
+    for (const PackData& pack : Controller().PackInfos()) {
+        for (const CategoryData& chapter : pack.categoryDatas) {
+            levels += int(chapter.LevelDatas.size());
+        }
+    }
+    for (int completed : {0, 255, 520, 1000}) {
+        if (completed >= levels) {
+            continue;
+        }
+        SCOPED_TRACE(completed);
+        CompleteLevelsUpTo(completed);
+        OpenPackList();
+        h->StepSeconds(1.5f);
+        const engine::RectTransform& view = *UI().packsListContainer->Parent();
+        const float viewTop = engine::Harness::CenterOf(view.GetGameObject()).y + view.Height() / 2;
+        ChapterUI* current = nullptr;
+        for (ChapterUI* row : ChapterRows()) {
+            if (row->startIc->ActiveSelf()) {
+                current = row;
+            }
+        }
+        ASSERT_NE(current, nullptr) << "the player's chapter has no row in view";
+        const float rowTop =
+            engine::Harness::CenterOf(current->GetGameObject()).y + current->Transform().Height() / 2;
+        EXPECT_LE(rowTop, viewTop + 1) << "above the view";
+        EXPECT_GE(rowTop, viewTop - view.Height() / 3) << "far down the view";
 
-TEST_F(SelectionScreensTest, ANewPlayersListSpringsBackToItsTop) {
-    Start();
-    OpenPackList();
-    EXPECT_TRUE(h->Logs().Contains("0.003906"));
-    h->StepSeconds(1.5f);
-    EXPECT_NEAR(UI().packsListContainer->LocalPosition().y, 0, 0.5f);
+        const float y = UI().packsListContainer->LocalPosition().y;
+        h->Tap(current->GetGameObject());
+        h->StepSeconds(0.6f);
+        ASSERT_EQ(Screens().CurrentScreenId(), "level");
+        h->PressBack();
+        h->StepSeconds(1.5f);
+        ASSERT_EQ(Screens().CurrentScreenId(), "pack");
+        EXPECT_NEAR(UI().packsListContainer->LocalPosition().y, y, 1);
+        h->PressBack();
+        h->StepSeconds(0.6f);
+    }
 }
 
 TEST_F(SelectionScreensTest, LevelListMarksTheNextLevelAndLocksTheRest) {

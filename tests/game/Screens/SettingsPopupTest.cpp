@@ -39,6 +39,21 @@ class SettingsPopupTest : public GameScreensFixture {
         }
     }
 
+    // Starts the game, opens the settings from the gear and taps the privacy button: the addresses the
+    // game asked to open.
+    std::vector<std::string> TapPrivacyLink() {
+        std::vector<std::string> opened;
+        h->GetScene().Service<engine::Application>().SetUrlOpener([&opened](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        Start();
+        OpenFromTheGear();
+        h->Tap(*Pop().GetGameObject().Find("Panel/PrivacyButton"));
+        h->GetScene().Service<engine::Application>().SetUrlOpener({});
+        return opened;
+    }
+
     void WriteSaveFile(const std::string& text) const {
         std::ofstream(h->DataDirectory() / "save.json", std::ios::binary) << text;
     }
@@ -180,18 +195,24 @@ TEST_F(SettingsPopupTest, ThePrivacyLinkOpensTheSetAddressAndTheVersionIsTheBuil
     auto links = std::make_unique<LinkSettings>();
     links->privacyPolicy = "https://example.org/privacy-policy";
     h->GetScene().SetService(std::move(links));
-    std::vector<std::string> opened;
-    h->GetScene().Service<engine::Application>().SetUrlOpener([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
-    Start();
-    OpenFromTheGear();
-    h->Tap(*Pop().GetGameObject().Find("Panel/PrivacyButton"));
-    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/privacy-policy"});
+    EXPECT_EQ(TapPrivacyLink(), std::vector<std::string>{"https://example.org/privacy-policy"});
     EXPECT_EQ(engine::BuildVersion::Number(), LW_EXPECTED_VERSION);
     EXPECT_EQ(Pop().GetGameObject().Find("Panel/Version")->GetComponent<engine::Text>()->GetText(),
               "Version " + engine::BuildVersion::Text());
+}
+
+// Without an address set, the privacy statement shipped with the content opens, from wherever the game is.
+TEST_F(SettingsPopupTest, ThePrivacyLinkOpensTheShippedStatementByDefault) {
+    const std::vector<std::string> opened = TapPrivacyLink();
+    const std::filesystem::path page = std::filesystem::absolute(ShippedContent() / "privacy.html");
+    ASSERT_EQ(opened, std::vector<std::string>{engine::Application::FileUrl(page)});
+    EXPECT_EQ(opened[0].rfind("file:///", 0), 0u) << opened[0];
+    std::ifstream in(page);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const char* said : {"save.json", "preferences.json", "each word you look up is sent"}) {
+        EXPECT_NE(text.find(said), std::string::npos) << said;
+    }
+    EXPECT_EQ(engine::Application::FileUrl("/a b/c%d.html"), "file:///a%20b/c%25d.html");
 }
 
 TEST_F(SettingsPopupTest, Screenshots) {

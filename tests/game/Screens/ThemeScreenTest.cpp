@@ -127,6 +127,9 @@ TEST_F(ThemeScreenTest, BuyingAThemeWithExactlyItsPriceAppliesItEverywhereAtOnce
     auto& offer = dynamic_cast<Bramwick::UnlockThemePop&>(Offer());
     EXPECT_EQ(offer.listItemImage->GetSprite(), ThemeAt(Autumn).listItemImage);
     EXPECT_EQ(offer.costText->GetText(), "500");
+    EXPECT_EQ(offer.nameText->GetText(), "Unlock the " + ThemeAt(Autumn).name + " theme?")
+        << "the offer names it";
+    Screenshot("unlock_theme_offer");
 
     h->Tap(*Offer().GetGameObject().Find("Panel/UnlockButton"));
     // The tap's own frame: everything that follows the theme has followed it.

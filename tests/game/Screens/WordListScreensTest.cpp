@@ -72,11 +72,14 @@ TEST_F(WordListScreensTest, TheExtraWordButtonListsTheLevelsExtraWords) {
     EXPECT_FALSE(Extra().noExtraWordsText->ActiveSelf());
     Screenshot("extra_words_three");
 
-    // A tapped word closes the list and opens the dictionary on it.
+    // A tapped word opens the dictionary on it in the list's place; closing it brings the list back.
     h->Tap(*Extra().extraWordsContent->GetGameObject().Children()[0]);
     EXPECT_FALSE(Extra().IsShowing());
     ASSERT_TRUE(PopsManager::Instance()->GetPopById(PopupIds::Dictionary)->IsShowing());
     h->StepSeconds(0.6f);
+    h->PressBack();
+    h->StepSeconds(0.6f);
+    EXPECT_THAT(Shown(*Extra().extraWordsContent), ElementsAre("OPT", "POT", "TOP"));
     h->PressBack();
     h->StepSeconds(0.6f);
 
@@ -108,14 +111,23 @@ TEST_F(WordListScreensTest, TheFoundWordsButtonListsTheWordsFoundSoFar) {
     h->PressBack();
     h->StepSeconds(0.6f);
 
-    // More words than the panel holds: the list scrolls inside it.
-    State().foundWords.clear();
+    // Extra words are not targets: they have their own list.
+    State().foundWords.push_back("EXTRA");
+    TapAndSettle(game->Game().foundWordsButton);
+    EXPECT_THAT(Shown(*Found().wordContainer), ElementsAreArray(all.rbegin(), all.rend()));
+    h->PressBack();
+    h->StepSeconds(0.6f);
+
+    // More words than the panel holds (no level has that many: the popup is given them): the list scrolls
+    // inside it.
+    Words many;
     for (int i = 0; i < 10; ++i) {
         for (const char* word : {"RAIN", "STRENGTH", "AIR"}) {
-            State().foundWords.push_back(word + std::to_string(i));
+            many.push_back(word + std::to_string(i));
         }
     }
-    TapAndSettle(game->Game().foundWordsButton);
+    PopsManager::Instance()->ShowPop(PopupIds::FoundWords, {many});
+    h->StepSeconds(0.6f);
     EXPECT_EQ(Shown(*Found().wordContainer).size(), 30u);
     Screenshot("found_words_long");
     const float top = Found().wordContainer->AnchoredPosition().y;

@@ -267,24 +267,32 @@ TEST_F(LettersCircleSelectTest, TypedLettersTakeTheFirstFreeMatchInWheelOrder) {
     EXPECT_EQ(words.size(), 1u) << "nothing selected, nothing submitted";
 }
 
-TEST_F(LettersCircleSelectTest, InTapModeAPressSelectsOneLetterAndADragNothingMore) {
+TEST_F(LettersCircleSelectTest, InTapModeADragStillFormsAWordAndTapsBuildTakeBackAndDropOne) {
     auto& settings = h.GetScene().CreateObject("settings").AddComponent<Ferlo::AccessibilitySettings>();
     settings.SetTapToSelect(true);
     Setup("ABCD");
     DragOver({0, 1, 2});
     h.Release();
+    EXPECT_EQ(words, std::vector<std::string>{"ABC"}) << "a drag forms its word in tap mode too";
+    h.Tap(LetterPoint(0));
     EXPECT_EQ(wheel->MakeSelectWord(), "A");
-    EXPECT_TRUE(words.empty()) << "lifting the finger submits nothing";
+    EXPECT_EQ(words.size(), 1u) << "lifting the finger after a tap submits nothing";
     h.Tap(LetterPoint(3));
-    h.Tap(WheelCentre());  // no letter there
+    h.Tap(LetterPoint(1));
+    EXPECT_EQ(wheel->MakeSelectWord(), "ADB");
+    h.Tap(LetterPoint(3));  // the letter before the last
     EXPECT_EQ(wheel->MakeSelectWord(), "AD");
-    h.Tap(LetterPoint(3));
-    EXPECT_EQ(words, std::vector<std::string>{"AD"});
+    h.Tap(LetterPoint(3));  // the last one again
+    EXPECT_EQ(words, (std::vector<std::string>{"ABC", "AD"}));
+    h.Tap(LetterPoint(2));
+    h.Tap(WheelCentre());  // no letter there
+    EXPECT_FALSE(wheel->HasSelection());
+    EXPECT_EQ(words.size(), 2u) << "a dropped word is not submitted";
 
     settings.SetTapToSelect(false);
     DragOver({1, 2});
     h.Release();
-    EXPECT_EQ(words, (std::vector<std::string>{"AD", "BC"})) << "dragging again once tap mode is off";
+    EXPECT_EQ(words, (std::vector<std::string>{"ABC", "AD", "BC"})) << "dragging again once tap mode is off";
 }
 
 class LettersCircleScaledTest : public LettersCircleSelectTest {
