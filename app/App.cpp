@@ -16,8 +16,8 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/SdlAudioDevice.h"
-#include "engine/sdl/SdlOffscreen.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/soft/SoftOffscreen.h"
 #include "engine/ui/FontLibrary.h"
 #include "game/Manager/GamePlayController.h"
 #include "game/Popup/DictionarySettings.h"
@@ -144,7 +144,7 @@ int App::ExitCode(bool framesOk) const {
 bool App::OpenOutput() {
     if (options.headless) {
         // No video driver, no display and no sound card: sounds keep time on the game clock.
-        target = engine::SdlOffscreen::Create(options.windowWidth, options.windowHeight);
+        target = engine::SoftOffscreen::Create(options.windowWidth, options.windowHeight);
         return target != nullptr;
     }
     // The frame loop answers SIGINT and SIGTERM itself, the same way in both modes.

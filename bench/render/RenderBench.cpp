@@ -13,7 +13,7 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Preferences.h"
 #include "engine/sdl/PngWriter.h"
-#include "engine/sdl/SdlOffscreen.h"
+#include "engine/soft/SoftOffscreen.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/TempDirectory.h"
 #include "game/Manager/GamePlayController.h"
@@ -85,7 +85,7 @@ class Game {
 // two builds draw.
 void DrawWithSoftwareRenderer(benchmark::State& state, const engine::DrawData& draw,
                               const std::string& name) {
-    auto target = engine::SdlOffscreen::Create(draw.displayWidth, draw.displayHeight);
+    auto target = engine::SoftOffscreen::Create(draw.displayWidth, draw.displayHeight);
     if (!target) {
         state.SkipWithError("no software renderer");
         return;

@@ -9,12 +9,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/RenderTarget.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/soft/SoftRenderer.h"
 
 namespace engine {
 
-// A resizable window with its renderer: accelerated when the system has a GPU; otherwise SDL's software
-// renderer on the window's surface, which redraws and presents only what changed. Needs the SDL video
-// subsystem to be initialised (SdlSubsystem).
+// A resizable window with its renderer: SDL's accelerated renderer when the system has a GPU; otherwise the
+// software renderer compositing straight into the window's surface, which redraws and presents only what
+// changed. Needs the SDL video subsystem to be initialised (SdlSubsystem).
 class SdlWindow : public RenderTarget {
     struct Token {
         explicit Token() = default;
@@ -28,9 +29,9 @@ class SdlWindow : public RenderTarget {
     // Size in window units (points); null and a log line when no window can be opened.
     static std::unique_ptr<SdlWindow> Create(const std::string& title, int width, int height);
 
-    SdlRenderer& Renderer() override { return *renderer; }
-    int PixelWidth() const override { return renderer->OutputWidth(); }
-    int PixelHeight() const override { return renderer->OutputHeight(); }
+    engine::Renderer& Renderer() override;
+    int PixelWidth() const override;
+    int PixelHeight() const override;
     void Present() override;
     // The next frame is drawn and presented whole: the window was exposed, shown again or resized.
     void Invalidate();
@@ -41,13 +42,20 @@ class SdlWindow : public RenderTarget {
     // bottom left, as the engine's input expects. High-density displays have more pixels than units.
     Vector2 ToScreen(float x, float y) const;
 
+    // Drawing with SDL's renderer `renderer` (owned from here on).
     SdlWindow(Token, WindowPtr window, SDL_Renderer* renderer);
+    // Drawing in software into the window's surface.
+    SdlWindow(Token, WindowPtr window);
 
   private:
+    // The window's surface as the software renderer draws into it; none when SDL has none for it.
+    SoftSurface Surface() const;
+
     WindowPtr window;
-    bool software;
-    std::unique_ptr<SdlRenderer> renderer;  // released before its window
-    std::vector<SDL_Rect> rects;            // the regions presented; kept to reuse its memory
+    // One of the two, released before its window.
+    std::unique_ptr<SdlRenderer> accelerated;
+    std::unique_ptr<SoftRenderer> software;
+    std::vector<SDL_Rect> rects;  // the regions presented; kept to reuse its memory
 };
 
 }  // namespace engine

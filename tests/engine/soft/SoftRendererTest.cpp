@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Texture.h"
 #include "engine/sdl/PngWriter.h"
-#include "engine/sdl/SdlOffscreen.h"
+#include "engine/soft/SoftOffscreen.h"
 
 namespace {
 
@@ -47,11 +47,11 @@ void Quad(DrawData& d, float x0, float y0, float x1, float y1, Rgba c,
     d.commands.push_back({texture, clip, first, 6});
 }
 
-class SdlRendererTest : public ::testing::Test {
+class SoftRendererTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
-        target = engine::SdlOffscreen::Create(64, 64);
+        target = engine::SoftOffscreen::Create(64, 64);
         ASSERT_TRUE(target);
     }
     RgbaImage Render(const DrawData& d, const char* name) {
@@ -63,10 +63,10 @@ class SdlRendererTest : public ::testing::Test {
         return image;
     }
 
-    std::unique_ptr<engine::SdlOffscreen> target;
+    std::unique_ptr<engine::SoftOffscreen> target;
 };
 
-TEST_F(SdlRendererTest, FlatQuadsBlendInOrder) {
+TEST_F(SoftRendererTest, FlatQuadsBlendInOrder) {
     DrawData d;
     Quad(d, 0, 0, 64, 64, {0, 0, 255, 255});
     Quad(d, 0, 0, 32, 64, {255, 0, 0, 128});  // half over the blue
@@ -78,7 +78,7 @@ TEST_F(SdlRendererTest, FlatQuadsBlendInOrder) {
     ExpectPixel(image, 50, 50, {0, 255, 0, 255});
 }
 
-TEST_F(SdlRendererTest, TexturesAreTintedByVertexColour) {
+TEST_F(SoftRendererTest, TexturesAreTintedByVertexColour) {
     engine::Texture texture(16, 16, "halves");
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
@@ -93,7 +93,7 @@ TEST_F(SdlRendererTest, TexturesAreTintedByVertexColour) {
     ExpectPixel(image, 50, 30, {20, 20, 20, 255});
 }
 
-TEST_F(SdlRendererTest, ClipRectangleLimitsACommand) {
+TEST_F(SoftRendererTest, ClipRectangleLimitsACommand) {
     DrawData d;
     Quad(d, 0, 0, 64, 64, {0, 0, 0, 255});
     Quad(d, 0, 0, 64, 64, {255, 255, 255, 255}, nullptr, {true, 16, 8, 32, 16});
@@ -108,7 +108,7 @@ TEST_F(SdlRendererTest, ClipRectangleLimitsACommand) {
     ExpectPixel(image, 5, 62, {0, 0, 255, 255});
 }
 
-TEST_F(SdlRendererTest, TextureUploadedOnceAndAgainWhenItChanges) {
+TEST_F(SoftRendererTest, TextureUploadedOnceAndAgainWhenItChanges) {
     engine::Texture texture(4, 4, "atlas");
     texture.Fill(255, 0, 0, 255);
     DrawData d;
@@ -128,7 +128,7 @@ TEST_F(SdlRendererTest, TextureUploadedOnceAndAgainWhenItChanges) {
     EXPECT_EQ(target->Renderer().Textures().Count(), 1u);
 }
 
-TEST_F(SdlRendererTest, PaintedTexturesDropTheirPixelsOnceUploaded) {
+TEST_F(SoftRendererTest, PaintedTexturesDropTheirPixelsOnceUploaded) {
     engine::Texture painted(4, 4, "painted", [](std::vector<uint8_t>& pixels) {
         for (size_t i = 0; i < pixels.size(); i += 4) {
             pixels[i] = 255;
@@ -147,7 +147,7 @@ TEST_F(SdlRendererTest, PaintedTexturesDropTheirPixelsOnceUploaded) {
     EXPECT_TRUE(written.PixelsHeld()) << "the only copy";
 }
 
-TEST_F(SdlRendererTest, RedrawsOnlyWhatChangedWithThePixelsOfAWholeDraw) {
+TEST_F(SoftRendererTest, RedrawsOnlyWhatChangedWithThePixelsOfAWholeDraw) {
     // Four coloured rows magnified sixteen times under a small square that moves.
     engine::Texture rows(4, 4, "rows");
     for (int y = 0; y < 4; ++y) {
@@ -162,14 +162,14 @@ TEST_F(SdlRendererTest, RedrawsOnlyWhatChangedWithThePixelsOfAWholeDraw) {
         Quad(d, squareX, 20, squareX + 6, 26, {250, 250, 250, 200});
         return d;
     };
-    engine::SdlRenderer& renderer = target->Renderer();
+    engine::SoftRenderer& renderer = target->Renderer();
     renderer.DrawChanges(frame(10));
     EXPECT_EQ(renderer.Drawn(), std::vector<engine::PixelRect>({{0, 0, 64, 64}})) << "the first frame, whole";
     renderer.DrawChanges(frame(10));
     EXPECT_TRUE(renderer.Drawn().empty()) << "nothing changed";
     renderer.DrawChanges(frame(12));
     EXPECT_EQ(renderer.Drawn(), std::vector<engine::PixelRect>({{9, 19, 10, 8}})) << "where it was and is";
-    auto whole = engine::SdlOffscreen::Create(64, 64);
+    auto whole = engine::SoftOffscreen::Create(64, 64);
     whole->Renderer().Draw(frame(12));
     EXPECT_EQ(renderer.ReadPixels().pixels, whole->Renderer().ReadPixels().pixels);
     renderer.Invalidate();
@@ -177,7 +177,7 @@ TEST_F(SdlRendererTest, RedrawsOnlyWhatChangedWithThePixelsOfAWholeDraw) {
     EXPECT_EQ(renderer.Drawn(), std::vector<engine::PixelRect>({{0, 0, 64, 64}}));
 }
 
-TEST_F(SdlRendererTest, UnusedTexturesAreReleased) {
+TEST_F(SoftRendererTest, UnusedTexturesAreReleased) {
     auto texture = std::make_unique<engine::Texture>(2, 2, "gone");
     DrawData d;
     Quad(d, 0, 0, 8, 8, {255, 255, 255, 255}, texture.get());
@@ -191,7 +191,7 @@ TEST_F(SdlRendererTest, UnusedTexturesAreReleased) {
     EXPECT_EQ(target->Renderer().Textures().Count(), 0u);
 }
 
-TEST_F(SdlRendererTest, BrokenCommandsAreSkippedAndLoggedOnce) {
+TEST_F(SoftRendererTest, BrokenCommandsAreSkippedAndLoggedOnce) {
     engine::LogCapture log;
     DrawData d;
     Quad(d, 0, 0, 64, 64, {0, 0, 255, 255});
@@ -206,7 +206,7 @@ TEST_F(SdlRendererTest, BrokenCommandsAreSkippedAndLoggedOnce) {
 
 // Commands that use vertices anywhere in the frame's array, in any order, each draw exactly their own
 // triangles, also when neighbours with the same texture and clip are drawn as one call.
-TEST_F(SdlRendererTest, CommandsDrawTheirOwnVerticesWhereverTheyLie) {
+TEST_F(SoftRendererTest, CommandsDrawTheirOwnVerticesWhereverTheyLie) {
     engine::LogCapture log;
     DrawData d;
     Quad(d, 0, 0, 64, 64, {0, 0, 255, 255});    // vertices 0-3
@@ -228,7 +228,7 @@ TEST_F(SdlRendererTest, CommandsDrawTheirOwnVerticesWhereverTheyLie) {
     EXPECT_EQ(log.Messages().size(), 1u);
 }
 
-TEST_F(SdlRendererTest, PngRoundTrip) {
+TEST_F(SoftRendererTest, PngRoundTrip) {
     DrawData d;
     Quad(d, 0, 0, 64, 64, {10, 200, 30, 255});
     Quad(d, 0, 0, 64, 32, {250, 250, 250, 100});

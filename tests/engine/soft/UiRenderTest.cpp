@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/sdl/PngWriter.h"
-#include "engine/sdl/SdlOffscreen.h"
+#include "engine/soft/SoftOffscreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/FontLibrary.h"
@@ -58,7 +58,7 @@ class UiRenderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
-        target = engine::SdlOffscreen::Create(Width, Height);
+        target = engine::SoftOffscreen::Create(Width, Height);
         ASSERT_TRUE(target);
         scene.GetDisplay().SetSize(Width, Height);
         scene.Service<engine::CanvasRenderer>();
@@ -102,7 +102,7 @@ class UiRenderTest : public ::testing::Test {
 
     engine::Scene scene;
     engine::DrawData drawData;
-    std::unique_ptr<engine::SdlOffscreen> target;
+    std::unique_ptr<engine::SoftOffscreen> target;
     GameObject* canvas = nullptr;
 };
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/sdl/SdlOffscreen.h"
+#include "engine/soft/SoftOffscreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/FontLibrary.h"
@@ -29,7 +29,7 @@ class LargeShapesDrawTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
-        target = engine::SdlOffscreen::Create(Width, Height);
+        target = engine::SoftOffscreen::Create(Width, Height);
         ASSERT_TRUE(target);
         scene.GetDisplay().SetSize(Width, Height);
         canvas = &scene.CreateObject("Canvas");
@@ -71,7 +71,7 @@ class LargeShapesDrawTest : public ::testing::Test {
     engine::Scene scene;
     engine::DrawData draw;
     engine::RgbaImage frame;
-    std::unique_ptr<engine::SdlOffscreen> target;
+    std::unique_ptr<engine::SoftOffscreen> target;
     GameObject* canvas = nullptr;
 };
 

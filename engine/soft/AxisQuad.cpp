@@ -1,0 +1,66 @@
+#include "engine/soft/AxisQuad.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+bool SameColour(const DrawVertex& a, const DrawVertex& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
+
+bool AxisQuad::Find(const DrawVertex* vertices, const int* six, AxisQuad& quad) {
+    int corners[4];
+    int count = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (std::find(corners, corners + count, six[i]) == corners + count) {
+            if (count == 4) {
+                return false;
+            }
+            corners[count++] = six[i];
+        }
+    }
+    // Two whole triangles over four corners share an edge.
+    const auto whole = [](const int* t) { return t[0] != t[1] && t[1] != t[2] && t[0] != t[2]; };
+    if (count != 4 || !whole(six) || !whole(six + 3)) {
+        return false;
+    }
+    const DrawVertex& first = vertices[corners[0]];
+    quad.left = quad.right = first.x;
+    quad.top = quad.bottom = first.y;
+    for (const int corner : corners) {
+        const DrawVertex& v = vertices[corner];
+        quad.left = std::min(quad.left, v.x);
+        quad.right = std::max(quad.right, v.x);
+        quad.top = std::min(quad.top, v.y);
+        quad.bottom = std::max(quad.bottom, v.y);
+    }
+    if (!(quad.left < quad.right && quad.top < quad.bottom)) {
+        return false;
+    }
+    // Each corner on the rectangle's corners; one colour; u following x and v following y alone.
+    int seen = 0;
+    for (const int corner : corners) {
+        const DrawVertex& v = vertices[corner];
+        if ((v.x != quad.left && v.x != quad.right) || (v.y != quad.top && v.y != quad.bottom) ||
+            !SameColour(v, first)) {
+            return false;
+        }
+        seen |= 1 << ((v.x == quad.right ? 1 : 0) | (v.y == quad.bottom ? 2 : 0));
+        (v.x == quad.left ? quad.uLeft : quad.uRight) = v.u;
+        (v.y == quad.top ? quad.vTop : quad.vBottom) = v.v;
+        for (const int other : corners) {
+            const DrawVertex& o = vertices[other];
+            if ((o.x == v.x && o.u != v.u) || (o.y == v.y && o.v != v.v)) {
+                return false;
+            }
+        }
+    }
+    quad.colour = first;
+    return seen == 0b1111;
+}
+
+}  // namespace engine
