@@ -10,22 +10,32 @@ bool SameColour(const DrawVertex& a, const DrawVertex& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
+bool SameVertex(const DrawVertex& a, const DrawVertex& b) {
+    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && SameColour(a, b);
+}
+
 }  // namespace
 
 bool AxisQuad::Find(const DrawVertex* vertices, const int* six, AxisQuad& quad) {
+    // The corners as distinct vertices: a glyph's two triangles repeat two of them by value, not by index.
     int corners[4];
+    int cornerOf[6];
     int count = 0;
     for (int i = 0; i < 6; ++i) {
-        if (std::find(corners, corners + count, six[i]) == corners + count) {
+        const DrawVertex& v = vertices[six[i]];
+        const int* same =
+            std::find_if(corners, corners + count, [&](int c) { return SameVertex(vertices[c], v); });
+        if (same == corners + count) {
             if (count == 4) {
                 return false;
             }
             corners[count++] = six[i];
         }
+        cornerOf[i] = static_cast<int>(same - corners);
     }
     // Two whole triangles over four corners share an edge.
     const auto whole = [](const int* t) { return t[0] != t[1] && t[1] != t[2] && t[0] != t[2]; };
-    if (count != 4 || !whole(six) || !whole(six + 3)) {
+    if (count != 4 || !whole(cornerOf) || !whole(cornerOf + 3)) {
         return false;
     }
     const DrawVertex& first = vertices[corners[0]];

@@ -193,6 +193,31 @@ void SoftRenderer::DrawQuad(const AxisQuad& quad, const SoftTextureCache::Pictur
     const float tTop = quad.vTop * float(picture->height), tBottom = quad.vBottom * float(picture->height);
     const bool exact = std::fabs(sRight - sLeft - float(width)) < 1e-3f &&
                        std::fabs(tBottom - tTop - float(height)) < 1e-3f && Whole(sLeft) && Whole(tTop);
+    const bool untinted = colour.r == 255 && colour.g == 255 && colour.b == 255;
+    // White texels (with what a filter reads beside them) may be drawn from the alpha alone: the colour
+    // through it is the cheapest thing to composite, unless it must be filtered and a picture of colours
+    // need not be tinted, which pixman filters quickest.
+    const SoftTextureCache::Picture& white =
+        picture->For(static_cast<int>(std::floor(std::min(sLeft, sRight))) - 1,
+                     static_cast<int>(std::floor(std::min(tTop, tBottom))) - 1,
+                     static_cast<int>(std::ceil(std::max(sLeft, sRight))) + 1,
+                     static_cast<int>(std::ceil(std::max(tTop, tBottom))) + 1);
+    if (white.alphaOnly && !exact) {
+        const pixman_box32_t* extents = pixman_region32_extents(&clipped);
+        const PixelRect part = PixelRect::Intersection(
+            {left, top, width, height},
+            {extents->x1, extents->y1, extents->x2 - extents->x1, extents->y2 - extents->y1});
+        const PixelRect inQuad{part.x - left, part.y - top, part.width, part.height};
+        if (pixman_image_t* mask =
+                stretched.Build(white, {sLeft, sRight, tTop, tBottom, width, height}, inQuad)) {
+            pixman_image_composite32(PIXMAN_OP_OVER, SolidImage(colour), mask, target.get(), 0, 0, 0, 0,
+                                     part.x, part.y, part.width, part.height);
+            return;
+        }
+    }
+    if (white.alphaOnly && (exact || !untinted || &white == picture)) {
+        picture = &white;
+    }
     int sourceX = 0, sourceY = 0;
     pixman_image_t* image = picture->image;
     if (exact) {
@@ -211,7 +236,6 @@ void SoftRenderer::DrawQuad(const AxisQuad& quad, const SoftTextureCache::Pictur
         }
         pixman_image_set_transform(image, &transform);
     }
-    const bool untinted = colour.r == 255 && colour.g == 255 && colour.b == 255;
     if (picture->alphaOnly) {
         // A white picture tinted is the colour through the picture's alpha.
         pixman_image_composite32(PIXMAN_OP_OVER, SolidImage(colour), image, target.get(), 0, 0, sourceX,

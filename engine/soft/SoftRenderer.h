@@ -13,6 +13,7 @@
 #include "engine/soft/SoftSurface.h"
 #include "engine/soft/SoftTextureCache.h"
 #include "engine/soft/SoftTriangles.h"
+#include "engine/soft/StretchedMask.h"
 
 namespace engine {
 
@@ -55,6 +56,7 @@ class SoftRenderer : public Renderer {
     PixmanImage target;
     SoftTextureCache textures;
     SoftTriangles triangles;
+    StretchedMask stretched;
     DamageTracker damage;
     std::vector<PixelRect> drawn;
     pixman_region32_t region;                          // what this frame draws

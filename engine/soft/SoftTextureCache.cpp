@@ -28,26 +28,24 @@ bool SoftTextureCache::Convert(const Texture& texture, Entry& entry) {
         Log::Error("[Renderer] Texture " + texture.Name() + " has no pixels to draw");
         return false;
     }
+    const auto white = [&rgba](size_t i) {
+        const uint8_t* p = rgba.data() + i * 4;
+        return p[3] == 0 || (p[0] == 255 && p[1] == 255 && p[2] == 255);
+    };
     bool opaque = true, alphaOnly = true;
     for (size_t i = 0; i < count; ++i) {
-        const uint8_t* p = rgba.data() + i * 4;
-        opaque = opaque && p[3] == 255;
-        alphaOnly = alphaOnly && (p[3] == 0 || (p[0] == 255 && p[1] == 255 && p[2] == 255));
+        opaque = opaque && rgba[i * 4 + 3] == 255;
+        alphaOnly = alphaOnly && white(i);
     }
     Picture& picture = entry.picture;
-    picture = {nullptr, width, height, opaque, alphaOnly && !opaque};
+    picture = Picture{};
+    picture.width = width;
+    picture.height = height;
+    picture.opaque = opaque;
+    picture.alphaOnly = alphaOnly && !opaque;
+    entry.alpha.reset();
     if (picture.alphaOnly) {
-        // Rows of an a8 image start on 32-bit boundaries.
-        const int stride = (width + 3) / 4 * 4;
-        entry.pixels.assign(static_cast<size_t>(stride / 4) * static_cast<size_t>(height), 0);
-        auto* alpha = reinterpret_cast<uint8_t*>(entry.pixels.data());
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                alpha[static_cast<size_t>(y) * stride + x] =
-                    rgba[(static_cast<size_t>(y) * width + x) * 4 + 3];
-            }
-        }
-        entry.image.reset(pixman_image_create_bits(PIXMAN_a8, width, height, entry.pixels.data(), stride));
+        entry.image = AlphaImage(rgba, width, height, entry.pixels);
     } else {
         entry.pixels.resize(count);
         for (size_t i = 0; i < count; ++i) {
@@ -58,23 +56,82 @@ bool SoftTextureCache::Convert(const Texture& texture, Entry& entry) {
         }
         entry.image.reset(
             pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, entry.pixels.data(), width * 4));
+        // Which tiles are white throughout, and the alpha to draw them from if any is.
+        picture.tilesWide = (width + TileSize - 1) / TileSize;
+        const int tilesHigh = (height + TileSize - 1) / TileSize;
+        picture.whiteTiles.assign(static_cast<size_t>(picture.tilesWide) * tilesHigh, true);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (!white(static_cast<size_t>(y) * width + x)) {
+                    picture.whiteTiles[static_cast<size_t>(y / TileSize) * picture.tilesWide + x / TileSize] =
+                        false;
+                }
+            }
+        }
+        if (!opaque && std::find(picture.whiteTiles.begin(), picture.whiteTiles.end(), true) !=
+                           picture.whiteTiles.end()) {
+            entry.alpha = AlphaImage(rgba, width, height, entry.alphaPixels);
+            entry.whitePicture = Picture{};
+            entry.whitePicture.image = entry.alpha.get();
+            entry.whitePicture.width = width;
+            entry.whitePicture.height = height;
+            entry.whitePicture.alphaOnly = true;
+            Sample(entry.alpha.get(), texture);
+            picture.white = &entry.whitePicture;
+        }
     }
     if (!entry.image) {
         Log::Error("[Renderer] Cannot make a picture of texture " + texture.Name());
         return false;
     }
     picture.image = entry.image.get();
-    // Filtering at an edge samples the edge again, as the texture alone would (atlas pages frame every
-    // region with a copy of its edge for the same reason).
-    pixman_image_set_repeat(picture.image, PIXMAN_REPEAT_PAD);
-    pixman_image_set_filter(
-        picture.image,
-        texture.GetFilter() == Texture::Filter::Point ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
-        nullptr, 0);
+    Sample(picture.image, texture);
     // The renderer has its copy; a texture that can paint its pixels again need not keep them.
     texture.ReleasePixels();
     ++uploads;
     return true;
+}
+
+PixmanImage SoftTextureCache::AlphaImage(const std::vector<uint8_t>& rgba, int width, int height,
+                                         std::vector<uint32_t>& pixels) {
+    // Rows of an a8 image start on 32-bit boundaries.
+    const int stride = (width + 3) / 4 * 4;
+    pixels.assign(static_cast<size_t>(stride / 4) * static_cast<size_t>(height), 0);
+    auto* alpha = reinterpret_cast<uint8_t*>(pixels.data());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            alpha[static_cast<size_t>(y) * stride + x] = rgba[(static_cast<size_t>(y) * width + x) * 4 + 3];
+        }
+    }
+    return PixmanImage(pixman_image_create_bits(PIXMAN_a8, width, height, pixels.data(), stride));
+}
+
+void SoftTextureCache::Sample(pixman_image_t* image, const Texture& texture) {
+    // Filtering at an edge samples the edge again, as the texture alone would (atlas pages frame every
+    // region with a copy of its edge for the same reason).
+    pixman_image_set_repeat(image, PIXMAN_REPEAT_PAD);
+    pixman_image_set_filter(
+        image, texture.GetFilter() == Texture::Filter::Point ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
+        nullptr, 0);
+}
+
+const SoftTextureCache::Picture& SoftTextureCache::Picture::For(int x0, int y0, int x1, int y1) const {
+    if (!white) {
+        return *this;
+    }
+    const int tilesHigh = static_cast<int>(whiteTiles.size()) / tilesWide;
+    const int tx0 = std::clamp(x0, 0, width - 1) / TileSize,
+              tx1 = std::clamp(x1 - 1, 0, width - 1) / TileSize;
+    const int ty0 = std::clamp(y0, 0, height - 1) / TileSize,
+              ty1 = std::clamp(y1 - 1, 0, height - 1) / TileSize;
+    for (int ty = ty0; ty <= std::min(ty1, tilesHigh - 1); ++ty) {
+        for (int tx = tx0; tx <= tx1; ++tx) {
+            if (!whiteTiles[static_cast<size_t>(ty) * tilesWide + tx]) {
+                return *this;
+            }
+        }
+    }
+    return *white;
 }
 
 void SoftTextureCache::EndFrame() {

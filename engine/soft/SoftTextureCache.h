@@ -22,7 +22,16 @@ class SoftTextureCache {
         int height = 0;
         bool opaque = false;     // every pixel fully opaque
         bool alphaOnly = false;  // every pixel white, at its own alpha
+        // A picture of colours with white parts (an atlas page of glyphs and coloured art): its alpha alone,
+        // to draw those parts from; null when it has none.
+        const Picture* white = nullptr;
+        std::vector<bool> whiteTiles;  // which TileSize x TileSize tiles are white throughout
+        int tilesWide = 0;
+
+        // The picture to draw texels [x0, x1) x [y0, y1) from: the alpha alone where they are all white.
+        const Picture& For(int x0, int y0, int x1, int y1) const;
     };
+    static constexpr int TileSize = 8;
 
     // Null (and one log line per texture version) for a texture without pixels.
     const Picture* Get(const Texture& texture);
@@ -34,13 +43,20 @@ class SoftTextureCache {
   private:
     struct Entry {
         Picture picture;
+        Picture whitePicture;
         PixmanImage image;
-        std::vector<uint32_t>
-            pixels;  // what `image` shows; 8-bit alpha packed four to a word when alpha only
+        PixmanImage alpha;  // whitePicture's
+        // What `image` shows (8-bit alpha packed four to a word when alpha only), and what `alpha` does.
+        std::vector<uint32_t> pixels;
+        std::vector<uint32_t> alphaPixels;
         uint32_t version = 0;
         uint64_t lastUsed = 0;
     };
     bool Convert(const Texture& texture, Entry& entry);
+    // Fills `pixels` with the alpha of `rgba` (rows on 32-bit boundaries) and returns the image of it.
+    static PixmanImage AlphaImage(const std::vector<uint8_t>& rgba, int width, int height,
+                                  std::vector<uint32_t>& pixels);
+    static void Sample(pixman_image_t* image, const Texture& texture);
 
     static constexpr uint64_t KeepUnusedFrames = 300;
 

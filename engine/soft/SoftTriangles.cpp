@@ -129,6 +129,24 @@ void SoftTriangles::Flush() {
         return;
     }
     const PixelRect box = GroupBounds();
+    const SoftTextureCache::Picture* whole = texture;
+    if (texture) {
+        // White texels are drawn from the alpha alone.
+        float u0 = group.front().corner[0]->u, u1 = u0, v0 = group.front().corner[0]->v, v1 = v0;
+        for (const Triangle& t : group) {
+            for (const DrawVertex* v : t.corner) {
+                u0 = std::min(u0, v->u);
+                u1 = std::max(u1, v->u);
+                v0 = std::min(v0, v->v);
+                v1 = std::max(v1, v->v);
+            }
+        }
+        const auto texel = [](float c, int size) {
+            return static_cast<int>(std::clamp(c * float(size), -1e6f, 1e6f));
+        };
+        texture = &texture->For(texel(u0, texture->width) - 1, texel(v0, texture->height) - 1,
+                                texel(u1, texture->width) + 2, texel(v1, texture->height) + 2);
+    }
     pixman_image_t* source = nullptr;
     if (!box.Empty() && (!texture || (source = MappedTexture()))) {
         if (flat) {
@@ -189,6 +207,7 @@ void SoftTriangles::Flush() {
     if (source) {
         pixman_image_set_transform(source, nullptr);
     }
+    texture = whole;
     group.clear();
 }
 
