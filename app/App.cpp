@@ -163,7 +163,8 @@ bool App::OpenOutput() {
     }
     pump = std::make_unique<engine::SdlEventPump>(*window, scene);
     target = std::move(window);
-    scene.Service<engine::AudioSystem>().SetDevice(engine::SdlAudioDevice::Open());
+    // Opening the sound card would hold the first frame back; sounds are heard once it is open.
+    audioOpening = engine::SdlAudioDevice::OpenInBackground();
     return true;
 }
 
@@ -238,6 +239,7 @@ bool App::RunFrames() {
             target->Present();
         }
         measured.backendDraw = lap();
+        AdoptAudioDevice();
         if (draw || options.headless) {
             shownVersion = scene.VisualVersion();
         }
@@ -290,6 +292,13 @@ float App::WaitInWindow(FramePacer& pacer, bool changed) {
         return period;
     }
     return wake.seconds;
+}
+
+void App::AdoptAudioDevice() {
+    using namespace std::chrono_literals;
+    if (audioOpening.valid() && audioOpening.wait_for(0s) == std::future_status::ready) {
+        scene.Service<engine::AudioSystem>().SetDevice(audioOpening.get());
+    }
 }
 
 void App::WatchWordList() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -8,10 +9,11 @@
 #include "app/FramePacer.h"
 #include "app/FrameProfile.h"
 #include "engine/core/DrawData.h"
+#include "engine/core/RenderTarget.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/LogFile.h"
-#include "engine/core/RenderTarget.h"
+#include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlSubsystem.h"
 #include "scene/Autoplay.h"
@@ -51,6 +53,8 @@ class App {
     // something moves, a low rate while minimised or in the background, and while nothing moves until input
     // or the next scheduled change.
     float WaitInWindow(FramePacer& pacer, bool changed);
+    // Hands the sound card to the scene once it has been opened.
+    void AdoptAudioDevice();
     // Profiling: notes when the word list has been read.
     void WatchWordList();
     void UseDictionarySettings(const Ferlo::SettingsFile& file);
@@ -70,6 +74,7 @@ class App {
     std::unique_ptr<engine::SdlSubsystem> video;
     std::unique_ptr<engine::RenderTarget> target;
     std::unique_ptr<engine::SdlEventPump> pump;
+    std::future<std::unique_ptr<engine::SdlAudioDevice>> audioOpening;  // until the scene has the device
     engine::Scene scene;
     // Ends before the scene's destructor; the scene is shut down while it still exists.
     std::unique_ptr<scene::GameScene> game;

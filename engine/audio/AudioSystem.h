@@ -18,13 +18,14 @@ class AudioSystem : public SceneSystem {
   public:
     explicit AudioSystem(Scene& scene) : scene(scene) {}
 
-    // Null: no output; sources keep time silently.
+    // Null: no output; sources keep time silently. Sources playing when a device arrives are heard from
+    // where they are.
     void SetDevice(std::unique_ptr<AudioDevice> value);
     AudioDevice* Device() const { return device.get(); }
     void SetPaused(bool paused);
     // Renders clips made on demand ahead of their first use, in order, on a thread of their own, so that
     // starting one later costs the game nothing. Without a device nothing is rendered: no source reads
-    // samples then.
+    // samples then, and the clips wait for a device to arrive.
     void Prepare(std::vector<AudioClipPtr> clips);
 
     void Tick(FramePhase phase) override;
@@ -37,6 +38,9 @@ class AudioSystem : public SceneSystem {
     Scene& scene;
     std::unique_ptr<AudioDevice> device;
     std::vector<AudioSource*> sources;
+    std::vector<AudioSource*> resuming;    // playing when the device arrived, not heard yet
+    std::vector<AudioClipPtr> unprepared;  // asked for before there was a device
+    bool paused = false;
     // Last, so they stop (after the clip in hand) and are joined before anything else goes.
     std::vector<std::jthread> preparers;
 };

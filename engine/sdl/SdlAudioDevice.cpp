@@ -3,11 +3,28 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+// SDL_mixer has one output for the whole process: a device being closed in the background is closed
+// before another opens.
+std::mutex& OutputLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+}  // namespace
+
+std::future<std::unique_ptr<SdlAudioDevice>> SdlAudioDevice::OpenInBackground() {
+    return std::async(std::launch::async, [] { return Open(); });
+}
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
     auto device = std::make_unique<SdlAudioDevice>(Token{});
@@ -18,7 +35,9 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
 }
 
 SdlAudioDevice::SdlAudioDevice(Token) {
-    if (!audio.Ok()) {
+    const std::lock_guard held(OutputLock());
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("[Audio] No sound output, playing silently: ") + SDL_GetError());
         return;
     }
     if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
@@ -35,11 +54,15 @@ SdlAudioDevice::~SdlAudioDevice() {
     if (!open) {
         return;
     }
+    // Halted, the mixer reads none of the samples freed here; the card is closed where nobody waits.
     Mix_HaltChannel(-1);
     for (auto& [id, voice] : voices) {
         Mix_FreeChunk(voice.chunk);
     }
-    Mix_CloseAudio();
+    std::thread([] {
+        const std::lock_guard held(OutputLock());
+        Mix_CloseAudio();
+    }).detach();
 }
 
 SdlAudioDevice::Samples SdlAudioDevice::Convert(const AudioClipPtr& clip) {
