@@ -47,6 +47,18 @@ void Quad(DrawData& d, float x0, float y0, float x1, float y1, Rgba c,
     d.commands.push_back({texture, clip, first, 6});
 }
 
+// Appends a quad of four corners given in drawing order (top left, top right, bottom right, bottom left),
+// each with its own colour and texture coordinates.
+void Corners(DrawData& d, const std::vector<engine::DrawVertex>& corners, const engine::Texture* texture) {
+    const int base = static_cast<int>(d.vertices.size());
+    d.vertices.insert(d.vertices.end(), corners.begin(), corners.end());
+    const int first = static_cast<int>(d.indices.size());
+    for (int i : {0, 1, 2, 0, 2, 3}) {
+        d.indices.push_back(base + i);
+    }
+    d.commands.push_back({texture, {}, first, 6});
+}
+
 class SoftRendererTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -160,6 +172,13 @@ TEST_F(SoftRendererTest, RedrawsOnlyWhatChangedWithThePixelsOfAWholeDraw) {
         d.displayWidth = d.displayHeight = 64;
         Quad(d, 0, 0, 64, 64, {255, 255, 255, 255}, &rows);
         Quad(d, squareX, 20, squareX + 6, 26, {250, 250, 250, 200});
+        // A diamond that moves with it: triangles, cut by the region's edge.
+        Corners(d,
+                {{squareX + 10, 30, 40, 90, 200, 180, 0, 0},
+                 {squareX + 16, 36, 40, 90, 200, 180, 0, 0},
+                 {squareX + 10, 42, 40, 90, 200, 180, 0, 0},
+                 {squareX + 4, 36, 40, 90, 200, 180, 0, 0}},
+                nullptr);
         return d;
     };
     engine::SoftRenderer& renderer = target->Renderer();
@@ -168,7 +187,8 @@ TEST_F(SoftRendererTest, RedrawsOnlyWhatChangedWithThePixelsOfAWholeDraw) {
     renderer.DrawChanges(frame(10));
     EXPECT_TRUE(renderer.Drawn().empty()) << "nothing changed";
     renderer.DrawChanges(frame(12));
-    EXPECT_EQ(renderer.Drawn(), std::vector<engine::PixelRect>({{9, 19, 10, 8}})) << "where it was and is";
+    EXPECT_EQ(renderer.Drawn(), std::vector<engine::PixelRect>({{9, 19, 10, 8}, {13, 29, 16, 14}}))
+        << "where they were and are";
     auto whole = engine::SoftOffscreen::Create(64, 64);
     whole->Renderer().Draw(frame(12));
     EXPECT_EQ(renderer.ReadPixels().pixels, whole->Renderer().ReadPixels().pixels);
@@ -226,6 +246,63 @@ TEST_F(SoftRendererTest, CommandsDrawTheirOwnVerticesWhereverTheyLie) {
     ExpectPixel(image, 32, 32, {0, 0, 255, 255});
     ExpectPixel(image, 56, 8, {0, 0, 255, 255});
     EXPECT_EQ(log.Messages().size(), 1u);
+}
+
+// Quads that are not plain copies: mirrored, stretched, shaded corner to corner, turned.
+TEST_F(SoftRendererTest, QuadsOfEveryShapeDrawWhereAndAsTheyShould) {
+    engine::Texture halves(8, 8, "halves");  // red on the left, green on the right
+    engine::Texture fade(4, 8, "fade");      // white, its alpha rising downwards, the same along each row
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            halves.SetPixel(x, y, x < 4 ? 255 : 0, x < 4 ? 0 : 255, 0, 255);
+            fade.SetPixel(x % 4, y, 255, 255, 255, uint8_t(y * 32 + 16));
+        }
+    }
+    struct Case {
+        const char* what;
+        std::vector<engine::DrawVertex> corners;
+        const engine::Texture* texture;
+        std::vector<std::pair<std::pair<int, int>, Rgba>> pixels;
+    };
+    const Case cases[] = {
+        {"mirrored: the right half of the picture on the left",
+         {{8, 8, 255, 255, 255, 255, 1, 0},
+          {56, 8, 255, 255, 255, 255, 0, 0},
+          {56, 56, 255, 255, 255, 255, 0, 1},
+          {8, 56, 255, 255, 255, 255, 1, 1}},
+         &halves,
+         {{{12, 30}, {0, 255, 0, 255}}, {{52, 30}, {255, 0, 0, 255}}, {{4, 30}, {0, 0, 0, 255}}}},
+        {"stretched across a picture that does not change across: each row its own alpha, tinted",
+         {{0, 0, 0, 0, 255, 255, 0, 0},
+          {64, 0, 0, 0, 255, 255, 1, 0},
+          {64, 8, 0, 0, 255, 255, 1, 1},
+          {0, 8, 0, 0, 255, 255, 0, 1}},
+         &fade,
+         {{{40, 0}, {0, 0, 16, 255}}, {{3, 7}, {0, 0, 240, 255}}, {{60, 4}, {0, 0, 144, 255}}}},
+        {"shaded from red at the top to blue at the bottom",
+         {{0, 0, 255, 0, 0, 255, 0, 0},
+          {64, 0, 255, 0, 0, 255, 0, 0},
+          {64, 64, 0, 0, 255, 255, 0, 0},
+          {0, 64, 0, 0, 255, 255, 0, 0}},
+         nullptr,
+         {{{10, 0}, {253, 0, 2, 255}}, {{50, 32}, {126, 0, 129, 255}}, {{30, 63}, {2, 0, 253, 255}}}},
+        {"turned a quarter of the way round: a diamond",
+         {{32, 8, 255, 255, 0, 255, 0, 0},
+          {56, 32, 255, 255, 0, 255, 1, 0},
+          {32, 56, 255, 255, 0, 255, 1, 1},
+          {8, 32, 255, 255, 0, 255, 0, 1}},
+         nullptr,
+         {{{32, 32}, {255, 255, 0, 255}}, {{12, 12}, {0, 0, 0, 255}}, {{52, 52}, {0, 0, 0, 255}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawData d;
+        Corners(d, c.corners, c.texture);
+        const RgbaImage image = Render(d, "shapes");
+        for (const auto& [at, colour] : c.pixels) {
+            ExpectPixel(image, at.first, at.second, colour, 4);
+        }
+    }
 }
 
 TEST_F(SoftRendererTest, PngRoundTrip) {
