@@ -94,6 +94,7 @@ const std::vector<PixelRect>& SoftRenderer::DrawChanges(const DrawData& data) {
         }
     }
     textures.EndFrame();
+    scaledMasks.EndFrame();
     constexpr size_t MostSolids = 512;
     if (solids.size() > MostSolids) {
         solids.clear();
@@ -203,15 +204,9 @@ void SoftRenderer::DrawQuad(const AxisQuad& quad, const SoftTextureCache::Pictur
                      static_cast<int>(std::ceil(std::max(sLeft, sRight))) + 1,
                      static_cast<int>(std::ceil(std::max(tTop, tBottom))) + 1);
     if (white.alphaOnly && !exact) {
-        const pixman_box32_t* extents = pixman_region32_extents(&clipped);
-        const PixelRect part = PixelRect::Intersection(
-            {left, top, width, height},
-            {extents->x1, extents->y1, extents->x2 - extents->x1, extents->y2 - extents->y1});
-        const PixelRect inQuad{part.x - left, part.y - top, part.width, part.height};
-        if (pixman_image_t* mask =
-                stretched.Build(white, {sLeft, sRight, tTop, tBottom, width, height}, inQuad)) {
-            pixman_image_composite32(PIXMAN_OP_OVER, SolidImage(colour), mask, target.get(), 0, 0, 0, 0,
-                                     part.x, part.y, part.width, part.height);
+        if (pixman_image_t* mask = scaledMasks.Get(white, {sLeft, sRight, tTop, tBottom, width, height})) {
+            pixman_image_composite32(PIXMAN_OP_OVER, SolidImage(colour), mask, target.get(), 0, 0, 0, 0, left,
+                                     top, width, height);
             return;
         }
     }

@@ -10,10 +10,10 @@
 #include "engine/core/Renderer.h"
 #include "engine/soft/AxisQuad.h"
 #include "engine/soft/PixmanImage.h"
+#include "engine/soft/ScaledMasks.h"
 #include "engine/soft/SoftSurface.h"
 #include "engine/soft/SoftTextureCache.h"
 #include "engine/soft/SoftTriangles.h"
-#include "engine/soft/StretchedMask.h"
 
 namespace engine {
 
@@ -56,7 +56,7 @@ class SoftRenderer : public Renderer {
     PixmanImage target;
     SoftTextureCache textures;
     SoftTriangles triangles;
-    StretchedMask stretched;
+    ScaledMasks scaledMasks;
     DamageTracker damage;
     std::vector<PixelRect> drawn;
     pixman_region32_t region;                          // what this frame draws

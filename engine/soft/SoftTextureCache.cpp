@@ -43,6 +43,9 @@ bool SoftTextureCache::Convert(const Texture& texture, Entry& entry) {
     picture.height = height;
     picture.opaque = opaque;
     picture.alphaOnly = alphaOnly && !opaque;
+    picture.point = texture.GetFilter() == Texture::Filter::Point;
+    picture.id = texture.Id();
+    picture.version = texture.Version();
     entry.alpha.reset();
     if (picture.alphaOnly) {
         entry.image = AlphaImage(rgba, width, height, entry.pixels);
@@ -76,6 +79,9 @@ bool SoftTextureCache::Convert(const Texture& texture, Entry& entry) {
             entry.whitePicture.width = width;
             entry.whitePicture.height = height;
             entry.whitePicture.alphaOnly = true;
+            entry.whitePicture.point = picture.point;
+            entry.whitePicture.id = picture.id;
+            entry.whitePicture.version = picture.version;
             Sample(entry.alpha.get(), texture);
             picture.white = &entry.whitePicture;
         }

@@ -22,6 +22,9 @@ class SoftTextureCache {
         int height = 0;
         bool opaque = false;     // every pixel fully opaque
         bool alphaOnly = false;  // every pixel white, at its own alpha
+        bool point = false;      // filtered to the nearest texel, not blended between the nearest four
+        uint32_t id = 0;         // the texture's, and its version: what the picture shows
+        uint32_t version = 0;
         // A picture of colours with white parts (an atlas page of glyphs and coloured art): its alpha alone,
         // to draw those parts from; null when it has none.
         const Picture* white = nullptr;

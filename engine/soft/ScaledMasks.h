@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "engine/soft/PixmanImage.h"
+#include "engine/soft/SoftTextureCache.h"
+
+namespace engine {
+
+// Alpha-only pictures drawn scaled (glows, discs, sliced panels, shapes stretched over a screen), filtered
+// once to the size they are drawn at and kept while they are drawn: pixman filters an alpha picture pixel
+// by pixel in plain C on every draw, while the colour through an unscaled alpha is its quickest operation.
+// A picture that moves keeps its mask; one that changes size each frame (a particle growing) gets a new
+// one each frame, which costs about what filtering it in place would.
+class ScaledMasks {
+  public:
+    // Where a picture's texels [sLeft, sRight) x [tTop, tBottom) land: a quad of width x height pixels.
+    // Reversed edges mirror it.
+    struct Placement {
+        float sLeft, sRight, tTop, tBottom;
+        int width, height;
+        auto operator<=>(const Placement&) const = default;
+    };
+
+    // The a8 mask of `picture` (alpha only) placed so; null when it cannot be made.
+    pixman_image_t* Get(const SoftTextureCache::Picture& picture, const Placement& placement);
+    // Masks not drawn for a while are released, the oldest first when they hold too much.
+    void EndFrame();
+    size_t Count() const { return masks.size(); }
+
+  private:
+    struct Mask {
+        std::vector<uint32_t> pixels;
+        PixmanImage image;
+        uint64_t lastUsed = 0;
+    };
+    using Key = std::tuple<uint32_t, uint32_t, Placement>;  // texture id, version, placement
+
+    static void Filter(const SoftTextureCache::Picture& picture, const Placement& p, uint8_t* out,
+                       int stride);
+
+    static constexpr uint64_t KeepUnusedFrames = 120;
+    static constexpr size_t MostBytes = size_t(64) << 20;
+
+    std::map<Key, Mask> masks;
+    size_t bytes = 0;
+    uint64_t frame = 0;
+};
+
+}  // namespace engine
