@@ -67,7 +67,7 @@ const std::vector<PixelRect>& SoftRenderer::DrawChanges(const DrawData& data) {
     if (!fits) {
         damage.Invalidate();
     }
-    drawn = damage.Update(data);
+    drawn = damage.Update(Settled(data));
     if (!drawn.empty() && (!fits || damage.WholeDisplay())) {
         drawn.assign(1, output);
     }
@@ -100,6 +100,50 @@ const std::vector<PixelRect>& SoftRenderer::DrawChanges(const DrawData& data) {
         solids.clear();
     }
     return drawn;
+}
+
+const DrawData& SoftRenderer::Settled(const DrawData& data) {
+    settled.displayWidth = data.displayWidth;
+    settled.displayHeight = data.displayHeight;
+    settled.vertices.assign(data.vertices.begin(), data.vertices.end());
+    settled.indices.assign(data.indices.begin(), data.indices.end());
+    settled.commands.assign(data.commands.begin(), data.commands.end());
+    // Which vertices only corners of axis-aligned quads use, found as DrawCommands finds the quads.
+    enum Use : uint8_t { Unused, Corner, Other };
+    uses.assign(data.vertices.size(), Unused);
+    const int indexTotal = static_cast<int>(data.indices.size());
+    const int vertexCount = static_cast<int>(data.vertices.size());
+    for (const DrawCommand& command : data.commands) {
+        if (command.firstIndex < 0 || command.indexCount <= 0 ||
+            command.indexCount > indexTotal - command.firstIndex) {
+            continue;
+        }
+        const int* indices = data.indices.data() + command.firstIndex;
+        if (std::any_of(indices, indices + command.indexCount,
+                        [vertexCount](int i) { return i < 0 || i >= vertexCount; })) {
+            continue;
+        }
+        AxisQuad quad;
+        for (int i = 0; i + 3 <= command.indexCount;) {
+            const bool isQuad =
+                i + 6 <= command.indexCount && AxisQuad::Find(data.vertices.data(), indices + i, quad);
+            const int count = isQuad ? 6 : 3;
+            for (int k = i; k < i + count; ++k) {
+                uint8_t& use = uses[static_cast<size_t>(indices[k])];
+                use = isQuad && use != Other ? Corner : Other;
+            }
+            i += count;
+        }
+    }
+    // Such a corner is drawn on the pixel boundary nearest it, so it is compared there: a quad drifting by
+    // fractions of a pixel changes no pixel until its edges cross into the next one.
+    for (size_t v = 0; v < uses.size(); ++v) {
+        if (uses[v] == Corner) {
+            settled.vertices[v].x = std::ceil(settled.vertices[v].x - 0.5f);
+            settled.vertices[v].y = std::ceil(settled.vertices[v].y - 0.5f);
+        }
+    }
+    return settled;
 }
 
 void SoftRenderer::DrawCommands(const DrawData& data) {

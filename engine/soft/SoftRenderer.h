@@ -46,6 +46,8 @@ class SoftRenderer : public Renderer {
   private:
     // Takes the surface for this frame; false when there is none to draw into.
     bool Attach();
+    // `data` as it will look: what the damage is found from.
+    const DrawData& Settled(const DrawData& data);
     void DrawCommands(const DrawData& data);
     void DrawQuad(const AxisQuad& quad, const SoftTextureCache::Picture* picture);
     pixman_image_t* SolidImage(const DrawVertex& colour);
@@ -58,6 +60,8 @@ class SoftRenderer : public Renderer {
     SoftTriangles triangles;
     ScaledMasks scaledMasks;
     DamageTracker damage;
+    DrawData settled;           // the frame as Settled gives it; kept to reuse its memory
+    std::vector<uint8_t> uses;  // Settled's: how each vertex is used
     std::vector<PixelRect> drawn;
     pixman_region32_t region;                          // what this frame draws
     pixman_region32_t clipped;                         // of that, what one command may draw

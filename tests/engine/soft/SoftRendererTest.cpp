@@ -197,6 +197,25 @@ TEST_F(SoftRendererTest, RedrawsOnlyWhatChangedWithThePixelsOfAWholeDraw) {
     EXPECT_EQ(renderer.Drawn(), std::vector<engine::PixelRect>({{0, 0, 64, 64}}));
 }
 
+TEST_F(SoftRendererTest, AQuadDriftingByFractionsOfAPixelIsRedrawnWhenItsPixelsChange) {
+    auto frame = [](float x) {
+        DrawData d;
+        d.displayWidth = d.displayHeight = 64;
+        Quad(d, 0, 0, 64, 64, {30, 30, 30, 255});
+        Quad(d, x, 10, x + 8, 18, {200, 100, 50, 160});
+        return d;
+    };
+    engine::SoftRenderer& renderer = target->Renderer();
+    renderer.DrawChanges(frame(10.1f));
+    renderer.DrawChanges(frame(10.3f));
+    EXPECT_TRUE(renderer.Drawn().empty()) << "its edges are on the same pixel boundaries";
+    renderer.DrawChanges(frame(10.6f));
+    EXPECT_EQ(renderer.Drawn(), std::vector<engine::PixelRect>({{9, 9, 11, 10}})) << "now they moved";
+    auto whole = engine::SoftOffscreen::Create(64, 64);
+    whole->Renderer().Draw(frame(10.6f));
+    EXPECT_EQ(renderer.ReadPixels().pixels, whole->Renderer().ReadPixels().pixels);
+}
+
 TEST_F(SoftRendererTest, UnusedTexturesAreReleased) {
     auto texture = std::make_unique<engine::Texture>(2, 2, "gone");
     DrawData d;
