@@ -93,7 +93,7 @@ void BM_ConnectionsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ConnectionsFrame)->Unit(benchmark::kMicrosecond);
 
-// The same frame drawn by the SDL backend's software renderer into a 1080 x 1920 surface.
+// The same frame drawn by the software renderer into a 1080 x 1920 picture.
 void BM_ConnectionsFrameDrawnBySoftwareBackend(benchmark::State& state) {
     ConnectionsGame game;
     auto target = engine::SoftOffscreen::Create(1080, 1920);

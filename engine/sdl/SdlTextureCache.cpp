@@ -52,7 +52,6 @@ bool SdlTextureCache::Upload(const Texture& texture, Entry& entry) {
     SDL_UpdateTexture(entry.sdl, nullptr, texture.Pixels().data(), texture.Width() * 4);
     // The renderer has its copy; a texture that can paint its pixels again need not keep them.
     texture.ReleasePixels();
-    ++uploads;
     return true;
 }
 

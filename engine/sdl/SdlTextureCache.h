@@ -24,9 +24,6 @@ class SdlTextureCache {
     SDL_Texture* Get(const Texture& texture);
     void EndFrame();
 
-    size_t Count() const { return entries.size(); }
-    int Uploads() const { return uploads; }
-
   private:
     struct Entry {
         SDL_Texture* sdl = nullptr;
@@ -42,7 +39,6 @@ class SdlTextureCache {
     SDL_Renderer* renderer;
     std::unordered_map<uint32_t, Entry> entries;
     uint64_t frame = 0;
-    int uploads = 0;
 };
 
 }  // namespace engine

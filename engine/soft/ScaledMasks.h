@@ -29,7 +29,6 @@ class ScaledMasks {
     pixman_image_t* Get(const SoftTextureCache::Picture& picture, const Placement& placement);
     // Masks not drawn for a while are released, the oldest first when they hold too much.
     void EndFrame();
-    size_t Count() const { return masks.size(); }
 
   private:
     struct Mask {

@@ -20,11 +20,9 @@ using engine::Vector2;
 constexpr int Width = 1080;
 constexpr int Height = 1920;
 
-// The scene's shapes drawn through the SDL software renderer at full size (one reference unit is one pixel),
-// once the shared atlas page has filled far down: a shape stretched over much of the screen must come out as
-// itself. The software renderer's triangle filler overflows (and reads outside the texture) when a large
-// triangle samples far into a page, so this fails, or crashes under the address sanitizer, if the backend
-// hands SDL such a triangle for a stretched shape on the page.
+// The scene's shapes drawn through the software renderer at full size (one reference unit is one pixel),
+// once the shared atlas page has filled far down: a shape stretched over much of the screen, sampled far
+// into the page, must come out as itself.
 class LargeShapesDrawTest : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -52,7 +52,7 @@ class ThickLine : public engine::MeshGraphic {
     }
 };
 
-// Small scenes drawn headless through the real canvas renderer and the SDL software renderer; each frame is
+// Small scenes drawn headless through the real canvas renderer and the software renderer; each frame is
 // also written as a PNG under the build directory for a person to look at.
 class UiRenderTest : public ::testing::Test {
   protected:
