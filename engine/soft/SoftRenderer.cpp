@@ -94,7 +94,7 @@ const std::vector<PixelRect>& SoftRenderer::DrawChanges(const DrawData& data) {
         }
     }
     textures.EndFrame();
-    scaledMasks.EndFrame();
+    scaledPictures.EndFrame();
     constexpr size_t MostSolids = 512;
     if (solids.size() > MostSolids) {
         solids.clear();
@@ -239,29 +239,21 @@ void SoftRenderer::DrawQuad(const AxisQuad& quad, const SoftTextureCache::Pictur
     const bool exact = std::fabs(sRight - sLeft - float(width)) < 1e-3f &&
                        std::fabs(tBottom - tTop - float(height)) < 1e-3f && Whole(sLeft) && Whole(tTop);
     const bool untinted = colour.r == 255 && colour.g == 255 && colour.b == 255;
-    // White texels (with what a filter reads beside them) may be drawn from the alpha alone: the colour
-    // through it is the cheapest thing to composite, unless it must be filtered and a picture of colours
-    // need not be tinted, which pixman filters quickest.
-    const SoftTextureCache::Picture& white =
-        picture->For(static_cast<int>(std::floor(std::min(sLeft, sRight))) - 1,
-                     static_cast<int>(std::floor(std::min(tTop, tBottom))) - 1,
-                     static_cast<int>(std::ceil(std::max(sLeft, sRight))) + 1,
-                     static_cast<int>(std::ceil(std::max(tTop, tBottom))) + 1);
-    if (white.alphaOnly && !exact) {
-        if (pixman_image_t* mask = scaledMasks.Get(white, {sLeft, sRight, tTop, tBottom, width, height})) {
-            pixman_image_composite32(PIXMAN_OP_OVER, SolidImage(colour), mask, target.get(), 0, 0, 0, 0, left,
-                                     top, width, height);
-            return;
-        }
-    }
-    if (white.alphaOnly && (exact || !untinted || &white == picture)) {
-        picture = &white;
-    }
-    int sourceX = 0, sourceY = 0;
+    // White texels (with what a filter reads beside them) are drawn from the alpha alone: the colour
+    // through it is the cheapest thing to composite.
+    picture = &picture->For(static_cast<int>(std::floor(std::min(sLeft, sRight))) - 1,
+                            static_cast<int>(std::floor(std::min(tTop, tBottom))) - 1,
+                            static_cast<int>(std::ceil(std::max(sLeft, sRight))) + 1,
+                            static_cast<int>(std::ceil(std::max(tTop, tBottom))) + 1);
     pixman_image_t* image = picture->image;
+    int sourceX = 0, sourceY = 0;
+    bool transformed = false;
     if (exact) {
         sourceX = static_cast<int>(std::lround(sLeft));
         sourceY = static_cast<int>(std::lround(tTop));
+    } else if (pixman_image_t* scaled =
+                   scaledPictures.Get(*picture, {sLeft, sRight, tTop, tBottom, width, height})) {
+        image = scaled;
     } else {
         pixman_f_transform f{};
         f.m[0][0] = (double(sRight) - sLeft) / width;
@@ -274,6 +266,7 @@ void SoftRenderer::DrawQuad(const AxisQuad& quad, const SoftTextureCache::Pictur
             return;
         }
         pixman_image_set_transform(image, &transform);
+        transformed = true;
     }
     if (picture->alphaOnly) {
         // A white picture tinted is the colour through the picture's alpha.
@@ -292,7 +285,7 @@ void SoftRenderer::DrawQuad(const AxisQuad& quad, const SoftTextureCache::Pictur
         TintedComposite{sourceX, sourceY, 0, 0, left, top, width, height}.Run(image, SolidImage(colour),
                                                                               target.get());
     }
-    if (!exact) {
+    if (transformed) {
         pixman_image_set_transform(image, nullptr);
     }
 }

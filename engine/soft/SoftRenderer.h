@@ -10,7 +10,7 @@
 #include "engine/core/Renderer.h"
 #include "engine/soft/AxisQuad.h"
 #include "engine/soft/PixmanImage.h"
-#include "engine/soft/ScaledMasks.h"
+#include "engine/soft/ScaledPictures.h"
 #include "engine/soft/SoftSurface.h"
 #include "engine/soft/SoftTextureCache.h"
 #include "engine/soft/SoftTriangles.h"
@@ -19,9 +19,9 @@ namespace engine {
 
 // Draws the engine's draw data on the CPU through pixman, into pixels that keep what they show from one
 // frame to the next: only the regions that changed are drawn, in one pass under one clip region. An
-// axis-aligned quad is one image operation: copied when it is opaque and drawn pixel for pixel, scaled
-// through a bilinear transform otherwise, tinted by its vertex colour as a solid mask (per channel when the
-// colour is not grey); other triangles go to SoftTriangles.
+// axis-aligned quad is one image operation: copied when it is opaque and drawn pixel for pixel (from its
+// picture filtered to its drawn size when scaled, ScaledPictures), tinted by its vertex colour as a solid
+// mask (per channel for a tint); other triangles go to SoftTriangles.
 class SoftRenderer : public Renderer {
   public:
     // Where to draw, asked before every frame: a window's surface may move or change size between frames.
@@ -58,7 +58,7 @@ class SoftRenderer : public Renderer {
     PixmanImage target;
     SoftTextureCache textures;
     SoftTriangles triangles;
-    ScaledMasks scaledMasks;
+    ScaledPictures scaledPictures;
     DamageTracker damage;
     DrawData settled;           // the frame as Settled gives it; kept to reuse its memory
     std::vector<uint8_t> uses;  // Settled's: how each vertex is used
