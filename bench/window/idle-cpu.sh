@@ -12,13 +12,8 @@ set -euo pipefail
 game="$(realpath "$1")"
 seconds="${2:-10}"
 themes="${3:-0 1 2 3 4 5 6 7 8}"
-work="$(mktemp -d)"
-display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1200x1200x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-sleep 1
+source "$(dirname "$0")/xvfb.sh"
+export SDL_AUDIODRIVER=dummy
 
 ticks="$(getconf CLK_TCK)"
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

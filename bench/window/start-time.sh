@@ -10,13 +10,7 @@ set -euo pipefail
 game="$(realpath "$1")"
 bare="$(realpath "$2")"
 runs="${3:-15}"
-work="$(mktemp -d)"
-display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1200x1200x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY="$display" SDL_VIDEODRIVER=x11
-sleep 1
+source "$(dirname "$0")/xvfb.sh"
 
 milliseconds() {
   local start end
