@@ -73,8 +73,7 @@ const std::vector<PixelRect>& SoftRenderer::DrawChanges(const DrawData& data) {
     }
     inPart = !drawn.empty() && drawn.front() != output;
     if (!drawn.empty()) {
-        std::vector<pixman_box32_t> boxes;
-        boxes.reserve(drawn.size());
+        boxes.clear();
         for (const PixelRect& r : drawn) {
             boxes.push_back(Box(PixelRect::Intersection(r, output)));
         }

@@ -63,6 +63,7 @@ class SoftRenderer : public Renderer {
     DrawData settled;           // the frame as Settled gives it; kept to reuse its memory
     std::vector<uint8_t> uses;  // Settled's: how each vertex is used
     std::vector<PixelRect> drawn;
+    std::vector<pixman_box32_t> boxes;                 // `drawn` as pixman takes it; kept to reuse its memory
     pixman_region32_t region;                          // what this frame draws
     pixman_region32_t clipped;                         // of that, what one command may draw
     std::unordered_map<uint32_t, PixmanImage> solids;  // by colour; kept while the frame's colours repeat
