@@ -268,26 +268,21 @@ float App::WaitInWindow(FramePacer& pacer, bool changed) {
         return QuitSignal::Requested() || pump->WaitForEvent(std::min(milliseconds, 50));
     };
     FramePacer::Wake wake;
-    // Left alone, the game only drifts (decorations, a light sweep, the dots round the wheel): half the
-    // rate looks the same and costs half; the next input brings the full rate back at once.
-    const bool calm = pump->SecondsSinceInput() >= CalmAfterSeconds;
     if (pump->Minimized()) {
         wake = pacer.WaitAtMost(MinimizedFrameSeconds, waitForEvent);
-    } else if (changed && pump->Focused() && !calm) {
-        return pacer.WaitForNextFrame();
     } else if (changed) {
-        wake = pacer.WaitAtMost(pump->Focused() ? CalmFrames * pacer.PeriodSeconds() : UnfocusedFrameSeconds,
-                                waitForEvent);
+        if (pump->Focused()) {
+            return pacer.WaitForNextFrame();
+        }
+        wake = pacer.WaitAtMost(UnfocusedFrameSeconds, waitForEvent);
     } else {
         // Nothing moved: sleep until input, or until something scheduled is due. What components poll in
         // their own Update (a clock on screen, a reply) is looked at a few times a second.
         const double scheduled = scene.SecondsUntilScheduledWork();
-        if (scheduled <= pacer.PeriodSeconds() && !calm) {
+        if (scheduled <= pacer.PeriodSeconds()) {
             return pacer.WaitForNextFrame();
         }
-        wake = pacer.WaitAtMost(
-            std::clamp(scheduled, calm ? CalmFrames * pacer.PeriodSeconds() : 0.0, IdleFrameSeconds),
-            waitForEvent);
+        wake = pacer.WaitAtMost(std::min(scheduled, IdleFrameSeconds), waitForEvent);
     }
     const float period = float(pacer.PeriodSeconds());
     if (wake.byEvent && wake.seconds > 1.5f * period) {

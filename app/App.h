@@ -35,9 +35,6 @@ class App {
     static constexpr int AlreadyRunningExitCode = 3;
     // Longest sleeps of a window's frame loop: idle (nothing moving), in the background, minimised.
     static constexpr double IdleFrameSeconds = 0.1;
-    // With no input for this long, a window that only drifts steps every CalmFrames frames.
-    static constexpr double CalmAfterSeconds = 3;
-    static constexpr int CalmFrames = 2;
     static constexpr double UnfocusedFrameSeconds = 0.1;
     static constexpr double MinimizedFrameSeconds = 0.25;
 

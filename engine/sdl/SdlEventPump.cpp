@@ -18,32 +18,8 @@ bool SdlEventPump::WaitForEvent(int milliseconds) {
     return SDL_WaitEventTimeout(nullptr, milliseconds) != 0;
 }
 
-double SdlEventPump::SecondsSinceInput() const {
-    if (fingerDown || mouseDown) {
-        return 0;
-    }
-    return double(SDL_GetTicks64() - lastInput) / 1000;
-}
-
 void SdlEventPump::Handle(const SDL_Event& event) {
     Input& input = scene.GetInput();
-    switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION:
-        case SDL_MOUSEWHEEL:
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP:
-        case SDL_FINGERMOTION:
-        case SDL_KEYDOWN:
-            lastInput = SDL_GetTicks64();
-            break;
-        default:
-            break;
-    }
-    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
-        mouseDown = event.type == SDL_MOUSEBUTTONDOWN;
-    }
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:

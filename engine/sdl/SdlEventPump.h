@@ -25,8 +25,6 @@ class SdlEventPump {
     // Minimised or hidden: nothing of the window can be seen.
     bool Minimized() const { return minimized; }
     bool Focused() const { return focused; }
-    // Seconds since the player last pressed, moved, scrolled or typed; 0 while a press is held.
-    double SecondsSinceInput() const;
 
   private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
@@ -45,9 +43,7 @@ class SdlEventPump {
     bool minimized = false;
     bool focused = true;
     bool fingerDown = false;
-    bool mouseDown = false;
     SDL_FingerID finger = 0;
-    Uint64 lastInput = 0;  // SDL_GetTicks64() of the last input
 };
 
 }  // namespace engine

@@ -206,18 +206,6 @@ TEST_F(SdlEventPumpTest, CloseAndQuitEndThePump) {
     EXPECT_TRUE(pump->QuitRequested());
 }
 
-TEST_F(SdlEventPumpTest, TimeSinceInputCountsFromTheLastInputAndStandsStillWhileAPressIsHeld) {
-    Mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
-    SDL_Delay(30);
-    EXPECT_EQ(pump->SecondsSinceInput(), 0) << "held";
-    Mouse(SDL_MOUSEBUTTONUP, 10, 10);
-    SDL_Delay(30);
-    EXPECT_GE(pump->SecondsSinceInput(), 0.025);
-    EXPECT_LT(pump->SecondsSinceInput(), 5.0);
-    WindowEvent(SDL_WINDOWEVENT_EXPOSED);
-    EXPECT_GE(pump->SecondsSinceInput(), 0.025) << "a window event is not the player's input";
-}
-
 TEST_F(SdlEventPumpTest, ResizeUpdatesTheDisplay) {
     SDL_SetWindowSize(window->Raw(), 300, 400);
     WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
