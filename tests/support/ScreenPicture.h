@@ -11,8 +11,8 @@
 
 #include "engine/core/DrawData.h"
 #include "engine/core/GameObject.h"
-#include "engine/sdl/PngWriter.h"
 #include "engine/core/RgbaImage.h"
+#include "engine/sdl/PngWriter.h"
 #include "engine/soft/SoftOffscreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
