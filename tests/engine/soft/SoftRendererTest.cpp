@@ -277,6 +277,13 @@ TEST_F(SoftRendererTest, QuadsOfEveryShapeDrawWhereAndAsTheyShould) {
             fade.SetPixel(x % 4, y, 255, 255, 255, uint8_t(y * 32 + 16));
         }
     }
+    // An atlas page of a white part (its left half, half transparent) and a coloured one: each tinted.
+    engine::Texture page(16, 8, "page");
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            page.SetPixel(x, y, x < 8 ? 255 : 200, x < 8 ? 255 : 100, x < 8 ? 255 : 50, x < 8 ? 128 : 255);
+        }
+    }
     struct Case {
         const char* what;
         std::vector<engine::DrawVertex> corners;
@@ -298,6 +305,20 @@ TEST_F(SoftRendererTest, QuadsOfEveryShapeDrawWhereAndAsTheyShould) {
           {0, 8, 0, 0, 255, 255, 0, 1}},
          &fade,
          {{{40, 0}, {0, 0, 16, 255}}, {{3, 7}, {0, 0, 240, 255}}, {{60, 4}, {0, 0, 144, 255}}}},
+        {"the white part of a page, scaled and tinted: the tint at the part's alpha",
+         {{0, 0, 0, 255, 0, 255, 0, 0},
+          {32, 0, 0, 255, 0, 255, 0.25f, 0},
+          {32, 64, 0, 255, 0, 255, 0.25f, 1},
+          {0, 64, 0, 255, 0, 255, 0, 1}},
+         &page,
+         {{{16, 32}, {0, 128, 0, 255}}}},
+        {"the coloured part of a page, scaled and tinted channel by channel",
+         {{32, 0, 128, 255, 255, 255, 0.75f, 0},
+          {64, 0, 128, 255, 255, 255, 1, 0},
+          {64, 64, 128, 255, 255, 255, 1, 1},
+          {32, 64, 128, 255, 255, 255, 0.75f, 1}},
+         &page,
+         {{{48, 32}, {100, 100, 50, 255}}}},
         {"shaded from red at the top to blue at the bottom",
          {{0, 0, 255, 0, 0, 255, 0, 0},
           {64, 0, 255, 0, 0, 255, 0, 0},
