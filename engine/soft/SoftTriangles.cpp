@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 
@@ -26,6 +27,26 @@ PixmanImage Solid(const DrawVertex& v) {
 
 bool White(const DrawVertex& v) {
     return v.r == 255 && v.g == 255 && v.b == 255 && v.a == 255;
+}
+
+// Calls `run(x, y, width)` for each row of an a8 mask with the span from its first to its last covered
+// pixel. A thin thing drawn at a slant (a band of light, the selection line) covers little of its bounds,
+// and filtering a texture there is the dearest part of drawing it.
+template <class Run>
+void ForEachSpan(const std::vector<uint32_t>& mask, int stride, int width, int height, Run run) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(mask.data());
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = bytes + static_cast<ptrdiff_t>(y) * stride;
+        const uint8_t* first = std::find_if(row, row + width, [](uint8_t a) { return a != 0; });
+        if (first == row + width) {
+            continue;
+        }
+        const uint8_t* last =
+            std::find_if(std::make_reverse_iterator(row + width), std::make_reverse_iterator(first),
+                         [](uint8_t a) { return a != 0; })
+                .base();
+        run(static_cast<int>(first - row), y, static_cast<int>(last - first));
+    }
 }
 
 }  // namespace
@@ -167,14 +188,18 @@ void SoftTriangles::Flush() {
                                          box.y, box.width, box.height);
             } else if (texture->alphaOnly) {
                 // The texture's alpha times the coverage, then the colour through that.
-                pixman_image_composite32(PIXMAN_OP_IN, source, nullptr, mask.get(), box.x, box.y, 0, 0, 0, 0,
-                                         box.width, box.height);
+                ForEachSpan(coverage, stride, box.width, box.height, [&](int x, int y, int width) {
+                    pixman_image_composite32(PIXMAN_OP_IN, source, nullptr, mask.get(), box.x + x, box.y + y,
+                                             0, 0, x, y, width, 1);
+                });
                 PixmanImage solid = Solid(colour);
                 pixman_image_composite32(PIXMAN_OP_OVER, solid.get(), mask.get(), target, 0, 0, 0, 0, box.x,
                                          box.y, box.width, box.height);
             } else if (White(colour)) {
-                pixman_image_composite32(PIXMAN_OP_OVER, source, mask.get(), target, box.x, box.y, 0, 0,
-                                         box.x, box.y, box.width, box.height);
+                ForEachSpan(coverage, stride, box.width, box.height, [&](int x, int y, int width) {
+                    pixman_image_composite32(PIXMAN_OP_OVER, source, mask.get(), target, box.x + x, box.y + y,
+                                             x, y, box.x + x, box.y + y, width, 1);
+                });
             } else {
                 // The colour times the coverage, channel by channel, tints the texture.
                 colours.assign(static_cast<size_t>(box.width) * static_cast<size_t>(box.height), 0);
@@ -183,8 +208,10 @@ void SoftTriangles::Flush() {
                 PixmanImage solid = Solid(colour);
                 pixman_image_composite32(PIXMAN_OP_SRC, solid.get(), mask.get(), tint.get(), 0, 0, 0, 0, 0, 0,
                                          box.width, box.height);
-                TintedComposite{box.x, box.y, 0, 0, box.x, box.y, box.width, box.height}.Run(
-                    source, tint.get(), target);
+                ForEachSpan(coverage, stride, box.width, box.height, [&](int x, int y, int width) {
+                    TintedComposite{box.x + x, box.y + y, x, y, box.x + x, box.y + y, width, 1}.Run(
+                        source, tint.get(), target);
+                });
             }
         } else {
             Shade(box);
