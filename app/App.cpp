@@ -9,8 +9,8 @@
 #include "engine/platform/Application.h"
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/SdlAudioDevice.h"
-#include "engine/sdl/SdlOffscreen.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/soft/SoftOffscreen.h"
 
 namespace app {
 
@@ -41,7 +41,7 @@ bool App::WritePicture(const std::filesystem::path& path, const engine::RgbaImag
 bool App::OpenOutput() {
     if (Options().headless) {
         // No video driver, no display and no sound card: sounds keep time on the game clock.
-        target = engine::SdlOffscreen::Create(Options().windowWidth, Options().windowHeight);
+        target = engine::SoftOffscreen::Create(Options().windowWidth, Options().windowHeight);
         return target != nullptr;
     }
     // The frame loop answers SIGINT and SIGTERM itself, the same way in both modes.
@@ -62,7 +62,8 @@ bool App::OpenOutput() {
     engine::Scene& scene = session.GetScene();
     pump = std::make_unique<engine::SdlEventPump>(*window, scene);
     target = std::move(window);
-    scene.Service<engine::AudioSystem>().SetDevice(engine::SdlAudioDevice::Open());
+    // Opening the sound card would hold the first frame back; sounds are heard once it is open.
+    audioOpening = engine::SdlAudioDevice::OpenInBackground();
     return true;
 }
 
@@ -86,6 +87,7 @@ bool App::RunFrames() {
             fixedStep = 1.0f / float(rate);
         }
         const GameSession::FrameResult frame = session.Frame(*this, Options().headless ? fixedStep : elapsed);
+        AdoptAudioDevice();
         if (frame.ended) {
             return !frame.failed;
         }
@@ -95,6 +97,13 @@ bool App::RunFrames() {
         } else {
             elapsed = WaitInWindow(pacer, frame.changed);
         }
+    }
+}
+
+void App::AdoptAudioDevice() {
+    using namespace std::chrono_literals;
+    if (audioOpening.valid() && audioOpening.wait_for(0s) == std::future_status::ready) {
+        session.GetScene().Service<engine::AudioSystem>().SetDevice(audioOpening.get());
     }
 }
 

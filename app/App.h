@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "app/AppContext.h"
@@ -7,6 +8,7 @@
 #include "app/FrameHost.h"
 #include "app/FramePacer.h"
 #include "app/GameSession.h"
+#include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlSubsystem.h"
 
@@ -45,6 +47,8 @@ class App : public FrameHost {
     // something moves, a low rate while minimised or in the background, and while nothing moves until input
     // or the next scheduled change.
     float WaitInWindow(FramePacer& pacer, bool changed);
+    // Hands the sound card to the scene once it has been opened.
+    void AdoptAudioDevice();
     const AppOptions& Options() const { return session.Options(); }
 
     // Declared in teardown order, last first: the scene (in the session) goes before the window, the window
@@ -52,6 +56,7 @@ class App : public FrameHost {
     std::unique_ptr<engine::SdlSubsystem> video;
     std::unique_ptr<engine::RenderTarget> target;
     std::unique_ptr<engine::SdlEventPump> pump;
+    std::future<std::unique_ptr<engine::SdlAudioDevice>> audioOpening;  // until the scene has the device
     GameSession session;
 };
 

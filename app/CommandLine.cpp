@@ -10,8 +10,8 @@ namespace app {
 namespace {
 
 constexpr int MinWindowSide = 64;
-// The software renderer that draws headless frames (and windows without a graphics driver) fails on
-// surfaces not far above 8192 pixels a side; 4096 keeps well clear of that on every aspect ratio.
+// Frames are drawn in memory at four bytes a pixel: 4096 a side is 64 MB, as large as a screen sensibly
+// gets.
 constexpr int MaxWindowSide = 4096;
 
 // The options that take no value, and what each one sets.

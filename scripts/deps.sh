@@ -8,7 +8,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev clang-format git
-  libsdl2-dev libsdl2-mixer-dev libgles-dev
+  libsdl2-dev libsdl2-mixer-dev libgles-dev libpixman-1-dev
   libstb-dev nlohmann-json3-dev
   libcurl4-openssl-dev ca-certificates libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -12,7 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/fx/Random.h"
 #include "engine/platform/DataDirectory.h"
-#include "engine/sdl/SdlOffscreen.h"
+#include "engine/soft/SoftOffscreen.h"
 #include "engine/testing/TempDirectory.h"
 #include "game/Manager/GamePlayController.h"
 #include "game/Theme/_Theme_Connections/ConnectionSpawner.h"
@@ -93,10 +93,10 @@ void BM_ConnectionsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ConnectionsFrame)->Unit(benchmark::kMicrosecond);
 
-// The same frame drawn by the SDL backend's software renderer into a 1080 x 1920 surface.
+// The same frame drawn by the software renderer into a 1080 x 1920 picture.
 void BM_ConnectionsFrameDrawnBySoftwareBackend(benchmark::State& state) {
     ConnectionsGame game;
-    auto target = engine::SdlOffscreen::Create(1080, 1920);
+    auto target = engine::SoftOffscreen::Create(1080, 1920);
     for (auto _ : state) {
         state.PauseTiming();
         game.Step();
@@ -111,7 +111,7 @@ BENCHMARK(BM_ConnectionsFrameDrawnBySoftwareBackend)->Unit(benchmark::kMicroseco
 // For comparison: the bare puzzle screen drawn the same way.
 void BM_BareGameScreenDrawnBySoftwareBackend(benchmark::State& state) {
     ConnectionsGame game(false);
-    auto target = engine::SdlOffscreen::Create(1080, 1920);
+    auto target = engine::SoftOffscreen::Create(1080, 1920);
     for (auto _ : state) {
         target->Renderer().Draw(game.draw);
         target->Present();

@@ -1,19 +1,28 @@
-// Drawing: what the SDL software renderer costs for a frame's draw data, and how many draw commands the
-// game's screens take (each command is one call into the backend, so fewer is faster on every renderer).
+// Drawing: what the software renderer costs for a frame's draw data, and how many draw commands the game's
+// screens take (each command is one call into the backend, so fewer is faster on every renderer). Each
+// drawing figure is also given in layers: how many full-screen blends of the plain loop in BlendFloor the
+// same time buys, measured in the same run (the `layers` counter).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "BlendFloor.h"
 #include "UiTree.h"
 #include "engine/core/Log.h"
+#include "engine/core/Texture.h"
 #include "engine/fx/Random.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Preferences.h"
 #include "engine/sdl/PngWriter.h"
-#include "engine/sdl/SdlOffscreen.h"
+#include "engine/soft/SoftOffscreen.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/TempDirectory.h"
 #include "game/Manager/GamePlayController.h"
@@ -80,27 +89,100 @@ class Game {
     std::unique_ptr<scene::GameScene> game;
 };
 
-// Draws `draw` again and again with the software renderer into a surface of its display size. With
-// LW_BENCH_PICTURES=DIR in the environment the picture is also written to DIR/<name>.png, to compare what
-// two builds draw.
+constexpr int LayerWidth = 1080, LayerHeight = 1920;
+
+// A layer of premultiplied pixels of every alpha, and the picture it is laid over.
+struct Layer {
+    std::vector<uint32_t> source, target;
+    Layer() : source(size_t(LayerWidth) * LayerHeight), target(source.size(), 0xff204060u) {
+        for (size_t i = 0; i < source.size(); ++i) {
+            const uint32_t a = uint32_t(i * 7 % 256), c = a * 3 / 4;
+            source[i] = a << 24 | c << 16 | (c / 2) << 8 | c / 3;
+        }
+    }
+};
+
+// The fastest of a few blends of the floor loop, in seconds.
+double FloorSeconds(Layer& layer) {
+    double best = 1e9;
+    for (int i = 0; i < 20; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        bench::BlendLayerFloor(layer.source.data(), layer.target.data(), layer.source.size(), 250, 200, 150,
+                               220);
+        benchmark::DoNotOptimize(layer.target.data());
+        best =
+            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+// Draws `draw` again and again with the software renderer into a picture of its display size, and gives
+// the time in floor layers measured before and after. With LW_BENCH_PICTURES=DIR in the environment the
+// picture is also written to DIR/<name>.png, to compare what two builds draw.
 void DrawWithSoftwareRenderer(benchmark::State& state, const engine::DrawData& draw,
                               const std::string& name) {
-    auto target = engine::SdlOffscreen::Create(draw.displayWidth, draw.displayHeight);
+    auto target = engine::SoftOffscreen::Create(draw.displayWidth, draw.displayHeight);
     if (!target) {
         state.SkipWithError("no software renderer");
         return;
     }
-    target->Renderer().Draw(draw);  // textures are uploaded once, as in the game
+    target->Renderer().Draw(draw);  // textures are converted once, as in the game
     if (const char* dir = std::getenv("LW_BENCH_PICTURES")) {
         engine::PngWriter::Write(std::filesystem::path(dir) / (name + ".png"),
                                  target->Renderer().ReadPixels());
     }
+    Layer layer;
+    double floor = FloorSeconds(layer);
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         target->Renderer().Draw(draw);
     }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    floor = std::min(floor, FloorSeconds(layer));
     state.counters["commands"] = double(draw.commands.size());
     state.counters["vertices"] = double(draw.vertices.size());
+    state.counters["floor_ms"] = floor * 1e3;
+    state.counters["layers"] = seconds / double(state.iterations()) / floor;
 }
+
+// The floor itself: one 1080 x 1920 layer blended with colour and alpha modulation by the plain loop.
+void BM_BlendFloorLayer(benchmark::State& state) {
+    Layer layer;
+    for (auto _ : state) {
+        bench::BlendLayerFloor(layer.source.data(), layer.target.data(), layer.source.size(), 250, 200, 150,
+                               220);
+        benchmark::DoNotOptimize(layer.target.data());
+    }
+}
+BENCHMARK(BM_BlendFloorLayer)->Unit(benchmark::kMillisecond);
+
+// The same layer as the renderer draws it: a full-screen picture of every alpha, tinted and faded, over
+// the cleared picture.
+void BM_BackendDrawTintedLayer(benchmark::State& state) {
+    Layer layer;
+    engine::Texture texture(LayerWidth, LayerHeight, "layer");
+    auto& pixels = texture.MutablePixels();
+    for (size_t i = 0; i < layer.source.size(); ++i) {
+        const uint32_t p = layer.source[i], a = p >> 24;
+        const auto straight = [a](uint32_t c) { return uint8_t(a ? std::min(255u, c * 255 / a) : 0); };
+        pixels[i * 4] = straight((p >> 16) & 0xff);
+        pixels[i * 4 + 1] = straight((p >> 8) & 0xff);
+        pixels[i * 4 + 2] = straight(p & 0xff);
+        pixels[i * 4 + 3] = uint8_t(a);
+    }
+    texture.MarkChanged();
+    engine::DrawData draw;
+    draw.displayWidth = LayerWidth;
+    draw.displayHeight = LayerHeight;
+    const float w = LayerWidth, h = LayerHeight;
+    for (const auto& [x, y] : {std::pair{0.0f, 0.0f}, {w, 0.0f}, {w, h}, {0.0f, h}}) {
+        draw.vertices.push_back({x, y, 250, 200, 150, 220, x / w, y / h});
+    }
+    draw.indices = {0, 1, 2, 0, 2, 3};
+    draw.commands.push_back({&texture, {}, 0, 6});
+    DrawWithSoftwareRenderer(state, draw, "tinted_layer");
+}
+BENCHMARK(BM_BackendDrawTintedLayer)->Unit(benchmark::kMillisecond);
 
 // The 2,000-object tree of the UI frame benchmarks.
 void BM_BackendDrawUiTree(benchmark::State& state) {

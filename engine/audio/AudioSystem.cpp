@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -21,9 +22,27 @@ void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> value) {
         source->voice = AudioDevice::NoVoice;
     }
     device = std::move(value);
+    resuming.clear();
+    if (!device) {
+        return;
+    }
+    if (paused) {
+        device->SetPaused(true);
+    }
+    // A device that arrives while sounds play (one opened in the background) takes them up where they
+    // are, each once its clip is rendered.
+    for (AudioSource* source : sources) {
+        if (source->state == AudioSource::State::Playing) {
+            resuming.push_back(source);
+        }
+    }
+    if (!awaitingDevice.empty()) {
+        Prepare(std::exchange(awaitingDevice, {}));
+    }
 }
 
-void AudioSystem::SetPaused(bool paused) {
+void AudioSystem::SetPaused(bool value) {
+    paused = value;
     if (device) {
         device->SetPaused(paused);
     }
@@ -31,6 +50,7 @@ void AudioSystem::SetPaused(bool paused) {
 
 void AudioSystem::Prepare(std::vector<AudioClipPtr> clips) {
     if (!device) {
+        awaitingDevice.insert(awaitingDevice.end(), clips.begin(), clips.end());
         return;
     }
     if constexpr (!HasThreads) {
@@ -57,6 +77,16 @@ void AudioSystem::Tick(FramePhase phase) {
         source->Advance(seconds);
     }
     if (device) {
+        std::erase_if(resuming, [](AudioSource* source) {
+            if (source->state != AudioSource::State::Playing || source->voice != AudioDevice::NoVoice) {
+                return true;
+            }
+            if (!source->clip || !source->clip->Prepared()) {
+                return false;
+            }
+            source->StartVoice();
+            return true;
+        });
         device->Update();
     }
     if (!unprepared.empty()) {
@@ -77,6 +107,7 @@ void AudioSystem::Register(AudioSource& source) {
 
 void AudioSystem::Unregister(AudioSource& source) {
     std::erase(sources, &source);
+    std::erase(resuming, &source);
 }
 
 }  // namespace engine

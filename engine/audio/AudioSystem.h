@@ -23,13 +23,15 @@ class AudioSystem : public SceneSystem {
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    // Null: no output; sources keep time silently.
+    // Null: no output; sources keep time silently. Sources playing when a device arrives are heard from
+    // where they are.
     void SetDevice(std::unique_ptr<AudioDevice> value);
     AudioDevice* Device() const { return device.get(); }
     void SetPaused(bool paused);
     // Renders clips made on demand ahead of their first use, in order, on a thread of their own, so that
     // starting one later costs the game nothing; where there are no threads, one clip a frame on the main
-    // thread. Without a device nothing is rendered: no source reads samples then.
+    // thread. Without a device nothing is rendered: no source reads samples then, and the clips wait for a
+    // device to arrive.
     void Prepare(std::vector<AudioClipPtr> clips);
 
     void Tick(FramePhase phase) override;
@@ -43,8 +45,11 @@ class AudioSystem : public SceneSystem {
     Scene& scene;
     std::unique_ptr<AudioDevice> device;
     std::vector<AudioSource*> sources;
+    std::vector<AudioSource*> resuming;        // playing when the device arrived, not heard yet
+    std::vector<AudioClipPtr> awaitingDevice;  // asked for before there was a device
     // Without threads: the clips still to render, one a frame.
     std::deque<AudioClipPtr> unprepared;
+    bool paused = false;
     // Last, so they stop (after the clip in hand) and are joined before anything else goes.
     std::atomic<bool> stopPreparing{false};
     std::vector<std::thread> preparers;

@@ -83,6 +83,11 @@ void DamageTracker::Compare(const DrawData& frame) {
             }
             break;
         }
+        // A command changed in place (the same texture, clip and number of triangles: particles, a line
+        // that follows the finger) damages only the triangles that changed.
+        for (; skipWas > 0 && skipNow > 0 && Comparable(previous[was], current[now]); --skipWas, --skipNow) {
+            AddChangedTriangles(frame, previous[was++], current[now++]);
+        }
         for (; skipWas > 0; --skipWas) {
             Add(previous[was++].bounds);
         }
@@ -128,14 +133,7 @@ bool DamageTracker::Measure(const DrawData& frame, const DrawCommand& command, P
         bounds = {};  // wholly transparent: it changes no pixel wherever it is
         return true;
     }
-    if (!(left <= right && top <= bottom)) {
-        return true;  // not a number somewhere: the display, to be safe
-    }
-    // A pixel of margin on each side: edges are filtered and rounded into the pixels next to them.
-    const auto clampToInt = [](float value) { return static_cast<int>(std::clamp(value, -1e9f, 1e9f)); };
-    const int x0 = clampToInt(std::floor(left)) - 1, y0 = clampToInt(std::floor(top)) - 1;
-    const int x1 = clampToInt(std::ceil(right)) + 1, y1 = clampToInt(std::ceil(bottom)) + 1;
-    bounds = command.clip.Limit(PixelRect::Intersection({x0, y0, x1 - x0, y1 - y0}, display));
+    bounds = Bounds(left, top, right, bottom, command.clip);
     return true;
 }
 
@@ -154,6 +152,59 @@ bool DamageTracker::Same(const Command& was, const DrawData& frame, const Comman
         }
     }
     return true;
+}
+
+bool DamageTracker::Comparable(const Command& was, const Command& now) {
+    return was.textureId == now.textureId && was.textureVersion == now.textureVersion &&
+           was.clip == now.clip && was.indexCount == now.indexCount && was.indexCount % 3 == 0 &&
+           was.inRange && now.inRange;
+}
+
+void DamageTracker::AddChangedTriangles(const DrawData& frame, const Command& was, const Command& now) {
+    const auto vertexOf = [](const std::vector<DrawVertex>& vertices, const std::vector<int>& indices,
+                             int i) {
+        return &vertices[static_cast<size_t>(indices[static_cast<size_t>(i)])];
+    };
+    for (int i = 0; i < now.indexCount; i += 3) {
+        const DrawVertex* before[3];
+        const DrawVertex* after[3];
+        bool same = true;
+        for (int k = 0; k < 3; ++k) {
+            before[k] = vertexOf(previousVertices, previousIndices, was.firstIndex + i + k);
+            after[k] = vertexOf(frame.vertices, frame.indices, now.firstIndex + i + k);
+            same = same && SameVertex(*before[k], *after[k]);
+        }
+        if (!same) {
+            Add(TriangleBounds(before, was.clip));
+            Add(TriangleBounds(after, now.clip));
+        }
+    }
+}
+
+PixelRect DamageTracker::TriangleBounds(const DrawVertex* const* corners, const ClipRect& clip) const {
+    if (corners[0]->a == 0 && corners[1]->a == 0 && corners[2]->a == 0) {
+        return {};  // wholly transparent
+    }
+    float left = corners[0]->x, right = left, top = corners[0]->y, bottom = top;
+    for (int k = 1; k < 3; ++k) {
+        left = std::min(left, corners[k]->x);
+        right = std::max(right, corners[k]->x);
+        top = std::min(top, corners[k]->y);
+        bottom = std::max(bottom, corners[k]->y);
+    }
+    return Bounds(left, top, right, bottom, clip);
+}
+
+PixelRect DamageTracker::Bounds(float left, float top, float right, float bottom,
+                                const ClipRect& clip) const {
+    if (!(left <= right && top <= bottom)) {
+        return Display();  // not a number somewhere: the display, to be safe
+    }
+    // A pixel of margin on each side: edges are filtered and rounded into the pixels next to them.
+    const auto clampToInt = [](float value) { return static_cast<int>(std::clamp(value, -1e9f, 1e9f)); };
+    const int x0 = clampToInt(std::floor(left)) - 1, y0 = clampToInt(std::floor(top)) - 1;
+    const int x1 = clampToInt(std::ceil(right)) + 1, y1 = clampToInt(std::ceil(bottom)) + 1;
+    return clip.Limit(PixelRect::Intersection({x0, y0, x1 - x0, y1 - y0}, Display()));
 }
 
 void DamageTracker::Add(PixelRect rect) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <span>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -16,7 +18,18 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// SDL_mixer has one output for the whole process: a device being closed in the background is closed
+// before another opens.
+std::mutex& OutputLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 }  // namespace
+
+std::future<std::unique_ptr<SdlAudioDevice>> SdlAudioDevice::OpenInBackground() {
+    return std::async(std::launch::async, [] { return Open(); });
+}
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
     auto device = std::make_unique<SdlAudioDevice>(Token{});
@@ -27,7 +40,9 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
 }
 
 SdlAudioDevice::SdlAudioDevice(Token) {
-    if (!audio.Ok()) {
+    const std::lock_guard held(OutputLock());
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("[Audio] No sound output, playing silently: ") + SDL_GetError());
         return;
     }
     // Floats, so the voices can be mixed far below full scale and the limiter bring the sum back up.
@@ -50,12 +65,17 @@ SdlAudioDevice::~SdlAudioDevice() {
     if (!open) {
         return;
     }
+    // The limiter belongs to this device; halted, the mixer reads none of the samples freed here, and the
+    // card is closed where nobody waits.
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [id, voice] : voices) {
         Mix_FreeChunk(voice.chunk);
     }
-    Mix_CloseAudio();
+    std::thread([] {
+        const std::lock_guard held(OutputLock());
+        Mix_CloseAudio();
+    }).detach();
 }
 
 SdlAudioDevice::Samples SdlAudioDevice::Convert(const AudioClipPtr& clip) {

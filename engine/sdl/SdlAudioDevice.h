@@ -1,7 +1,9 @@
 #pragma once
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -9,13 +11,18 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/MixLimiter.h"
-#include "engine/sdl/SdlSubsystem.h"
 
 namespace engine {
 
 // Sound output through SDL_mixer: each voice is one mixer channel playing the clip, converted once to the
 // device's format and shared by every voice of that clip. The mixed sum goes through a limiter on the
 // mixer's thread.
+//
+// Opening and closing a sound card take SDL tens of milliseconds (closing waits for the card to play out
+// and for SDL's threads to notice), so neither is done where a player waits: OpenInBackground opens on a
+// thread of its own while the first frames are drawn, and a device that goes away closes the card on a
+// thread the process does not wait for. SDL's audio subsystem, once started, stays up until the process
+// ends: stopping it joins a thread that sleeps a tenth of a second at a time.
 class SdlAudioDevice : public AudioDevice {
     struct Token {
         explicit Token() = default;
@@ -24,6 +31,8 @@ class SdlAudioDevice : public AudioDevice {
   public:
     // The default output device; null (and a log line) when there is none, and the game plays silently.
     static std::unique_ptr<SdlAudioDevice> Open();
+    // Open() on a thread of its own; the future holds what it gave.
+    static std::future<std::unique_ptr<SdlAudioDevice>> OpenInBackground();
     explicit SdlAudioDevice(Token);
     ~SdlAudioDevice() override;
 
@@ -55,7 +64,6 @@ class SdlAudioDevice : public AudioDevice {
     static void Limit(void* self, Uint8* stream, int length);
     void Release(VoiceId id);
 
-    SdlSubsystem audio{SDL_INIT_AUDIO};
     bool open = false;
     int frequency = 0;
     Uint16 format = 0;

@@ -36,8 +36,8 @@ bool SdlTextureCache::Upload(const Texture& texture, Entry& entry) {
         if (entry.sdl) {
             SDL_DestroyTexture(entry.sdl);
         }
-        entry.sdl =
-            SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
+        entry.sdl = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      texture.Width(), texture.Height());
         entry.width = texture.Width();
         entry.height = texture.Height();
         if (!entry.sdl) {
@@ -49,28 +49,10 @@ bool SdlTextureCache::Upload(const Texture& texture, Entry& entry) {
     SDL_SetTextureScaleMode(entry.sdl, texture.GetFilter() == Texture::Filter::Point ? SDL_ScaleModeNearest
                                                                                      : SDL_ScaleModeLinear);
     // RGBA32 is the byte order R, G, B, A in memory on every host, as the engine stores pixels.
-    const void* upload = texture.Pixels().data();
-    if (format != SDL_PIXELFORMAT_RGBA32) {
-        converted.resize(texture.Pixels().size());
-        SDL_ConvertPixels(texture.Width(), texture.Height(), SDL_PIXELFORMAT_RGBA32, upload,
-                          texture.Width() * 4, format, converted.data(), texture.Width() * 4);
-        upload = converted.data();
-    }
-    SDL_UpdateTexture(entry.sdl, nullptr, upload, texture.Width() * 4);
-    entry.opaque = true;
-    const auto& pixels = texture.Pixels();
-    for (size_t alpha = 3; alpha < pixels.size() && entry.opaque; alpha += 4) {
-        entry.opaque = pixels[alpha] == 255;
-    }
+    SDL_UpdateTexture(entry.sdl, nullptr, texture.Pixels().data(), texture.Width() * 4);
     // The renderer has its copy; a texture that can paint its pixels again need not keep them.
     texture.ReleasePixels();
-    ++uploads;
     return true;
-}
-
-bool SdlTextureCache::Opaque(const Texture& texture) const {
-    const auto it = entries.find(texture.Id());
-    return it != entries.end() && it->second.sdl && it->second.opaque;
 }
 
 void SdlTextureCache::EndFrame() {

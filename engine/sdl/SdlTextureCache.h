@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/core/Texture.h"
 
@@ -16,8 +15,7 @@ namespace engine {
 // uploaded.
 class SdlTextureCache {
   public:
-    // Copies are kept in `format`; the engine's pixels are converted to it on upload.
-    SdlTextureCache(SDL_Renderer* renderer, Uint32 format) : renderer(renderer), format(format) {}
+    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
@@ -25,11 +23,6 @@ class SdlTextureCache {
     // Null (and one log line per texture version) if the renderer refused it.
     SDL_Texture* Get(const Texture& texture);
     void EndFrame();
-    // Whether every pixel of the copy uploaded for `texture` is fully opaque; false for one not uploaded.
-    bool Opaque(const Texture& texture) const;
-
-    size_t Count() const { return entries.size(); }
-    int Uploads() const { return uploads; }
 
   private:
     struct Entry {
@@ -38,18 +31,14 @@ class SdlTextureCache {
         int width = 0;
         int height = 0;
         uint64_t lastUsed = 0;
-        bool opaque = false;
     };
     bool Upload(const Texture& texture, Entry& entry);
 
     static constexpr uint64_t KeepUnusedFrames = 300;
 
     SDL_Renderer* renderer;
-    Uint32 format;
-    std::vector<uint8_t> converted;  // one upload's pixels in `format`; kept to reuse its memory
     std::unordered_map<uint32_t, Entry> entries;
     uint64_t frame = 0;
-    int uploads = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -10,8 +11,8 @@ namespace engine {
 namespace {
 
 // Whether `renderer` draws with OpenGL that a CPU emulates (Mesa's llvmpipe and its kin, as under Xvfb or
-// in a virtual machine). Such a GL redraws and copies the whole window for every frame; SDL's own software
-// renderer on the window's surface can redraw and present only what changed.
+// in a virtual machine). Such a GL redraws and copies the whole window for every frame; the software
+// renderer on the window's surface redraws and presents only what changed.
 bool EmulatedGl(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
@@ -31,9 +32,37 @@ bool EmulatedGl(SDL_Renderer* renderer) {
     return SdlGlContext::EmulatedGpu(text);
 }
 
-bool IsSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+// How pixman names the layout of a window surface's pixels; none for a layout it is not given.
+std::optional<pixman_format_code_t> PixmanFormat(Uint32 format) {
+    switch (format) {
+        case SDL_PIXELFORMAT_RGB888:
+        case SDL_PIXELFORMAT_ARGB8888:
+            return PIXMAN_x8r8g8b8;
+        case SDL_PIXELFORMAT_BGR888:
+        case SDL_PIXELFORMAT_ABGR8888:
+            return PIXMAN_x8b8g8r8;
+        case SDL_PIXELFORMAT_RGB565:
+            return PIXMAN_r5g6b5;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Whether the window has a surface of its own that the software renderer can draw into.
+bool HasDrawableSurface(SDL_Window* window) {
+    // Otherwise SDL would show the surface through an OpenGL texture of the whole window every frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) {
+        Log::Info(std::string("[Window] No window surface to draw into: ") + SDL_GetError());
+        return false;
+    }
+    if (!PixmanFormat(surface->format->format)) {
+        Log::Info(std::string("[Window] A window surface of pixels laid out as ") +
+                  SDL_GetPixelFormatName(surface->format->format) + " cannot be drawn into");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -56,22 +85,23 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
         Log::Error(std::string("[Window] Cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
+    // Software asked for: the pixman renderer, whatever GPU there is.
+    if (choice == RendererChoice::Software && !sdlChosen && HasDrawableSurface(window.get())) {
+        Log::Info("[Window] Drawing in software with pixman");
+        return std::make_unique<SdlWindow>(Token{}, std::move(window));
+    }
     SDL_Renderer* renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED);
     // A renderer the player chose (SDL_RENDER_DRIVER) is kept as it is.
-    if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && EmulatedGl(renderer)) {
-        SDL_DestroyRenderer(renderer);
-        // The software renderer then draws into the window's own surface, which SDL would otherwise show
-        // through an OpenGL texture of the whole window every frame.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer) {
-            // A video driver without window surfaces of its own (Wayland): the emulated GL still draws.
-            Log::Info(std::string("[Window] No window surface for the software renderer: ") + SDL_GetError());
-            renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer || (!sdlChosen && EmulatedGl(renderer))) {
+        if (renderer) {
+            SDL_DestroyRenderer(renderer);
         }
-    }
-    if (!renderer) {
-        renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
+        if (HasDrawableSurface(window.get())) {
+            Log::Info("[Window] Drawing in software with pixman");
+            return std::make_unique<SdlWindow>(Token{}, std::move(window));
+        }
+        // A video driver without window surfaces of its own (Wayland): the emulated GL still draws.
+        renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED);
     }
     if (!renderer) {
         Log::Error(std::string("[Window] Cannot create a renderer: ") + SDL_GetError());
@@ -112,35 +142,71 @@ std::unique_ptr<SdlWindow> SdlWindow::CreateGl(const std::string& title, int wid
     return std::make_unique<SdlWindow>(Token{}, std::move(window), std::move(context));
 }
 
+SdlWindow::SdlWindow(Token, WindowPtr window, SDL_Renderer* renderer)
+    : window(std::move(window)), accelerated(std::make_unique<SdlRenderer>(renderer)) {}
+
 SdlWindow::SdlWindow(Token, WindowPtr window, std::unique_ptr<SdlGlContext> gl)
     : window(std::move(window)), gl(std::move(gl)) {}
 
-SdlWindow::SdlWindow(Token, WindowPtr window, SDL_Renderer* renderer)
-    : window(std::move(window)),
-      software(IsSoftware(renderer)),
-      renderer(std::make_unique<SdlRenderer>(renderer, software)) {}
+SdlWindow::SdlWindow(Token, WindowPtr window)
+    : window(std::move(window)), software(std::make_unique<SoftRenderer>([this] { return Surface(); })) {}
+
+SoftSurface SdlWindow::Surface() const {
+    // SDL makes the surface again after the window changed size; asking is cheap otherwise.
+    SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+    if (!surface) {
+        return {};
+    }
+    return {surface->pixels, surface->w, surface->h, surface->pitch,
+            PixmanFormat(surface->format->format).value_or(PIXMAN_x8r8g8b8)};
+}
+
+engine::Renderer& SdlWindow::Renderer() {
+    if (gl) {
+        return gl->Renderer();
+    }
+    if (software) {
+        return *software;
+    }
+    return *accelerated;
+}
+
+int SdlWindow::PixelWidth() const {
+    return gl         ? gl->Renderer().OutputWidth()
+           : software ? software->OutputWidth()
+                      : accelerated->OutputWidth();
+}
+
+int SdlWindow::PixelHeight() const {
+    return gl         ? gl->Renderer().OutputHeight()
+           : software ? software->OutputHeight()
+                      : accelerated->OutputHeight();
+}
 
 void SdlWindow::Present() {
-    const std::vector<PixelRect>& drawn = Renderer().Drawn();
-    if (drawn.empty()) {
-        return;
-    }
     if (gl) {
-        gl->Swap();
+        if (!gl->Renderer().Drawn().empty()) {
+            gl->Swap();
+        }
         return;
     }
     if (!software) {
-        SDL_RenderPresent(renderer->Raw());
+        if (!accelerated->Drawn().empty()) {
+            SDL_RenderPresent(accelerated->Raw());
+        }
         return;
     }
     // The window's surface keeps its pixels, so only the regions drawn are copied to the screen.
-    SDL_RenderFlush(renderer->Raw());
+    const std::vector<PixelRect>& drawn = software->Drawn();
+    if (drawn.empty()) {
+        return;
+    }
     rects.clear();
     for (const PixelRect& r : drawn) {
         rects.push_back(SDL_Rect{r.x, r.y, r.width, r.height});
     }
     if (SDL_UpdateWindowSurfaceRects(window.get(), rects.data(), static_cast<int>(rects.size())) != 0) {
-        SDL_RenderPresent(renderer->Raw());
+        Log::Error(std::string("[Window] Cannot show the frame: ") + SDL_GetError());
     }
 }
 

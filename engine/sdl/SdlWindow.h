@@ -11,12 +11,14 @@
 #include "engine/core/RendererChoice.h"
 #include "engine/sdl/SdlGlContext.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/soft/SoftRenderer.h"
 
 namespace engine {
 
 // A resizable window with its renderer: the GL renderer on an OpenGL ES 3 context when the system has a
-// real GPU; otherwise SDL's software renderer on the window's surface, which redraws and presents only what
-// changed. Needs the SDL video subsystem to be initialised (SdlSubsystem).
+// real GPU; otherwise the software renderer compositing straight into the window's surface, which redraws
+// and presents only what changed. SDL's own renderer draws where a player names one (SDL_RENDER_DRIVER) or
+// neither of the two can. Needs the SDL video subsystem to be initialised (SdlSubsystem).
 class SdlWindow : public RenderTarget {
     struct Token {
         explicit Token() = default;
@@ -32,11 +34,9 @@ class SdlWindow : public RenderTarget {
     static std::unique_ptr<SdlWindow> Create(const std::string& title, int width, int height,
                                              RendererChoice choice = RendererChoice::Automatic);
 
-    engine::Renderer& Renderer() override {
-        return gl ? static_cast<engine::Renderer&>(gl->Renderer()) : *renderer;
-    }
-    int PixelWidth() const override { return gl ? gl->Renderer().OutputWidth() : renderer->OutputWidth(); }
-    int PixelHeight() const override { return gl ? gl->Renderer().OutputHeight() : renderer->OutputHeight(); }
+    engine::Renderer& Renderer() override;
+    int PixelWidth() const override;
+    int PixelHeight() const override;
     void Present() override;
     // The next frame is drawn and presented whole: the window was exposed, shown again or resized.
     void Invalidate();
@@ -49,16 +49,21 @@ class SdlWindow : public RenderTarget {
 
     SdlWindow(Token, WindowPtr window, SDL_Renderer* renderer);
     SdlWindow(Token, WindowPtr window, std::unique_ptr<SdlGlContext> gl);
+    // Drawing in software into the window's surface.
+    SdlWindow(Token, WindowPtr window);
 
   private:
     // Null when GL is not there, or is emulated and `forced` is false.
     static std::unique_ptr<SdlWindow> CreateGl(const std::string& title, int width, int height, bool forced);
+    // The window's surface as the software renderer draws into it; none when SDL has none for it.
+    SoftSurface Surface() const;
 
     WindowPtr window;
-    bool software = false;
-    std::unique_ptr<SdlGlContext> gl;       // released before its window
-    std::unique_ptr<SdlRenderer> renderer;  // SDL's, when not GL; released before its window
-    std::vector<SDL_Rect> rects;            // the regions presented; kept to reuse its memory
+    // One of the three, released before its window.
+    std::unique_ptr<SdlGlContext> gl;
+    std::unique_ptr<SdlRenderer> accelerated;
+    std::unique_ptr<SoftRenderer> software;
+    std::vector<SDL_Rect> rects;  // the regions presented; kept to reuse its memory
 };
 
 }  // namespace engine

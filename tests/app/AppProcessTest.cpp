@@ -71,7 +71,7 @@ TEST(AppProcessTest, ExitCodes) {
         {{"--headless", "--frames", "1", "--data-dir", LW_GAME_EXECUTABLE "/data"}, 1},
         // A window needs a display; without one the player is told to use --headless.
         {{"--frames", "1", "--data-dir", out + "/codes-data"}, 1},
-        // Larger than the software renderer can draw: refused up front instead of crashing inside it.
+        // Larger than the game draws: refused up front.
         {{"--headless", "--window", "12000x12000", "--screenshot", out + "/huge.png", "--data-dir",
           out + "/codes-data"},
          2},
@@ -109,11 +109,6 @@ TEST(AppProcessTest, ProfileIsPrintedAtTheEnd) {
 
 // The largest size the command line takes is drawn, in full.
 TEST(AppProcessTest, TheLargestWindowIsDrawn) {
-#if defined(__SANITIZE_ADDRESS__)
-    // SDL's software renderer reads past textures it magnifies; in an AddressSanitizer build that stray read
-    // reaches unmapped memory from about 1850 pixels wide, in a plain build only from about 8300.
-    GTEST_SKIP() << "the software renderer's stray read faults under AddressSanitizer at this size";
-#endif
     const std::string out = LW_TEST_OUT_DIR;
     const std::string shot = out + "/largest.png";
     std::filesystem::remove(shot);

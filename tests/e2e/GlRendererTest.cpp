@@ -20,9 +20,9 @@
 #include "engine/core/Texture.h"
 #include "engine/gl/GlRenderer.h"
 #include "engine/sdl/PngWriter.h"
-#include "engine/sdl/SdlOffscreen.h"
 #include "engine/sdl/SdlSubsystem.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/soft/SoftOffscreen.h"
 #include "game/Manager/GamePlayController.h"
 #include "game/UI/ScreensManager.h"
 
@@ -207,7 +207,7 @@ class GlRendererTest : public GameSceneFixture {
         }
         ASSERT_EQ(window->PixelWidth(), Width);
         ASSERT_EQ(window->PixelHeight(), Height);
-        software = engine::SdlOffscreen::Create(Width, Height);
+        software = engine::SoftOffscreen::Create(Width, Height);
         ASSERT_TRUE(software);
     }
 
@@ -237,7 +237,7 @@ class GlRendererTest : public GameSceneFixture {
     static inline std::unique_ptr<engine::SdlSubsystem> video;
     static inline std::unique_ptr<engine::SdlWindow> window;
     static inline std::string skipReason;
-    std::unique_ptr<engine::SdlOffscreen> software;
+    std::unique_ptr<engine::SoftOffscreen> software;
 };
 
 TEST_F(GlRendererTest, NamesTheGpuItDrawsWith) {
@@ -250,7 +250,7 @@ TEST_F(GlRendererTest, AWindowOnAnEmulatedGpuDrawsInSoftwareUnlessGlIsAskedFor) 
     for (const auto choice : {engine::RendererChoice::Automatic, engine::RendererChoice::Software}) {
         auto other = engine::SdlWindow::Create("lw-gl-other", 100, 100, choice);
         ASSERT_TRUE(other);
-        EXPECT_TRUE(other->Renderer().Name().starts_with("sdl-")) << other->Renderer().Name();
+        EXPECT_EQ(other->Renderer().Name(), "pixman");
     }
     EXPECT_TRUE(h->Logs().Contains(engine::LogLevel::Info, "[Window] Not drawing with gl (llvmpipe"));
     EXPECT_TRUE(h->Logs().Contains(engine::LogLevel::Info, "a CPU emulates that GPU"));

@@ -128,16 +128,8 @@ class WindowSizesTest : public GameSceneFixture, public testing::WithParamInterf
         EXPECT_TRUE(problems.empty()) << Name(GetParam()) << ", " << what << ":" << all;
     }
 
-    // A picture for a person to look at. SDL's software renderer reads past textures it magnifies, which
-    // faults under AddressSanitizer from about 1850 pixels wide; the checks above need no picture.
-    void Shoot(const std::string& what) {
-#if defined(__SANITIZE_ADDRESS__)
-        if (GetParam().width >= 1850) {
-            return;
-        }
-#endif
-        Screenshot("window-" + Name(GetParam()) + "-" + what);
-    }
+    // A picture for a person to look at.
+    void Shoot(const std::string& what) { Screenshot("window-" + Name(GetParam()) + "-" + what); }
 
     // On the game screen with the tallest board.
     void BeginTallestBoard() {

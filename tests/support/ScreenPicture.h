@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RgbaImage.h"
 #include "engine/sdl/PngWriter.h"
-#include "engine/sdl/SdlOffscreen.h"
+#include "engine/soft/SoftOffscreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 
@@ -35,7 +35,7 @@ class ScreenPicture {
     };
 
     explicit ScreenPicture(const engine::DrawData& frame) {
-        auto target = engine::SdlOffscreen::Create(frame.displayWidth, frame.displayHeight);
+        auto target = engine::SoftOffscreen::Create(frame.displayWidth, frame.displayHeight);
         if (!target) {
             ADD_FAILURE() << "no software renderer for a " << frame.displayWidth << " x "
                           << frame.displayHeight << " picture";

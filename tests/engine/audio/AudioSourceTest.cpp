@@ -177,6 +177,35 @@ TEST_F(AudioSourceTest, WithoutADeviceNoClipIsEverRendered) {
     EXPECT_EQ(renders, 0);
 }
 
+// A device opened in the background arrives while sounds play: they are heard from where they are, once
+// their clips are rendered (off the game thread, as asked before it came), and a pause asked for meanwhile
+// holds.
+TEST_F(AudioSourceTest, ADeviceThatArrivesLateTakesUpWhatPlays) {
+    int renders = 0;
+    auto music = OnDemandClip(1, renders);
+    scene.Service<AudioSystem>().Prepare({music});
+    AudioSource& loop = NewSource(music);
+    loop.SetLoop(true);
+    loop.Play();
+    AudioSource& ended = NewSource(Clip(0.05f));
+    ended.Play();
+    Run(0.3f);
+    scene.Service<AudioSystem>().SetPaused(true);
+    EXPECT_EQ(renders, 0) << "nothing rendered without a device";
+    auto arriving = std::make_unique<RecordingDevice>();
+    RecordingDevice& device = *arriving;
+    scene.Service<AudioSystem>().SetDevice(std::move(arriving));
+    EXPECT_TRUE(device.paused);
+    music->Prepare();  // waits for the background render
+    scene.Frame(Frame);
+    ASSERT_EQ(device.voices.size(), 1u) << "the looping one only: the short one has ended";
+    EXPECT_TRUE(device.voices[0].loop);
+    EXPECT_NEAR(device.voices[0].offset, 0.31f, 1e-3);
+    EXPECT_TRUE(device.voices[0].clipRendered);
+    scene.Frame(Frame);
+    EXPECT_EQ(device.voices.size(), 1u) << "taken up once";
+}
+
 class AudioSourceDeviceTest : public AudioSourceTest {
   protected:
     void SetUp() override {

@@ -136,25 +136,50 @@ TEST(DamageTracker, StartsOverWhenToldOrWhenTheDisplayChangesSize) {
 }
 
 TEST(DamageTracker, KeepsFewRegionsThatNeverOverlap) {
-    // Nine small quads that all move: at most MaxRegions regions, disjoint, holding every change.
+    // More small quads than MaxRegions, all moving: at most MaxRegions regions, disjoint, holding every
+    // change.
+    constexpr int Columns = 7, Rows = 6;
+    static_assert(Columns * Rows > DamageTracker::MaxRegions);
     Frame before, after;
-    for (int i = 0; i < 9; ++i) {
-        before.Quad(float(i % 3) * 33 + 2, float(i / 3) * 33 + 2, 4, 4);
-        after.Quad(float(i % 3) * 33 + 3, float(i / 3) * 33 + 2, 4, 4);
+    for (Frame* f : {&before, &after}) {
+        f->data.displayWidth = f->data.displayHeight = 400;
     }
-    const std::vector<PixelRect> damage = Damage(before, after);
+    for (int i = 0; i < Columns * Rows; ++i) {
+        before.Quad(float(i % Columns) * 50 + 2, float(i / Columns) * 50 + 2, 4, 4);
+        after.Quad(float(i % Columns) * 50 + 3, float(i / Columns) * 50 + 2, 4, 4);
+    }
+    DamageTracker tracker;
+    tracker.Update(before.data);
+    const std::vector<PixelRect> damage = tracker.Update(after.data);
     ASSERT_LE(damage.size(), size_t(DamageTracker::MaxRegions));
     for (size_t a = 0; a < damage.size(); ++a) {
         for (size_t b = a + 1; b < damage.size(); ++b) {
             EXPECT_TRUE(PixelRect::Intersection(damage[a], damage[b]).Empty());
         }
     }
-    for (int i = 0; i < 9; ++i) {
-        const PixelRect moved{(i % 3) * 33 + 1, (i / 3) * 33 + 1, 7, 6};
+    for (int i = 0; i < Columns * Rows; ++i) {
+        const PixelRect moved{(i % Columns) * 50 + 1, (i / Columns) * 50 + 1, 7, 6};
         EXPECT_TRUE(
             std::any_of(damage.begin(), damage.end(), [&](const PixelRect& r) { return r.Contains(moved); }))
             << "quad " << i;
     }
+}
+
+TEST(DamageTracker, OneCommandOfManyQuadsDamagesOnlyTheQuadsThatMoved) {
+    // Particles, or the dots round the wheel: one command, each quad on its own.
+    const auto dots = [](float moved) {
+        Frame f = Frame().Quad(0, 0, 100, 100);
+        f.Quad(5, 5, 4, 4).Quad(moved, 50, 4, 4).Quad(20, 20, 4, 4);
+        engine::DrawCommand& first = f.data.commands[1];
+        first.indexCount = 18;
+        f.data.commands.resize(2);
+        return f;
+    };
+    EXPECT_EQ(Damage(dots(50), dots(60)), std::vector<PixelRect>({{49, 49, 6, 6}, {59, 49, 6, 6}}));
+    Frame fewer = dots(50);
+    fewer.data.commands[1].indexCount = 12;
+    EXPECT_EQ(Damage(dots(50), fewer), std::vector<PixelRect>({{4, 4, 51, 51}}))
+        << "one that went: the command's bounds, where it was";
 }
 
 TEST(DamageTracker, ACommandPointingPastItsListsDamagesTheWholeDisplay) {

@@ -22,14 +22,11 @@ class PauseListener : public engine::Component {
     void OnApplicationPause(bool paused) override { reports.push_back(paused); }
 };
 
-// A real SDL window on the "dummy" video driver: no display needed. The software renderer keeps GL drivers
-// out of the process.
+// A real SDL window on the "dummy" video driver: no display and no GPU needed; it draws in software into
+// the window's surface.
 class SdlEventPumpTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    }
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
         video = std::make_unique<engine::SdlSubsystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -3,7 +3,7 @@
 
 #include "GameplayFixture.h"
 #include "engine/sdl/PngWriter.h"
-#include "engine/sdl/SdlOffscreen.h"
+#include "engine/soft/SoftOffscreen.h"
 #include "engine/ui/Image.h"
 
 namespace Ferlo {
@@ -23,7 +23,7 @@ class GameplayScreenshot : public GameplayFixture {
         background.Transform().Stretch();
         background.AddComponent<engine::Image>().SetColor(engine::Color::FromHex(0x23386A));
         background.SetAsFirstSibling();
-        target = engine::SdlOffscreen::Create(1080, 1920);
+        target = engine::SoftOffscreen::Create(1080, 1920);
         ASSERT_TRUE(target);
     }
 
@@ -38,7 +38,7 @@ class GameplayScreenshot : public GameplayFixture {
         return image.At(int(p.x), image.height - 1 - int(p.y));
     }
 
-    std::unique_ptr<engine::SdlOffscreen> target;
+    std::unique_ptr<engine::SoftOffscreen> target;
 };
 
 TEST_F(GameplayScreenshot, HintMarkersOnTheirWayToTheGrid) {

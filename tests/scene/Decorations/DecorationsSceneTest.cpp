@@ -14,7 +14,7 @@
 #include "engine/fx/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/sdl/PngWriter.h"
-#include "engine/sdl/SdlOffscreen.h"
+#include "engine/soft/SoftOffscreen.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -98,7 +98,7 @@ class DecorationsSceneTest : public testing::TestWithParam<SetCase> {
     }
 
     engine::RgbaImage Shot() {
-        auto target = engine::SdlOffscreen::Create(1080, 1920);
+        auto target = engine::SoftOffscreen::Create(1080, 1920);
         target->Renderer().Draw(h.Render());
         return target->Renderer().ReadPixels();
     }

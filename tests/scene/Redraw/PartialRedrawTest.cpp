@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/fx/Random.h"
-#include "engine/sdl/SdlOffscreen.h"
+#include "engine/soft/SoftOffscreen.h"
 #include "engine/testing/Harness.h"
 #include "game/Manager/GamePlayController.h"
 #include "game/UI/ScreensManager.h"
@@ -57,8 +57,8 @@ class PartialRedrawTest : public testing::Test {
     static constexpr int Width = 540, Height = 960;
     engine::Harness h{Width, Height};
     std::unique_ptr<scene::GameScene> game;
-    std::unique_ptr<engine::SdlOffscreen> partial = engine::SdlOffscreen::Create(Width, Height);
-    std::unique_ptr<engine::SdlOffscreen> whole = engine::SdlOffscreen::Create(Width, Height);
+    std::unique_ptr<engine::SoftOffscreen> partial = engine::SoftOffscreen::Create(Width, Height);
+    std::unique_ptr<engine::SoftOffscreen> whole = engine::SoftOffscreen::Create(Width, Height);
 };
 
 TEST_F(PartialRedrawTest, TheHomeScreensLightSweepIsRedrawnInPartAndLooksTheSame) {

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/sdl/PngWriter.h"
-#include "engine/sdl/SdlOffscreen.h"
+#include "engine/soft/SoftOffscreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/FontLibrary.h"
@@ -52,13 +52,13 @@ class ThickLine : public engine::MeshGraphic {
     }
 };
 
-// Small scenes drawn headless through the real canvas renderer and the SDL software renderer; each frame is
+// Small scenes drawn headless through the real canvas renderer and the software renderer; each frame is
 // also written as a PNG under the build directory for a person to look at.
 class UiRenderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
-        target = engine::SdlOffscreen::Create(Width, Height);
+        target = engine::SoftOffscreen::Create(Width, Height);
         ASSERT_TRUE(target);
         scene.GetDisplay().SetSize(Width, Height);
         scene.Service<engine::CanvasRenderer>();
@@ -102,7 +102,7 @@ class UiRenderTest : public ::testing::Test {
 
     engine::Scene scene;
     engine::DrawData drawData;
-    std::unique_ptr<engine::SdlOffscreen> target;
+    std::unique_ptr<engine::SoftOffscreen> target;
     GameObject* canvas = nullptr;
 };
 

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Texture.h"
 #include "engine/sdl/PngWriter.h"
-#include "engine/sdl/SdlOffscreen.h"
+#include "engine/soft/SoftOffscreen.h"
 
 namespace {
 
@@ -47,11 +47,23 @@ void Quad(DrawData& d, float x0, float y0, float x1, float y1, Rgba c,
     d.commands.push_back({texture, clip, first, 6});
 }
 
-class SdlRendererTest : public ::testing::Test {
+// Appends a quad of four corners given in drawing order (top left, top right, bottom right, bottom left),
+// each with its own colour and texture coordinates.
+void Corners(DrawData& d, const std::vector<engine::DrawVertex>& corners, const engine::Texture* texture) {
+    const int base = static_cast<int>(d.vertices.size());
+    d.vertices.insert(d.vertices.end(), corners.begin(), corners.end());
+    const int first = static_cast<int>(d.indices.size());
+    for (int i : {0, 1, 2, 0, 2, 3}) {
+        d.indices.push_back(base + i);
+    }
+    d.commands.push_back({texture, {}, first, 6});
+}
+
+class SoftRendererTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
-        target = engine::SdlOffscreen::Create(64, 64);
+        target = engine::SoftOffscreen::Create(64, 64);
         ASSERT_TRUE(target);
     }
     RgbaImage Render(const DrawData& d, const char* name) {
@@ -63,10 +75,10 @@ class SdlRendererTest : public ::testing::Test {
         return image;
     }
 
-    std::unique_ptr<engine::SdlOffscreen> target;
+    std::unique_ptr<engine::SoftOffscreen> target;
 };
 
-TEST_F(SdlRendererTest, FlatQuadsBlendInOrder) {
+TEST_F(SoftRendererTest, FlatQuadsBlendInOrder) {
     DrawData d;
     Quad(d, 0, 0, 64, 64, {0, 0, 255, 255});
     Quad(d, 0, 0, 32, 64, {255, 0, 0, 128});  // half over the blue
@@ -78,7 +90,7 @@ TEST_F(SdlRendererTest, FlatQuadsBlendInOrder) {
     ExpectPixel(image, 50, 50, {0, 255, 0, 255});
 }
 
-TEST_F(SdlRendererTest, TexturesAreTintedByVertexColour) {
+TEST_F(SoftRendererTest, TexturesAreTintedByVertexColour) {
     engine::Texture texture(16, 16, "halves");
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
@@ -93,7 +105,7 @@ TEST_F(SdlRendererTest, TexturesAreTintedByVertexColour) {
     ExpectPixel(image, 50, 30, {20, 20, 20, 255});
 }
 
-TEST_F(SdlRendererTest, ClipRectangleLimitsACommand) {
+TEST_F(SoftRendererTest, ClipRectangleLimitsACommand) {
     DrawData d;
     Quad(d, 0, 0, 64, 64, {0, 0, 0, 255});
     Quad(d, 0, 0, 64, 64, {255, 255, 255, 255}, nullptr, {true, 16, 8, 32, 16});
@@ -108,7 +120,7 @@ TEST_F(SdlRendererTest, ClipRectangleLimitsACommand) {
     ExpectPixel(image, 5, 62, {0, 0, 255, 255});
 }
 
-TEST_F(SdlRendererTest, TextureUploadedOnceAndAgainWhenItChanges) {
+TEST_F(SoftRendererTest, TextureUploadedOnceAndAgainWhenItChanges) {
     engine::Texture texture(4, 4, "atlas");
     texture.Fill(255, 0, 0, 255);
     DrawData d;
@@ -128,7 +140,7 @@ TEST_F(SdlRendererTest, TextureUploadedOnceAndAgainWhenItChanges) {
     EXPECT_EQ(target->Renderer().Textures().Count(), 1u);
 }
 
-TEST_F(SdlRendererTest, PaintedTexturesDropTheirPixelsOnceUploaded) {
+TEST_F(SoftRendererTest, PaintedTexturesDropTheirPixelsOnceUploaded) {
     engine::Texture painted(4, 4, "painted", [](std::vector<uint8_t>& pixels) {
         for (size_t i = 0; i < pixels.size(); i += 4) {
             pixels[i] = 255;
@@ -147,7 +159,7 @@ TEST_F(SdlRendererTest, PaintedTexturesDropTheirPixelsOnceUploaded) {
     EXPECT_TRUE(written.PixelsHeld()) << "the only copy";
 }
 
-TEST_F(SdlRendererTest, RedrawsOnlyWhatChangedWithThePixelsOfAWholeDraw) {
+TEST_F(SoftRendererTest, RedrawsOnlyWhatChangedWithThePixelsOfAWholeDraw) {
     // Four coloured rows magnified sixteen times under a small square that moves.
     engine::Texture rows(4, 4, "rows");
     for (int y = 0; y < 4; ++y) {
@@ -160,16 +172,24 @@ TEST_F(SdlRendererTest, RedrawsOnlyWhatChangedWithThePixelsOfAWholeDraw) {
         d.displayWidth = d.displayHeight = 64;
         Quad(d, 0, 0, 64, 64, {255, 255, 255, 255}, &rows);
         Quad(d, squareX, 20, squareX + 6, 26, {250, 250, 250, 200});
+        // A diamond that moves with it: triangles, cut by the region's edge.
+        Corners(d,
+                {{squareX + 10, 30, 40, 90, 200, 180, 0, 0},
+                 {squareX + 16, 36, 40, 90, 200, 180, 0, 0},
+                 {squareX + 10, 42, 40, 90, 200, 180, 0, 0},
+                 {squareX + 4, 36, 40, 90, 200, 180, 0, 0}},
+                nullptr);
         return d;
     };
-    engine::SdlRenderer& renderer = target->Renderer();
+    engine::SoftRenderer& renderer = target->Renderer();
     renderer.DrawChanges(frame(10));
     EXPECT_EQ(renderer.Drawn(), std::vector<engine::PixelRect>({{0, 0, 64, 64}})) << "the first frame, whole";
     renderer.DrawChanges(frame(10));
     EXPECT_TRUE(renderer.Drawn().empty()) << "nothing changed";
     renderer.DrawChanges(frame(12));
-    EXPECT_EQ(renderer.Drawn(), std::vector<engine::PixelRect>({{9, 19, 10, 8}})) << "where it was and is";
-    auto whole = engine::SdlOffscreen::Create(64, 64);
+    EXPECT_EQ(renderer.Drawn(), std::vector<engine::PixelRect>({{9, 19, 10, 8}, {13, 29, 16, 14}}))
+        << "where they were and are";
+    auto whole = engine::SoftOffscreen::Create(64, 64);
     whole->Renderer().Draw(frame(12));
     EXPECT_EQ(renderer.ReadPixels().pixels, whole->Renderer().ReadPixels().pixels);
     renderer.Invalidate();
@@ -177,7 +197,26 @@ TEST_F(SdlRendererTest, RedrawsOnlyWhatChangedWithThePixelsOfAWholeDraw) {
     EXPECT_EQ(renderer.Drawn(), std::vector<engine::PixelRect>({{0, 0, 64, 64}}));
 }
 
-TEST_F(SdlRendererTest, UnusedTexturesAreReleased) {
+TEST_F(SoftRendererTest, AQuadDriftingByFractionsOfAPixelIsRedrawnWhenItsPixelsChange) {
+    auto frame = [](float x) {
+        DrawData d;
+        d.displayWidth = d.displayHeight = 64;
+        Quad(d, 0, 0, 64, 64, {30, 30, 30, 255});
+        Quad(d, x, 10, x + 8, 18, {200, 100, 50, 160});
+        return d;
+    };
+    engine::SoftRenderer& renderer = target->Renderer();
+    renderer.DrawChanges(frame(10.1f));
+    renderer.DrawChanges(frame(10.3f));
+    EXPECT_TRUE(renderer.Drawn().empty()) << "its edges are on the same pixel boundaries";
+    renderer.DrawChanges(frame(10.6f));
+    EXPECT_EQ(renderer.Drawn(), std::vector<engine::PixelRect>({{9, 9, 11, 10}})) << "now they moved";
+    auto whole = engine::SoftOffscreen::Create(64, 64);
+    whole->Renderer().Draw(frame(10.6f));
+    EXPECT_EQ(renderer.ReadPixels().pixels, whole->Renderer().ReadPixels().pixels);
+}
+
+TEST_F(SoftRendererTest, UnusedTexturesAreReleased) {
     auto texture = std::make_unique<engine::Texture>(2, 2, "gone");
     DrawData d;
     Quad(d, 0, 0, 8, 8, {255, 255, 255, 255}, texture.get());
@@ -191,7 +230,7 @@ TEST_F(SdlRendererTest, UnusedTexturesAreReleased) {
     EXPECT_EQ(target->Renderer().Textures().Count(), 0u);
 }
 
-TEST_F(SdlRendererTest, BrokenCommandsAreSkippedAndLoggedOnce) {
+TEST_F(SoftRendererTest, BrokenCommandsAreSkippedAndLoggedOnce) {
     engine::LogCapture log;
     DrawData d;
     Quad(d, 0, 0, 64, 64, {0, 0, 255, 255});
@@ -206,7 +245,7 @@ TEST_F(SdlRendererTest, BrokenCommandsAreSkippedAndLoggedOnce) {
 
 // Commands that use vertices anywhere in the frame's array, in any order, each draw exactly their own
 // triangles, also when neighbours with the same texture and clip are drawn as one call.
-TEST_F(SdlRendererTest, CommandsDrawTheirOwnVerticesWhereverTheyLie) {
+TEST_F(SoftRendererTest, CommandsDrawTheirOwnVerticesWhereverTheyLie) {
     engine::LogCapture log;
     DrawData d;
     Quad(d, 0, 0, 64, 64, {0, 0, 255, 255});    // vertices 0-3
@@ -228,7 +267,92 @@ TEST_F(SdlRendererTest, CommandsDrawTheirOwnVerticesWhereverTheyLie) {
     EXPECT_EQ(log.Messages().size(), 1u);
 }
 
-TEST_F(SdlRendererTest, PngRoundTrip) {
+// Quads that are not plain copies: mirrored, stretched, shaded corner to corner, turned.
+TEST_F(SoftRendererTest, QuadsOfEveryShapeDrawWhereAndAsTheyShould) {
+    engine::Texture halves(8, 8, "halves");  // red on the left, green on the right
+    engine::Texture fade(4, 8, "fade");      // white, its alpha rising downwards, the same along each row
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            halves.SetPixel(x, y, x < 4 ? 255 : 0, x < 4 ? 0 : 255, 0, 255);
+            fade.SetPixel(x % 4, y, 255, 255, 255, uint8_t(y * 32 + 16));
+        }
+    }
+    // An atlas page of a white part (its left half, half transparent) and a coloured one: each tinted.
+    engine::Texture page(16, 8, "page");
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            page.SetPixel(x, y, x < 8 ? 255 : 200, x < 8 ? 255 : 100, x < 8 ? 255 : 50, x < 8 ? 128 : 255);
+        }
+    }
+    struct Case {
+        const char* what;
+        std::vector<engine::DrawVertex> corners;
+        const engine::Texture* texture;
+        std::vector<std::pair<std::pair<int, int>, Rgba>> pixels;
+    };
+    const Case cases[] = {
+        {"mirrored: the right half of the picture on the left",
+         {{8, 8, 255, 255, 255, 255, 1, 0},
+          {56, 8, 255, 255, 255, 255, 0, 0},
+          {56, 56, 255, 255, 255, 255, 0, 1},
+          {8, 56, 255, 255, 255, 255, 1, 1}},
+         &halves,
+         {{{12, 30}, {0, 255, 0, 255}}, {{52, 30}, {255, 0, 0, 255}}, {{4, 30}, {0, 0, 0, 255}}}},
+        {"stretched across a picture that does not change across: each row its own alpha, tinted",
+         {{0, 0, 0, 0, 255, 255, 0, 0},
+          {64, 0, 0, 0, 255, 255, 1, 0},
+          {64, 8, 0, 0, 255, 255, 1, 1},
+          {0, 8, 0, 0, 255, 255, 0, 1}},
+         &fade,
+         {{{40, 0}, {0, 0, 16, 255}}, {{3, 7}, {0, 0, 240, 255}}, {{60, 4}, {0, 0, 144, 255}}}},
+        {"the white part of a page, scaled and tinted: the tint at the part's alpha",
+         {{0, 0, 0, 255, 0, 255, 0, 0},
+          {32, 0, 0, 255, 0, 255, 0.25f, 0},
+          {32, 64, 0, 255, 0, 255, 0.25f, 1},
+          {0, 64, 0, 255, 0, 255, 0, 1}},
+         &page,
+         {{{16, 32}, {0, 128, 0, 255}}}},
+        {"the coloured part of a page, scaled and tinted channel by channel",
+         {{32, 0, 128, 255, 255, 255, 0.75f, 0},
+          {64, 0, 128, 255, 255, 255, 1, 0},
+          {64, 64, 128, 255, 255, 255, 1, 1},
+          {32, 64, 128, 255, 255, 255, 0.75f, 1}},
+         &page,
+         {{{48, 32}, {100, 100, 50, 255}}}},
+        {"shaded from red at the top to blue at the bottom",
+         {{0, 0, 255, 0, 0, 255, 0, 0},
+          {64, 0, 255, 0, 0, 255, 0, 0},
+          {64, 64, 0, 0, 255, 255, 0, 0},
+          {0, 64, 0, 0, 255, 255, 0, 0}},
+         nullptr,
+         {{{10, 0}, {253, 0, 2, 255}}, {{50, 32}, {126, 0, 129, 255}}, {{30, 63}, {2, 0, 253, 255}}}},
+        {"a picture turned an eighth of the way round: its halves either side, nothing outside",
+         {{32, 8, 255, 255, 255, 255, 0, 0},
+          {56, 32, 255, 255, 255, 255, 1, 0},
+          {32, 56, 255, 255, 255, 255, 1, 1},
+          {8, 32, 255, 255, 255, 255, 0, 1}},
+         &halves,
+         {{{14, 32}, {255, 0, 0, 255}}, {{50, 32}, {0, 255, 0, 255}}, {{12, 12}, {0, 0, 0, 255}}}},
+        {"turned an eighth of the way round: a diamond",
+         {{32, 8, 255, 255, 0, 255, 0, 0},
+          {56, 32, 255, 255, 0, 255, 1, 0},
+          {32, 56, 255, 255, 0, 255, 1, 1},
+          {8, 32, 255, 255, 0, 255, 0, 1}},
+         nullptr,
+         {{{32, 32}, {255, 255, 0, 255}}, {{12, 12}, {0, 0, 0, 255}}, {{52, 52}, {0, 0, 0, 255}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawData d;
+        Corners(d, c.corners, c.texture);
+        const RgbaImage image = Render(d, "shapes");
+        for (const auto& [at, colour] : c.pixels) {
+            ExpectPixel(image, at.first, at.second, colour, 4);
+        }
+    }
+}
+
+TEST_F(SoftRendererTest, PngRoundTrip) {
     DrawData d;
     Quad(d, 0, 0, 64, 64, {10, 200, 30, 255});
     Quad(d, 0, 0, 64, 32, {250, 250, 250, 100});

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/sdl/SdlOffscreen.h"
+#include "engine/soft/SoftOffscreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/FontLibrary.h"
@@ -20,16 +20,14 @@ using engine::Vector2;
 constexpr int Width = 1080;
 constexpr int Height = 1920;
 
-// The scene's shapes drawn through the SDL software renderer at full size (one reference unit is one pixel),
-// once the shared atlas page has filled far down: a shape stretched over much of the screen must come out as
-// itself. The software renderer's triangle filler overflows (and reads outside the texture) when a large
-// triangle samples far into a page, so this fails, or crashes under the address sanitizer, if the backend
-// hands SDL such a triangle for a stretched shape on the page.
+// The scene's shapes drawn through the software renderer at full size (one reference unit is one pixel),
+// once the shared atlas page has filled far down: a shape stretched over much of the screen, sampled far
+// into the page, must come out as itself.
 class LargeShapesDrawTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
-        target = engine::SdlOffscreen::Create(Width, Height);
+        target = engine::SoftOffscreen::Create(Width, Height);
         ASSERT_TRUE(target);
         scene.GetDisplay().SetSize(Width, Height);
         canvas = &scene.CreateObject("Canvas");
@@ -71,7 +69,7 @@ class LargeShapesDrawTest : public ::testing::Test {
     engine::Scene scene;
     engine::DrawData draw;
     engine::RgbaImage frame;
-    std::unique_ptr<engine::SdlOffscreen> target;
+    std::unique_ptr<engine::SoftOffscreen> target;
     GameObject* canvas = nullptr;
 };
 
