@@ -29,7 +29,7 @@ namespace app {
 class App {
   public:
     static constexpr int DefaultFrameRate = 60;
-    // Another game already runs with the same data directory.
+    // Another game already runs with the same data directory, or the directory cannot be locked.
     static constexpr int AlreadyRunningExitCode = 3;
     // Longest sleeps of a window's frame loop: idle (nothing moving), in the background, minimised.
     static constexpr double IdleFrameSeconds = 0.1;
@@ -40,8 +40,9 @@ class App {
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // The process exit code: 0 on a normal end, 1 when something could not be started or written,
-    // AlreadyRunningExitCode when another game holds the data directory.
+    // The process exit code: 0 on a normal end, 1 when something could not be started or written (a
+    // screenshot, or autoplay's progress), AlreadyRunningExitCode when another game holds the data directory
+    // or it cannot be locked.
     int Run();
 
   private:

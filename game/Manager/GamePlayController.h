@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -197,6 +198,8 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     // Where the game section was kept before the shared save file existed.
     std::string SaveFilePath();
     bool LoadSave();
+    // Whether a game section records play: a completed or started level, or points.
+    static bool HoldsProgress(const nlohmann::json& section);
     void ParseSavedData(const nlohmann::json& node);
     int FindLastCompletedLevelNO(const std::set<std::string>& levelIds) const;
 
@@ -234,6 +237,20 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
 
     // The level with this game level number, by the catalogue walk that starts levels.
     std::optional<LevelPlace> FindLevel(int gameLevelNumber);
+    // Whether level ids belong to the catalogue, for reading a save: each id is looked up once, and level
+    // files are read only as far as needed and let go of again.
+    class CatalogueIds {
+      public:
+        explicit CatalogueIds(GamePlayController& controller);
+        bool Has(const std::string& id);
+
+      private:
+        const std::set<std::string>& AllIds();
+
+        GamePlayController& controller;
+        std::unordered_map<std::string, bool> verdicts;
+        std::optional<std::set<std::string>> all;
+    };
     // The board that shows levels of this one's type, or null when it is not configured.
     WordsBoard* BoardFor(const CurrentLevel& level) const;
     void ReportBrokenLevel(const LevelInfo& level);

@@ -37,7 +37,7 @@ const nlohmann::json* SaveFile::Document() {
     if (unreadable) {
         return nullptr;
     }
-    const engine::FileReader::Result read = engine::FileReader::Read(path);
+    const engine::FileReader::Result read = engine::FileReader::Read(path, MaxFileBytes);
     if (read.kind == engine::FileReader::Result::Kind::Missing) {
         return nullptr;
     }
@@ -45,13 +45,39 @@ const nlohmann::json* SaveFile::Document() {
         Unreadable("cannot be read (" + read.error + ")");
         return nullptr;
     }
-    nlohmann::json parsed = nlohmann::json::parse(read.text, nullptr, false);
+    nlohmann::json parsed = Parse(read.text);
     if (parsed.is_discarded() || !parsed.is_object()) {
+        cutSections.clear();
         MoveAside(parsed.is_discarded() ? "is not valid JSON" : "does not hold a JSON object");
         return nullptr;
     }
+    if (!cutSections.empty()) {
+        repaired = true;
+        engine::Log::Warning(std::string(Tag) + "the save file " + path.string() + " nests deeper than " +
+                             std::to_string(MaxNesting) + " levels in " + std::to_string(cutSections.size()) +
+                             " section(s); those parts are dropped, and the original is kept aside");
+    }
     document = std::move(parsed);
     return &*document;
+}
+
+nlohmann::json SaveFile::Parse(std::string_view text) {
+    cutSections.clear();
+    std::string section;  // the id of the section being read
+    using Event = nlohmann::json::parse_event_t;
+    const nlohmann::json::parser_callback_t limitNesting = [&](int depth, Event event,
+                                                               nlohmann::json& value) {
+        if (event == Event::key && depth == 1) {
+            section = value.get<std::string>();
+        }
+        // A container starting with `depth` others open around it is dropped, with all it holds.
+        if ((event == Event::object_start || event == Event::array_start) && depth >= MaxNesting) {
+            cutSections.insert(section);
+            return false;
+        }
+        return true;
+    };
+    return nlohmann::json::parse(text, limitNesting, false);
 }
 
 void SaveFile::Unreadable(const std::string& why) {
@@ -91,7 +117,8 @@ std::string SaveFile::UnclaimedEntries(const std::vector<std::string>& claimed) 
     std::string entries;
     if (const nlohmann::json* root = Document()) {
         for (auto it = root->begin(); it != root->end(); ++it) {
-            if (std::find(claimed.begin(), claimed.end(), it.key()) != claimed.end()) {
+            if (std::find(claimed.begin(), claimed.end(), it.key()) != claimed.end() ||
+                cutSections.count(it.key()) > 0) {
                 continue;
             }
             if (!entries.empty()) {
