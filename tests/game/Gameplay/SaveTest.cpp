@@ -139,6 +139,28 @@ TEST_F(GameSave, CurrentVersionKeepsEveryListedLevel) {
     EXPECT_EQ(State().foundWords, (std::vector<std::string>{"EAT"}));
 }
 
+// A saved state of a level the catalogue does not have can never be played: it is dropped (the file as it was
+// is kept aside), so junk neither slows every start nor grows the file. States of real levels stay, in order.
+TEST_F(GameSave, StatesOfLevelsNotInTheCatalogueAreDropped) {
+    std::string levels = "[";
+    for (const char* id : {"2", "junk", "0", "5", "02", "-1", "", "1", "2", "99999999999", "4"}) {
+        levels += std::string(levels.size() > 1 ? "," : "") + R"({"id":")" + id +
+                  R"(","data":{"found_words":["EAT"]}})";
+    }
+    WriteData("save.json", "{\"game\":" + Section(levels + "]", 40, 1) + "}");
+    Start();
+    EXPECT_EQ(LoadedIds(), (std::vector<std::string>{"2", "1", "4"}));
+    EXPECT_EQ(ReadLevelCount(), 0) << "the levels looked at are let go of again";
+    h().GetScene().SetApplicationPaused(true);
+    std::vector<std::string> saved;
+    const nlohmann::json section = SavedSection();
+    for (const auto& level : section.at("levels")) {
+        saved.push_back(level.at("id"));
+    }
+    EXPECT_EQ(saved, (std::vector<std::string>{"2", "1", "4"}));
+    EXPECT_TRUE(std::filesystem::exists(DataDirectory() / "save.json.repaired"));
+}
+
 // The older file is taken over by a save without progress of its own (none, or a new player's), and goes
 // once the store holds its values.
 TEST_F(GameSave, LegacyFileIsReadOnceAndGoesOnceTheStoreHoldsItsValues) {
