@@ -184,6 +184,8 @@ TEST_F(DictionaryOnlineTest, HostileRepliesAreShownAsPlainTextWithinTheCaps) {
         if (std::string_view(c.word) == "markup") {
             EXPECT_NE(text.find(engine::RichText::Escape("<size=400>giant</size></color><b>bold")),
                       std::string::npos);
+            h->StepSeconds(0.5f);
+            Screenshot("dictionary_markup_as_text");
         }
         Close();
     }
