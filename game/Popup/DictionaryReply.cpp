@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/Utils/LimitedJson.h"
+
 namespace Ferlo {
 
 namespace {
@@ -22,17 +24,7 @@ std::vector<DictionaryReply::Entry> DictionaryReply::Parse(std::string_view json
 std::vector<DictionaryReply::Entry> DictionaryReply::Parse(std::string_view json, Kind& kind) {
     std::vector<Entry> entries;
     // Elements past the first MaxElementsRead are dropped as they are met, never built.
-    std::size_t elements = 0;
-    using Event = nlohmann::json::parse_event_t;
-    const nlohmann::json::parser_callback_t firstElements = [&elements](int depth, Event event,
-                                                                        nlohmann::json&) {
-        if (depth == 1 &&
-            (event == Event::object_start || event == Event::array_start || event == Event::value)) {
-            return ++elements <= MaxElementsRead;
-        }
-        return true;
-    };
-    const nlohmann::json document = nlohmann::json::parse(json.begin(), json.end(), firstElements, false);
+    const nlohmann::json document = LimitedJson::Parse(json, {MaxNesting, MaxElementsRead}).document;
     if (!document.is_array()) {
         kind = Kind::Unreadable;
         return entries;

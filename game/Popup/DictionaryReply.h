@@ -19,6 +19,8 @@ class DictionaryReply {
     // Elements of the reply looked at: beyond these, the reply's elements are skipped while parsing, so a
     // huge reply never becomes a huge document.
     static constexpr std::size_t MaxElementsRead = 200;
+    // An entry is an object of strings: anything nested deeper than this is not one, and is not built.
+    static constexpr int MaxNesting = 8;
 
     struct Entry {
         std::string partOfSpeech;

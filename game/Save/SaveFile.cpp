@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileReader.h"
+#include "game/Utils/LimitedJson.h"
 
 namespace Ferlo {
 
@@ -62,22 +63,9 @@ const nlohmann::json* SaveFile::Document() {
 }
 
 nlohmann::json SaveFile::Parse(std::string_view text) {
-    cutSections.clear();
-    std::string section;  // the id of the section being read
-    using Event = nlohmann::json::parse_event_t;
-    const nlohmann::json::parser_callback_t limitNesting = [&](int depth, Event event,
-                                                               nlohmann::json& value) {
-        if (event == Event::key && depth == 1) {
-            section = value.get<std::string>();
-        }
-        // A container starting with `depth` others open around it is dropped, with all it holds.
-        if ((event == Event::object_start || event == Event::array_start) && depth >= MaxNesting) {
-            cutSections.insert(section);
-            return false;
-        }
-        return true;
-    };
-    return nlohmann::json::parse(text, limitNesting, false);
+    LimitedJson::Result read = LimitedJson::Parse(text, {MaxNesting});
+    cutSections = std::move(read.cutMembers);
+    return std::move(read.document);
 }
 
 void SaveFile::Unreadable(const std::string& why) {
