@@ -154,7 +154,10 @@ const std::set<std::string>& GamePlayController::CatalogueIds::AllIds() {
         for (const PackData& pack : controller.packInfos) {
             for (const CategoryData& category : pack.categoryDatas) {
                 for (const LevelInfo& level : category.LevelDatas) {
-                    all->insert(level.Id());
+                    // A level whose file could not be read has no id to claim progress with.
+                    if (!level.Id().empty()) {
+                        all->insert(level.Id());
+                    }
                     controller.ReleaseUnlessPlaying(level);
                 }
             }
