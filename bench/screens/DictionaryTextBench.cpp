@@ -1,6 +1,6 @@
-// The dictionary popup's text at its cap: the frame after the text changed to 64 KiB of definitions (the most
-// the popup keeps) lays it out and draws it; a frame with the text unchanged for comparison. What a burst of
-// replies costs a frame is bounded by this.
+// The dictionary popup's text at its cap, and the largest reply it can get. At the cap: the frame after the
+// text changed to 64 KiB of definitions (the most the popup keeps) lays it out and draws it; a frame with the
+// text unchanged for comparison. What a burst of replies costs a frame is bounded by this.
 #include <benchmark/benchmark.h>
 
 #include <any>
@@ -83,5 +83,21 @@ void BM_DictionaryTextUnchangedAtItsCap(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DictionaryTextUnchangedAtItsCap)->Unit(benchmark::kMillisecond);
+
+// A reply just under the HTTP client's 4 MiB body cap, of 60,000 short entries: what reading the largest
+// reply the popup can get costs the frame it arrives in.
+void BM_ReplyAtTheBodyCap(benchmark::State& state) {
+    std::string reply = "[";
+    while (reply.size() < (4u << 20) - 64) {
+        reply +=
+            std::string(reply.size() > 1 ? "," : "") + R"({"text":"A short sense.","partOfSpeech":"noun"})";
+    }
+    reply += "]";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Ferlo::DictionaryPop::ParseExplainResult(reply));
+    }
+    state.SetBytesProcessed(int64_t(reply.size()) * state.iterations());
+}
+BENCHMARK(BM_ReplyAtTheBodyCap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
