@@ -15,18 +15,23 @@
 
 namespace {
 
+// One headless run of the game in this process, ending after its first frame; its exit code.
+int RunToFirstFrame(const std::filesystem::path& dataDir) {
+    app::AppOptions options;
+    options.headless = true;
+    options.frames = 1;
+    options.dataDir = dataDir;
+    app::App game(options, LW_CONTENT_DIR);
+    return game.Run();
+}
+
 // What a player waits for: from starting the game to its first frame on screen (headless here, so the figure
 // leaves out the window system but includes building the scene, the first layout and drawing it).
 void StartupToFirstFrame(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
     const auto dataDir = std::filesystem::temp_directory_path() / "letterwheel-startup-bench";
     for (auto _ : state) {
-        app::AppOptions options;
-        options.headless = true;
-        options.frames = 1;
-        options.dataDir = dataDir;
-        app::App game(options, LW_CONTENT_DIR);
-        benchmark::DoNotOptimize(game.Run());
+        benchmark::DoNotOptimize(RunToFirstFrame(dataDir));
     }
     std::filesystem::remove_all(dataDir);
 }
@@ -51,12 +56,7 @@ void StartupWithJunkLevelStates(benchmark::State& state) {
         std::filesystem::create_directories(dataDir);
         std::ofstream(dataDir / "save.json", std::ios::binary) << save;
         state.ResumeTiming();
-        app::AppOptions options;
-        options.headless = true;
-        options.frames = 1;
-        options.dataDir = dataDir;
-        app::App game(options, LW_CONTENT_DIR);
-        benchmark::DoNotOptimize(game.Run());
+        benchmark::DoNotOptimize(RunToFirstFrame(dataDir));
     }
     state.SetBytesProcessed(int64_t(save.size()) * state.iterations());
     std::filesystem::remove_all(dataDir);
