@@ -95,7 +95,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, std
             if (inlineValue) {
                 return inlineValue;
             }
-            if (i + 1 < args.size()) {
+            // An option in a value's place means the value is missing ("--data-dir --headless"); a value
+            // that starts with "--" can still be given as "--option=value".
+            if (i + 1 < args.size() && !args[i + 1].starts_with("--") && args[i + 1] != "-h") {
                 return args[++i];
             }
             return std::nullopt;
@@ -218,8 +220,9 @@ std::string CommandLine::Usage() {
            "                      allocations per frame, frames drawn and skipped, peak memory\n"
            "  --help              show this help\n"
            "\n"
-           "Exit codes: 0 done, 1 something could not be started or written, 2 bad options,\n"
-           "3 another game is already running with the same data directory.\n"
+           "Exit codes: 0 done, 1 something could not be started or written (a screenshot, or the\n"
+           "progress autoplay made), 2 bad options, 3 another game is already running with the same\n"
+           "data directory, or it cannot be locked.\n"
            "\n"
            "Controls: drag across the letters with the mouse (or a finger) to form a word, or type\n"
            "its letters and press Enter (Backspace takes a letter back, Space shuffles); the mouse\n"

@@ -13,6 +13,7 @@
 #include "engine/ui/FontLibrary.h"
 #include "game/Manager/GamePlayController.h"
 #include "game/Popup/DictionarySettings.h"
+#include "game/Save/SaveDataManager.h"
 #include "game/Utils/LinkSettings.h"
 #include "game/Utils/SettingsFile.h"
 
@@ -35,12 +36,16 @@ std::optional<int> GameSession::Claim() {
                   << "; close it first, or give this one another --data-dir\n";
         return AlreadyRunningExitCode;
     }
+    if (instanceLock->Result() == engine::InstanceLock::Outcome::Unavailable) {
+        // Without the lock nothing keeps a second game off the directory, and two games write each other's
+        // progress over: neither may write there.
+        std::cerr << "letterwheel: cannot take the data directory " << context.dataDir << " ("
+                  << instanceLock->Error()
+                  << "); nothing there is changed. Fix it, or give another --data-dir\n";
+        return AlreadyRunningExitCode;
+    }
     // Only the one game that holds the data directory turns its logs over.
     logFile.emplace(context.dataDir / "logs", "letterwheel");
-    if (instanceLock->Result() == engine::InstanceLock::Outcome::Unavailable) {
-        // Nothing can be written there either; the save store says so when it tries.
-        engine::Log::Warning("[App] " + instanceLock->Error());
-    }
     engine::Log::Info("[App] Letterwheel " + engine::BuildVersion::Text() + ", content " +
                       context.contentDir.string() + ", fonts " +
                       (context.fontDir.empty() ? std::string("of the system") : context.fontDir.string()) +
@@ -201,6 +206,12 @@ int GameSession::ExitCode(bool failed) const {
         }
         if (!autoplay->Failure().empty()) {
             std::cerr << "letterwheel: autoplay failed: " << autoplay->Failure() << "\n";
+            return 1;
+        }
+        Ferlo::SaveDataManager* store =
+            Ferlo::SaveDataManager::IsExists() ? Ferlo::SaveDataManager::Instance() : nullptr;
+        if (store && store->Status().WriteFailing()) {
+            std::cerr << "letterwheel: the levels played could not be saved (the log says why)\n";
             return 1;
         }
     }

@@ -26,7 +26,7 @@ namespace app {
 // scene down in order so that what is saved at exit gets saved.
 class GameSession {
   public:
-    // Another game already runs with the same data directory.
+    // Another game already runs with the same data directory, or the directory cannot be locked.
     static constexpr int AlreadyRunningExitCode = 3;
 
     GameSession(AppOptions options, AppContext context);

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,22 +15,53 @@
 
 namespace {
 
+// One headless run of the game in this process, ending after its first frame; its exit code.
+int RunToFirstFrame(const std::filesystem::path& dataDir) {
+    app::AppOptions options;
+    options.headless = true;
+    options.frames = 1;
+    options.dataDir = dataDir;
+    app::App game(options, LW_CONTENT_DIR);
+    return game.Run();
+}
+
 // What a player waits for: from starting the game to its first frame on screen (headless here, so the figure
 // leaves out the window system but includes building the scene, the first layout and drawing it).
 void StartupToFirstFrame(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
     const auto dataDir = std::filesystem::temp_directory_path() / "letterwheel-startup-bench";
     for (auto _ : state) {
-        app::AppOptions options;
-        options.headless = true;
-        options.frames = 1;
-        options.dataDir = dataDir;
-        app::App game(options, LW_CONTENT_DIR);
-        benchmark::DoNotOptimize(game.Run());
+        benchmark::DoNotOptimize(RunToFirstFrame(dataDir));
     }
     std::filesystem::remove_all(dataDir);
 }
 BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// Start-up to the first frame with a save holding `range(0)` level states, all but one of levels the
+// catalogue does not have (a damaged or hand-edited save): the time grows with the save's size, not its
+// square. The game drops those states, so the save is written again before each start.
+void StartupWithJunkLevelStates(benchmark::State& state) {
+    engine::Log::SetEchoToStderr(false);
+    const auto dataDir = std::filesystem::temp_directory_path() / "letterwheel-junk-states-bench";
+    std::string levels = R"([{"id":"3","data":{"found_words":["ABC"]}})";
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        levels +=
+            R"(,{"id":"junk)" + std::to_string(i) + R"(","data":{"found_words":["ABC"],"hint_indices":[]}})";
+    }
+    const std::string save = R"({"game":{"version":2,"levels":)" + levels +
+                             R"(],"coins":100,"game_points":5,"last_completed_level_number":2}})";
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        std::ofstream(dataDir / "save.json", std::ios::binary) << save;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(RunToFirstFrame(dataDir));
+    }
+    state.SetBytesProcessed(int64_t(save.size()) * state.iterations());
+    std::filesystem::remove_all(dataDir);
+}
+BENCHMARK(StartupWithJunkLevelStates)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 // Runs the game binary with `arguments`, its output discarded; false when it could not run or failed.
 bool RunGame(std::vector<std::string> arguments) {

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/platform/FileReader.h"
+#include "engine/platform/FileWriter.h"
 
 namespace engine {
 
@@ -27,21 +28,6 @@ fs::path TemporaryFor(const fs::path& path) {
     fs::path temp = path;
     temp += ".tmp";
     return temp;
-}
-
-// Writes everything, retrying short writes and interruptions.
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data.remove_prefix(size_t(n));
-    }
-    return true;
 }
 
 // A rename is durable only once the directory holding the names is on the disk as well.
@@ -81,7 +67,7 @@ std::optional<std::string> AtomicFile::Write(const fs::path& path, std::string_v
         return Reason("open");
     }
     std::optional<std::string> failure;
-    if (!WriteAll(fd, contents)) {
+    if (!FileWriter::WriteAll(fd, contents)) {
         failure = Reason("write");
     } else if (::fsync(fd) != 0) {
         failure = Reason("fsync");

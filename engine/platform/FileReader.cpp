@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 namespace engine {
 
@@ -18,9 +19,16 @@ FileReader::Result Failure(const char* what, int error) {
     return result;
 }
 
+FileReader::Result TooLarge(std::uintmax_t maxBytes) {
+    FileReader::Result result;
+    result.kind = FileReader::Result::Kind::Failed;
+    result.error = "larger than " + std::to_string(maxBytes) + " bytes";
+    return result;
+}
+
 }  // namespace
 
-FileReader::Result FileReader::Read(const std::filesystem::path& path) {
+FileReader::Result FileReader::Read(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     // Non-blocking, so a FIFO left in the file's place cannot hang the start; it is refused below.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
@@ -40,8 +48,13 @@ FileReader::Result FileReader::Read(const std::filesystem::path& path) {
         result.error = "not a regular file";
         return result;
     }
+    if (std::uintmax_t(info.st_size) > maxBytes) {
+        ::close(fd);
+        return TooLarge(maxBytes);
+    }
     Result result;
     result.kind = Result::Kind::Read;
+    result.text.reserve(size_t(info.st_size));
     char buffer[65536];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -55,6 +68,11 @@ FileReader::Result FileReader::Read(const std::filesystem::path& path) {
         }
         if (n == 0) {
             break;
+        }
+        // The file may be growing while it is read.
+        if (result.text.size() + size_t(n) > maxBytes) {
+            ::close(fd);
+            return TooLarge(maxBytes);
         }
         result.text.append(buffer, size_t(n));
     }

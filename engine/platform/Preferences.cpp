@@ -22,7 +22,7 @@ Preferences::Preferences(fs::path path) : file(std::move(path)) {
 
 void Preferences::Load() {
     AtomicFile::RemoveLeftover(file);
-    const FileReader::Result read = FileReader::Read(file);
+    const FileReader::Result read = FileReader::Read(file, MaxFileBytes);
     if (read.kind == FileReader::Result::Kind::Missing) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,6 +21,8 @@ class Scene;
 class Preferences {
   public:
     static constexpr std::string_view FileName = "preferences.json";
+    // A few dozen flags take a kilobyte; a file far larger is not ours and is not read.
+    static constexpr std::uintmax_t MaxFileBytes = 1u << 20;
 
     // The file of the scene's data directory.
     explicit Preferences(Scene& scene);

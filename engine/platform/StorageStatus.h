@@ -15,6 +15,8 @@ class StorageStatus {
     void WriteSucceeded() { failing = false; }
 
     bool SavingDisabled() const { return disabled; }
+    // The last write failed (and none has succeeded since).
+    bool WriteFailing() const { return failing; }
     // The problem the player has not been told about, cleared by taking it.
     Problem TakeUnreported();
 

@@ -1,5 +1,6 @@
 #include "engine/ui/RichText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -116,6 +117,39 @@ bool RichText::ApplyTag(std::string_view tag, Style& style) {
     return false;
 }
 
+namespace {
+
+constexpr std::string_view NoParseOpen = "<noparse>";
+constexpr std::string_view NoParseClose = "</noparse>";
+
+}  // namespace
+
+std::string RichText::Escape(std::string_view text) {
+    // Only a '<' can start a tag: text without one stays as it is.
+    if (text.find('<') == std::string_view::npos) {
+        return std::string(text);
+    }
+    // One plain stretch; a "</noparse>" in the text would end it, so there the stretch is closed, that
+    // tag's '<' is made plain on its own and a new stretch goes on with the rest.
+    std::string out(NoParseOpen);
+    for (size_t at = 0;;) {
+        const size_t close = text.find(NoParseClose, at);
+        if (close == std::string_view::npos) {
+            out.append(text.substr(at));
+            break;
+        }
+        out.append(text.substr(at, close - at));
+        out += NoParseClose;
+        out += NoParseOpen;
+        out += '<';
+        out += NoParseClose;
+        out += NoParseOpen;
+        at = close + 1;
+    }
+    out += NoParseClose;
+    return out;
+}
+
 std::vector<TextRun> RichText::Parse(std::string_view markup) {
     std::vector<TextRun> runs;
     Style style;
@@ -132,6 +166,14 @@ std::vector<TextRun> RichText::Parse(std::string_view markup) {
     };
     size_t i = 0;
     while (i < markup.size()) {
+        if (markup.substr(i).starts_with(NoParseOpen)) {
+            // Plain text up to the closing tag (or the end), in the style that holds here.
+            const size_t from = i + NoParseOpen.size();
+            const size_t to = std::min(markup.find(NoParseClose, from), markup.size());
+            current.text.append(markup.substr(from, to - from));
+            i = std::min(to + NoParseClose.size(), markup.size());
+            continue;
+        }
         if (markup[i] == '<') {
             size_t close = markup.find('>', i + 1);
             size_t nextOpen = markup.find('<', i + 1);

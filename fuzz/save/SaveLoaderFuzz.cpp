@@ -1,5 +1,7 @@
-// Feeds arbitrary bytes to the save loader as the save file, then round-trips every saved level state found
-// in it: the loader must never fail, and what the writer produces must read back to the same text.
+// Feeds arbitrary bytes to the save loader as the save file and round-trips it the way a game that knows none
+// of its sections does: load, write every section back, load again and compare. Every saved level state found
+// in it is round-tripped through the level-state writer too. The loader and the writers must never fail, and
+// what is written must read back to the same document and the same text.
 #include <unistd.h>
 
 #include <cstdint>
@@ -49,13 +51,26 @@ void RoundTrip(const nlohmann::json& data) {
     }
 }
 
+// The file as another run would find it.
+nlohmann::json Reread(const std::filesystem::path& path, std::string& entries) {
+    Ferlo::SaveFile file(path);
+    const nlohmann::json* document = file.Document();
+    if (!document) {
+        std::abort();  // what was written does not read back
+    }
+    entries = file.UnclaimedEntries({});
+    return *document;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // A file that does not parse is moved aside; clear it away so every run starts from the same folder.
-    std::filesystem::path path = Directory() / "save.json";
+    // Files set aside (damaged, repaired) go too, so every run starts from the same empty folder.
     std::error_code ec;
-    std::filesystem::remove(Directory() / "save.json.corrupt", ec);
+    for (const auto& entry : std::filesystem::directory_iterator(Directory(), ec)) {
+        std::filesystem::remove(entry.path(), ec);
+    }
+    const std::filesystem::path path = Directory() / "save.json";
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
     Ferlo::SaveFile file(path);
@@ -69,6 +84,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (const nlohmann::json* levelData = Ferlo::SaveNode::Find(level, "data")) {
                 RoundTrip(*levelData);
             }
+        }
+    }
+    const nlohmann::json* document = file.Document();
+    if (!document) {
+        return 0;
+    }
+    // Written back by a game that claims no section: what is kept is every section that was read whole.
+    const std::string entries = file.UnclaimedEntries({});
+    if (!file.Write("{" + entries + "}")) {
+        return 0;  // refused (a repaired file whose copy could not be made): nothing was replaced
+    }
+    std::string again;
+    const nlohmann::json reread = Reread(path, again);
+    if (again != entries) {
+        std::abort();  // a second write would not be byte for byte the first
+    }
+    for (auto it = reread.begin(); it != reread.end(); ++it) {
+        const auto original = document->find(it.key());
+        if (original == document->end() || *original != *it) {
+            std::abort();  // a section came back changed
         }
     }
     return 0;

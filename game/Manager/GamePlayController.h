@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -210,6 +211,8 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     // Where the game section was kept before the shared save file existed.
     std::string SaveFilePath();
     bool LoadSave();
+    // Whether a game section records play: a completed or started level, or points.
+    static bool HoldsProgress(const nlohmann::json& section);
     void ParseSavedData(const nlohmann::json& node);
     int FindLastCompletedLevelNO(const std::set<std::string>& levelIds) const;
 
@@ -250,6 +253,20 @@ class GamePlayController : public SingleComponent<GamePlayController>, public IS
     // Where level files are fetched when needed, starts getting this level's without waiting, so that it is
     // there when the player starts it. Nothing otherwise.
     void FetchLevelAhead(int gameLevelNumber);
+    // Whether level ids belong to the catalogue, for reading a save: each id is looked up once, and level
+    // files are read only as far as needed and let go of again.
+    class CatalogueIds {
+      public:
+        explicit CatalogueIds(GamePlayController& controller);
+        bool Has(const std::string& id);
+
+      private:
+        const std::set<std::string>& AllIds();
+
+        GamePlayController& controller;
+        std::unordered_map<std::string, bool> verdicts;
+        std::optional<std::set<std::string>> all;
+    };
     // The board that shows levels of this one's type, or null when it is not configured.
     WordsBoard* BoardFor(const CurrentLevel& level) const;
     void ReportBrokenLevel(const LevelInfo& level);

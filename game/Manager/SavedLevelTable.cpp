@@ -1,27 +1,36 @@
 #include "game/Manager/SavedLevelTable.h"
 
-#include <algorithm>
-
 #include "game/Entity/SavedLevelData.h"
 
 namespace Ferlo {
 
 std::shared_ptr<SavedLevelData> SavedLevelTable::Find(std::string_view id) const {
-    auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.first == id; });
-    return it == entries.end() ? nullptr : it->second;
+    auto it = positions.find(std::string(id));
+    return it == positions.end() ? nullptr : entries[it->second].second;
 }
 
 void SavedLevelTable::Set(const std::string& id, std::shared_ptr<SavedLevelData> state) {
-    auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.first == id; });
-    if (it != entries.end()) {
-        it->second = std::move(state);
-    } else {
+    auto [it, added] = positions.try_emplace(id, entries.size());
+    if (added) {
         entries.emplace_back(id, std::move(state));
+    } else {
+        entries[it->second].second = std::move(state);
     }
 }
 
 void SavedLevelTable::Remove(std::string_view id) {
-    std::erase_if(entries, [&](const Entry& e) { return e.first == id; });
+    auto it = positions.find(std::string(id));
+    if (it == positions.end()) {
+        return;
+    }
+    const size_t at = it->second;
+    positions.erase(it);
+    entries.erase(entries.begin() + std::ptrdiff_t(at));
+    for (auto& [key, position] : positions) {
+        if (position > at) {
+            --position;
+        }
+    }
 }
 
 }  // namespace Ferlo

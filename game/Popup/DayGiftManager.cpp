@@ -35,6 +35,13 @@ void DayGiftManager::Awake() {
         return;
     }
     lastGiftTimestamp = SaveNode::Text(*section, "timestamp");
+    if (GiftDay::IsAfterToday(lastGiftTimestamp, Now())) {
+        // Written while the clock was set forward; kept, it would hold the gift back until that day.
+        engine::Log::Warning("[DayGiftManager] The last gift's date " + lastGiftTimestamp +
+                             " is after today; it counts as unknown");
+        lastGiftTimestamp.clear();
+        store->NoteRepaired("a daily gift date after today");
+    }
     engine::Preferences& preferences = GetScene().Service<engine::Preferences>();
     if (preferences.GetInt(PreferenceKeys::SaveFlag) == 0) {
         MarkTimeStamp();

@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/RichText.h"
 #include "game/Entity/CurrentLevel.h"
 #include "game/Entity/LevelInfo.h"
 #include "game/Entity/SavedLevelData.h"
@@ -99,7 +101,18 @@ engine::Routine DictionaryPop::GetWordExplain(std::string word) {
     const std::string lower = Lower(word);
     engine::HttpRequest request = DefinitionSource::Of(GetScene()).Request(lower);
     co_await engine::Until{[&request] { return request.IsDone(); }};
+    const auto mayRead = [this] {
+        return replyReadFrame != GetScene().GetTime().FrameCount() || replyBytesThisFrame < FrameReplyBytes;
+    };
+    if (!mayRead()) {
+        co_await engine::Until{mayRead};
+    }
     const engine::HttpResponse& reply = request.Response();
+    if (replyReadFrame != GetScene().GetTime().FrameCount()) {
+        replyReadFrame = GetScene().GetTime().FrameCount();
+        replyBytesThisFrame = 0;
+    }
+    replyBytesThisFrame += reply.body.size();
     SetLoadingShown(false);
     if (!definition) {
         co_return;
@@ -112,7 +125,19 @@ engine::Routine DictionaryPop::GetWordExplain(std::string word) {
         definition->SetText(NetErrorText);
         co_return;
     }
-    definition->SetText(definition->GetText() + WordHeader(lower) + ParseExplainResult(reply.body));
+    AppendBlock(WordHeader(lower) + ParseExplainResult(reply.body));
+}
+
+void DictionaryPop::AppendBlock(const std::string& block) {
+    const std::string& shown = definition->GetText();
+    if (shown.ends_with(MoreText)) {
+        return;
+    }
+    if (!shown.empty() && shown.size() + block.size() > MaxTextBytes) {
+        definition->SetText(shown + MoreText);
+        return;
+    }
+    definition->SetText(shown + block);
 }
 
 std::string DictionaryPop::WordHeader(std::string_view word) {
@@ -121,11 +146,17 @@ std::string DictionaryPop::WordHeader(std::string_view word) {
 
 std::string DictionaryPop::ParseExplainResult(std::string_view json) {
     std::string out = "<color='#242424'>";
+    DictionaryReply::Kind kind;
     int number = 0;
-    for (const DictionaryReply::Entry& entry : DictionaryReply::Parse(json)) {
+    for (const DictionaryReply::Entry& entry : DictionaryReply::Parse(json, kind)) {
         out += "<size=46>  " + std::to_string(++number) + ". </size>";
-        out += "<size=46>(" + entry.partOfSpeech + ")</size>";
-        out += "<size=46> " + entry.definition + "\r\n\r\n</size>";
+        out += "<size=46>(" + engine::RichText::Escape(entry.partOfSpeech) + ")</size>";
+        out += "<size=46> " + engine::RichText::Escape(entry.definition) + "\r\n\r\n</size>";
+    }
+    if (kind != DictionaryReply::Kind::Entries) {
+        out += std::string("<size=46>  ") +
+               (kind == DictionaryReply::Kind::NoEntries ? NoDefinitionText : UnreadableText) +
+               "\r\n\r\n</size>";
     }
     return out + "</color>";
 }

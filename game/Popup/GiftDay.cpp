@@ -43,9 +43,16 @@ std::optional<double> GiftDay::Parse(std::string_view text) {
     return std::chrono::duration<double, std::milli>(sys_days(date).time_since_epoch()).count();
 }
 
+bool GiftDay::IsAfterToday(std::string_view day, double nowMilliseconds) {
+    const std::optional<double> midnight = Parse(day);
+    const double todayMidnight = std::floor(nowMilliseconds / MillisecondsPerDay) * MillisecondsPerDay;
+    return midnight && *midnight > todayMidnight;
+}
+
 bool GiftDay::IsDue(std::string_view lastGift, double nowMilliseconds) {
     const std::optional<double> midnight = Parse(lastGift);
-    return !midnight || nowMilliseconds - *midnight >= MillisecondsPerDay;
+    return !midnight || IsAfterToday(lastGift, nowMilliseconds) ||
+           nowMilliseconds - *midnight >= MillisecondsPerDay;
 }
 
 }  // namespace Ferlo

@@ -17,8 +17,11 @@ class GiftDay {
     // The midnight UTC that begins the date written as exactly eight digits "yyyyMMdd", in milliseconds since
     // 1970; nothing for any other text and for a date that does not exist (20230229).
     static std::optional<double> Parse(std::string_view text);
-    // Whether a gift last given on `lastGift` is due at `nowMilliseconds`. A clock set back before that day
-    // gives nothing; a date that does not parse is due, so a damaged entry never costs the player a gift.
+    // Whether `day` parses and lies after the date of `nowMilliseconds`.
+    static bool IsAfterToday(std::string_view day, double nowMilliseconds);
+    // Whether a gift last given on `lastGift` is due at `nowMilliseconds`. A date that does not parse, or
+    // one after today, is not a day a gift was given (a clock once set forward wrote it): it is due, so a
+    // damaged entry never costs the player a gift.
     static bool IsDue(std::string_view lastGift, double nowMilliseconds);
 };
 

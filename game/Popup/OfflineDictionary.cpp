@@ -4,6 +4,7 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "game/Popup/DictionaryReply.h"
 #include "game/Popup/PartOfSpeech.h"
 
 namespace Ferlo {
@@ -23,8 +24,14 @@ void ForEachField(std::string_view fields, F each) {
     }
 }
 
-void AddEntry(nlohmann::json& reply, const char* speech, std::string text) {
-    reply.push_back({{"text", std::move(text)}, {"partOfSpeech", speech}, {"sourceDictionary", SourceName}});
+// A reply holds no more senses than the popup keeps, each no longer than it keeps, so a damaged line of any
+// length answers with a small reply.
+void AddEntry(nlohmann::json& reply, const char* speech, std::string_view text) {
+    if (reply.size() < DictionaryReply::MaxSenses) {
+        reply.push_back({{"text", DictionaryReply::Shortened(text)},
+                         {"partOfSpeech", speech},
+                         {"sourceDictionary", SourceName}});
+    }
 }
 
 }  // namespace
@@ -58,12 +65,16 @@ std::string_view OfflineDictionary::Fields(std::string_view word) const {
 std::string OfflineDictionary::Reply(std::string_view word) const {
     nlohmann::json reply = nlohmann::json::array();
     ForEachField(Fields(word), [&](std::string_view field) {
+        // A full reply reads no further line: a damaged file cannot make a lookup slow either.
+        if (reply.size() >= DictionaryReply::MaxSenses) {
+            return;
+        }
         const char* speech = field.size() > 2 ? PartOfSpeechName(field[0]) : nullptr;
         if (!speech) {
             return;  // a kind of field this game does not know
         }
         if (field[1] == ' ') {
-            AddEntry(reply, speech, std::string(field.substr(2)));
+            AddEntry(reply, speech, field.substr(2));
             return;
         }
         const auto space = field.find(' ');
@@ -71,12 +82,12 @@ std::string OfflineDictionary::Reply(std::string_view word) const {
             return;
         }
         const std::string_view base = field.substr(2, space - 2);
-        std::string form(field.substr(space + 1));
+        std::string form(field.substr(space + 1, DictionaryReply::MaxSenseBytes));
         form[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(form[0])));
         AddEntry(reply, speech, form + " of " + std::string(base) + ".");
         ForEachField(Fields(base), [&](std::string_view sense) {
             if (sense.size() > 2 && sense[0] == field[0] && sense[1] == ' ') {
-                AddEntry(reply, speech, std::string(sense.substr(2)));
+                AddEntry(reply, speech, sense.substr(2));
             }
         });
     });

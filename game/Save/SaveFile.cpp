@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileReader.h"
+#include "game/Utils/LimitedJson.h"
 
 namespace Ferlo {
 
@@ -37,7 +38,7 @@ const nlohmann::json* SaveFile::Document() {
     if (unreadable) {
         return nullptr;
     }
-    const engine::FileReader::Result read = engine::FileReader::Read(path);
+    const engine::FileReader::Result read = engine::FileReader::Read(path, MaxFileBytes);
     if (read.kind == engine::FileReader::Result::Kind::Missing) {
         return nullptr;
     }
@@ -45,13 +46,26 @@ const nlohmann::json* SaveFile::Document() {
         Unreadable("cannot be read (" + read.error + ")");
         return nullptr;
     }
-    nlohmann::json parsed = nlohmann::json::parse(read.text, nullptr, false);
+    nlohmann::json parsed = Parse(read.text);
     if (parsed.is_discarded() || !parsed.is_object()) {
+        cutSections.clear();
         MoveAside(parsed.is_discarded() ? "is not valid JSON" : "does not hold a JSON object");
         return nullptr;
     }
+    if (!cutSections.empty()) {
+        repaired = true;
+        engine::Log::Warning(std::string(Tag) + "the save file " + path.string() + " nests deeper than " +
+                             std::to_string(MaxNesting) + " levels in " + std::to_string(cutSections.size()) +
+                             " section(s); those parts are dropped, and the original is kept aside");
+    }
     document = std::move(parsed);
     return &*document;
+}
+
+nlohmann::json SaveFile::Parse(std::string_view text) {
+    LimitedJson::Result read = LimitedJson::Parse(text, {MaxNesting});
+    cutSections = std::move(read.cutMembers);
+    return std::move(read.document);
 }
 
 void SaveFile::Unreadable(const std::string& why) {
@@ -91,7 +105,8 @@ std::string SaveFile::UnclaimedEntries(const std::vector<std::string>& claimed) 
     std::string entries;
     if (const nlohmann::json* root = Document()) {
         for (auto it = root->begin(); it != root->end(); ++it) {
-            if (std::find(claimed.begin(), claimed.end(), it.key()) != claimed.end()) {
+            if (std::find(claimed.begin(), claimed.end(), it.key()) != claimed.end() ||
+                cutSections.count(it.key()) > 0) {
                 continue;
             }
             if (!entries.empty()) {

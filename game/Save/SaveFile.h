@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +19,18 @@ namespace Ferlo {
 //   cannot be moved aside, reads as no file and is never written over: it may be all the player has.
 // - A file whose values had to be repaired while they were read is copied aside (".repaired") before it is
 //   first replaced, so the original can still be recovered by hand.
+// - A file larger than MaxFileBytes is not read (as one that cannot be read). Containers nested deeper than
+//   MaxNesting are dropped while parsing, and the file counts as repaired: the game's own sections stay
+//   readable, and a section of another game's that lost a part is not written back cut.
 class SaveFile {
   public:
+    // A whole catalogue of started levels writes a few megabytes.
+    static constexpr std::uintmax_t MaxFileBytes = 32u << 20;
+    // The game's own sections nest eight containers deep (file, section, level list, level, state, hint
+    // list, hint, flags); four times that leaves room for another version's, and keeps every walk over
+    // the document shallow.
+    static constexpr int MaxNesting = 32;
+
     // Removes what an interrupted write may have left beside the file.
     explicit SaveFile(std::filesystem::path path);
 
@@ -31,7 +43,7 @@ class SaveFile {
 
     // The sections of the file as read whose ids are not in `claimed`, as the text of their entries
     // ("id":value, separated by commas; empty when there are none), so that a write keeps the sections of a
-    // newer or older game as they were.
+    // newer or older game as they were. A section that was cut while reading is left out.
     std::string UnclaimedEntries(const std::vector<std::string>& claimed);
 
     // False once the file turned out to be there but unreadable: it is then never written over.
@@ -46,12 +58,15 @@ class SaveFile {
     bool Retire();
 
   private:
+    // The text as a document within MaxNesting; notes the sections that lost a part to it.
+    nlohmann::json Parse(std::string_view text);
     void Unreadable(const std::string& why);
     void MoveAside(std::string_view reason);
     bool KeepRepairedOriginal();
 
     std::filesystem::path path;
     std::optional<nlohmann::json> document;  // set by the first successful read, kept for the rest of the run
+    std::set<std::string> cutSections;       // ids of the document's sections that lost a too deep part
     bool wroteThisRun = false;               // the file on disk is then our own
     bool unreadable = false;
     bool refusalLogged = false;

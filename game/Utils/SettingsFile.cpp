@@ -1,10 +1,9 @@
 #include "game/Utils/SettingsFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileReader.h"
 
 namespace Ferlo {
 
@@ -17,16 +16,19 @@ constexpr const char* Tag = "[Settings] ";
 SettingsFile SettingsFile::Read(const std::filesystem::path& dataDir) {
     SettingsFile file;
     file.path = dataDir / FileName;
-    std::ifstream in(file.path, std::ios::binary);
-    if (!in) {
+    const engine::FileReader::Result read = engine::FileReader::Read(file.path, MaxFileBytes);
+    if (read.kind == engine::FileReader::Result::Kind::Missing) {
         return file;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    if (read.kind == engine::FileReader::Result::Kind::Failed) {
+        engine::Log::Warning(std::string(Tag) + file.path.string() + " cannot be read (" + read.error +
+                             "); the built-in settings stay.");
+        return file;
+    }
     // The parser's own message quotes the text around the error, which may be the key: only say where.
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text.str());
+        document = nlohmann::json::parse(read.text);
     } catch (const nlohmann::json::parse_error& e) {
         engine::Log::Warning(std::string(Tag) + file.path.string() + " is not valid JSON (at byte " +
                              std::to_string(e.byte) +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -15,9 +16,11 @@ namespace Ferlo {
 class SettingsFile {
   public:
     static constexpr const char* FileName = "settings.json";
+    // A few settings take a few hundred bytes; a larger file is refused as not the player's settings.
+    static constexpr std::uintmax_t MaxFileBytes = 1u << 20;
 
-    // The file in `dataDir`. No file, or one that does not parse or hold an object (reported), has no
-    // sections.
+    // The file in `dataDir`. No file, or one that is not a regular file, is too large, does not parse or
+    // does not hold an object (all but the first reported), has no sections.
     static SettingsFile Read(const std::filesystem::path& dataDir);
 
     // The section `name`, when the file holds an object there.

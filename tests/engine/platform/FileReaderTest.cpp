@@ -38,6 +38,27 @@ TEST(FileReaderTest, TellsMissingFromUnreadable) {
     }
 }
 
+// A file is read only up to its caller's cap; a device never, however it is reached.
+TEST(FileReaderTest, ReadsNoMoreThanTheCapAndNoDevice) {
+    engine::TempDirectory dir;
+    std::ofstream(dir / "ten", std::ios::binary) << "0123456789";
+    fs::create_symlink("/dev/zero", dir / "zero");
+    struct Case {
+        const char* name;
+        std::uintmax_t cap;
+        Kind kind;
+        const char* says;
+    };
+    for (const Case& c :
+         {Case{"ten", 10, Kind::Read, ""}, Case{"ten", 9, Kind::Failed, "larger than 9 bytes"},
+          Case{"zero", FileReader::DefaultMaxBytes, Kind::Failed, "not a regular file"}}) {
+        const FileReader::Result result = FileReader::Read(dir / c.name, c.cap);
+        EXPECT_EQ(result.kind, c.kind) << c.name << " " << c.cap;
+        EXPECT_EQ(result.text, c.kind == Kind::Read ? "0123456789" : "") << c.name << " " << c.cap;
+        EXPECT_NE(result.error.find(c.says), std::string::npos) << result.error;
+    }
+}
+
 TEST(FileReaderTest, AFileWithoutReadPermissionIsUnreadable) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "running as root: permissions do not stop root from reading";

@@ -92,5 +92,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"hexSizeStays", "<size=0x10>x", {Plain("<size=0x10>x")}},
         Case{"sizeWithUnitStays", "<size=46px>x", {Plain("<size=46px>x")}},
         Case{"lessThanIsText", "a < b > c", {Plain("a < b > c")}},
-        Case{"unterminatedTag", "x <b", {Plain("x <b")}}),
+        Case{"unterminatedTag", "x <b", {Plain("x <b")}},
+        Case{"noparseIsPlain", "<b>a<noparse><size=9>b</b></noparse>c</b>", {Bold("a<size=9>b</b>c")}},
+        Case{"noparseUnclosedRunsToEnd", "<noparse><b>x", {Plain("<b>x")}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Escaped text reads back as itself, in the style around it, whatever tags (even the escape's own) it holds.
+TEST(RichTextEscape, ShowsAnyTextAsWritten) {
+    for (std::string text :
+         {"plain", "", "<b>bold</b>", "<size=400>huge", "</color></size>", "</noparse><b>x",
+          "<noparse>a</noparse>", "<</noparse>>", "a < b", "</noparse></noparse>"}) {
+        EXPECT_EQ(RichText::Parse("<size=46>" + RichText::Escape(text) + "</size>"),
+                  text.empty() ? std::vector<TextRun>{} : std::vector<TextRun>{Sized(text, 46)})
+            << text;
+    }
+}

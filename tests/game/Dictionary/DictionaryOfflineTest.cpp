@@ -99,7 +99,8 @@ TEST_F(DictionaryOfflineTest, AWordFromAListIsLookedUpItself) {
     Close();
     Open({std::string("qzxv")});
     h->Step();
-    EXPECT_EQ(Text(), DictionaryPop::WordHeader("qzxv") + "<color='#242424'></color>");
+    EXPECT_EQ(Text(), DictionaryPop::WordHeader("qzxv") + "<color='#242424'><size=46>  " +
+                          DictionaryPop::NoDefinitionText + "\r\n\r\n</size></color>");
     EXPECT_FALSE(LoadingShown());
 }
 

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,7 +10,9 @@
 #include "DictionaryServer.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpSettings.h"
+#include "engine/ui/RichText.h"
 #include "game/Entity/LevelInfo.h"
+#include "game/Popup/DictionaryReply.h"
 #include "game/Popup/DictionarySettings.h"
 
 namespace Ferlo {
@@ -81,13 +85,18 @@ TEST_F(DictionaryOnlineTest, EachReplyBecomesTheWordsBlockOrTheErrorText) {
         Reply reply;
         std::string shown;
     };
-    const std::string empty = "<color='#242424'></color>";
+    const std::string unreadable = std::string("<color='#242424'><size=46>  ") +
+                                   DictionaryPop::UnreadableText + "\r\n\r\n</size></color>";
+    const std::string none = std::string("<color='#242424'><size=46>  ") + DictionaryPop::NoDefinitionText +
+                             "\r\n\r\n</size></color>";
     const Case cases[] = {
         {"Cat", "cat", Reply{200, TwoEntries}, Block("cat", TwoEntries)},
         {"html", "html", Reply{200, "<html><body>Service unavailable</body></html>"},
-         DictionaryPop::WordHeader("html") + empty},
+         DictionaryPop::WordHeader("html") + unreadable},
         {"object", "object", Reply{200, R"({"text": "Not a list.", "partOfSpeech": "noun"})"},
-         DictionaryPop::WordHeader("object") + empty},
+         DictionaryPop::WordHeader("object") + unreadable},
+        {"empty", "empty", Reply{200, ""}, DictionaryPop::WordHeader("empty") + unreadable},
+        {"none", "none", Reply{200, "[]"}, DictionaryPop::WordHeader("none") + none},
         {"missing", "missing", Reply{404, "{}"}, DictionaryPop::NetErrorText},
         {"broken", "broken", Reply{500, ""}, DictionaryPop::NetErrorText},
         // Past the client's body cap the reply is refused as a network error, not read into memory.
@@ -122,6 +131,88 @@ TEST_F(DictionaryOnlineTest, ARefusedConnectionShowsTheErrorText) {
     ASSERT_TRUE(StepUntil([&] { return !LoadingShown(); }));
     EXPECT_EQ(Text(), DictionaryPop::NetErrorText);
     EXPECT_TRUE(h->Logs().Contains(engine::LogLevel::Warning, "No definitions for \"cat\": network error"));
+}
+
+// Replies that would fill the memory or the screen: markup in them is shown as text, and what is kept of
+// them stays within the caps, so the popup's text is small whatever the service sends.
+TEST_F(DictionaryOnlineTest, HostileRepliesAreShownAsPlainTextWithinTheCaps) {
+    const auto entries = [](int count, const std::string& text, const std::string& speech = "noun") {
+        nlohmann::json reply = nlohmann::json::array();
+        for (int i = 0; i < count; ++i) {
+            reply.push_back({{"text", text}, {"partOfSpeech", speech}});
+        }
+        return reply.dump();
+    };
+    struct Case {
+        const char* word;
+        std::string body;
+        std::size_t senses;
+    };
+    const Case cases[] = {
+        {"markup", entries(2, "<size=400>giant</size></color><b>bold", "<size=300>noun"), 2},
+        {"long", entries(8, std::string(100000, 'x')), 8},
+        {"many", entries(60000, "Short."), DictionaryReply::MaxSenses},
+        {"deep", std::string(100000, '[') + std::string(100000, ']'), 0},
+    };
+    StartWith(server.BaseAddress());
+    for (const Case& c : cases) {
+        server.Set(c.word, {200, c.body});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        Open({std::string(c.word)});
+        ASSERT_TRUE(StepUntil([&] { return !LoadingShown(); }));
+        const std::string text = Text();
+        EXPECT_LE(text.size(), DictionaryPop::MaxTextBytes);
+        std::string shown;
+        for (const engine::TextRun& run : engine::RichText::Parse(text)) {
+            EXPECT_LE(run.size, 64) << run.text.substr(0, 80);
+            if (run.text.find_first_not_of("\r\n") != std::string::npos) {
+                EXPECT_EQ(run.color, engine::Color::FromHex(0x242424, false)) << run.text.substr(0, 80);
+            }
+            shown += run.text;
+        }
+        std::size_t senses = 0;
+        while (shown.find("  " + std::to_string(senses + 1) + ". (") != std::string::npos) {
+            ++senses;
+        }
+        EXPECT_EQ(senses, c.senses);
+        if (std::string_view(c.word) == "markup") {
+            EXPECT_NE(text.find(engine::RichText::Escape("<size=400>giant</size></color><b>bold")),
+                      std::string::npos);
+            h->StepSeconds(0.5f);
+            Screenshot("dictionary_markup_as_text");
+        }
+        Close();
+    }
+}
+
+// However many large replies come, the popup keeps at most about MaxTextBytes of text: past it, blocks are
+// left out and it says so once. Level 1 has three words.
+TEST_F(DictionaryOnlineTest, BlocksPastThePopupsCapAreLeftOut) {
+    // Each sense is all "</noparse>", so it takes the most markup to show as text.
+    nlohmann::json reply = nlohmann::json::array();
+    std::string sense;
+    while (sense.size() + 10 <= DictionaryReply::MaxSenseBytes) {
+        sense += "</noparse>";
+    }
+    for (std::size_t i = 0; i < DictionaryReply::MaxSenses; ++i) {
+        reply.push_back({{"text", sense}, {"partOfSpeech", "noun"}});
+    }
+    StartWith(server.BaseAddress());
+    const CurrentLevel level = Play(1);
+    MarkAllFound(level);
+    for (const char* word : {"won", "own", "now"}) {
+        server.Set(word, {200, reply.dump()});
+    }
+    Open({level});
+    ASSERT_TRUE(StepUntil([&] { return Text().ends_with(DictionaryPop::MoreText); })) << Text().size();
+    EXPECT_EQ(Headers(), 1);
+    EXPECT_LE(Text().size(), DictionaryPop::MaxTextBytes + std::strlen(DictionaryPop::MoreText) +
+                                 DictionaryPop::WordHeader("own").size() +
+                                 DictionaryPop::ParseExplainResult(reply.dump()).size());
+    h->StepSeconds(1);
+    EXPECT_EQ(Headers(), 1) << "nothing more comes after the note";
 }
 
 // Level 1 (WON, OWN, NOW) from its dictionary button: the words go out in lower case, the first block

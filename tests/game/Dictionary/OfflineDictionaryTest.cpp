@@ -61,6 +61,26 @@ TEST(OfflineDictionaryTest, RepliesInTheServiceFormat) {
     }
 }
 
+// A damaged file with lines of megabytes (one sense of 5 MB, a million senses, a million forms of a word
+// with a million senses) still answers quickly with a reply of a few kilobytes.
+TEST(OfflineDictionaryTest, HugeLinesGiveASmallReply) {
+    std::string many;
+    for (int i = 0; i < 1000000; ++i) {
+        many += "\tn Sense.";
+    }
+    std::string forms;
+    for (int i = 0; i < 1000000; ++i) {
+        forms += "\tn=many plural";
+    }
+    const OfflineDictionary dictionary("long\tn " + std::string(5 << 20, 'x') + "\nmany" + many + "\nforms" +
+                                       forms + "\n");
+    for (const char* word : {"long", "many", "forms"}) {
+        const std::string reply = dictionary.Reply(word);
+        EXPECT_LE(reply.size(), DictionaryReply::MaxSenses * (DictionaryReply::MaxSenseBytes + 100)) << word;
+        EXPECT_FALSE(Read(reply).empty()) << word;
+    }
+}
+
 TEST(OfflineDictionaryTest, AnEmptyOrDamagedFileAnswersEveryWordWithNothing) {
     EXPECT_EQ(OfflineDictionary("").Reply("cat"), "[]");
     EXPECT_EQ(OfflineDictionary("\n\n\t\t\n").Reply("cat"), "[]");

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <fstream>
 #include <sstream>
@@ -93,6 +96,41 @@ TEST_F(SettingsFileTest, AMalformedFileOrValueIsReportedAndIgnored) {
         EXPECT_FALSE(LogMentionsKey()) << c.text;
         EXPECT_FALSE(log.Contains("secret&key")) << c.text;
         EXPECT_EQ(Read(), c.text);
+    }
+}
+
+// What stands in the file's place and is not a file of settings is refused at once, without reading it: a
+// FIFO hung the start for good, a link to /dev/zero filled the memory.
+TEST_F(SettingsFileTest, WhatIsNotASmallRegularFileIsRefusedAtOnce) {
+    const std::filesystem::path path = dir.Path() / SettingsFile::FileName;
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+        const char* says;
+    };
+    for (const Case& c : {
+             Case{"fifo", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
+                  "not a regular file"},
+             Case{"/dev/zero",
+                  [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+                  "not a regular file"},
+             Case{"directory", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+                  "not a regular file"},
+             Case{"too large",
+                  [](const std::filesystem::path& p) {
+                      std::ofstream(p) << R"({"dictionary": {"base_address": "https://d.example"}})";
+                      std::filesystem::resize_file(p, SettingsFile::MaxFileBytes + 1);
+                  },
+                  "larger than"},
+         }) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        std::filesystem::remove_all(path);
+        c.make(path);
+        const auto settings = DictionarySettings::Load(SettingsFile::Read(dir.Path()));
+        EXPECT_FALSE(settings.Online());
+        EXPECT_EQ(settings.apiKey, DictionarySettings::DefaultApiKey);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.says));
     }
 }
 

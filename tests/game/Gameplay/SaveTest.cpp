@@ -139,21 +139,74 @@ TEST_F(GameSave, CurrentVersionKeepsEveryListedLevel) {
     EXPECT_EQ(State().foundWords, (std::vector<std::string>{"EAT"}));
 }
 
-TEST_F(GameSave, LegacyFileIsReadOnceAndGoesOnceTheStoreHoldsItsValues) {
-    WriteData("game.json", Section("[]", 321, 2));
-    WriteData("save.json", "{\"game\":" + Section("[]", 1, 1) + "}");
+// A saved state of a level the catalogue does not have can never be played: it is dropped (the file as it was
+// is kept aside), so junk neither slows every start nor grows the file. States of real levels stay, in order.
+TEST_F(GameSave, StatesOfLevelsNotInTheCatalogueAreDropped) {
+    std::string levels = "[";
+    for (const char* id : {"2", "junk", "0", "5", "02", "-1", "", "1", "2", "99999999999", "4"}) {
+        levels += std::string(levels.size() > 1 ? "," : "") + R"({"id":")" + id +
+                  R"(","data":{"found_words":["EAT"]}})";
+    }
+    WriteData("save.json", "{\"game\":" + Section(levels + "]", 40, 1) + "}");
     Start();
-    EXPECT_EQ(Controller().Coins, 321);
-    EXPECT_EQ(Controller().LastCompletedLevelNumber, 2);
-    Restart();
-    EXPECT_FALSE(std::filesystem::exists(DataDirectory() / "game.json"));
-    EXPECT_EQ(SavedSection().at("coins"), 321);
-    EXPECT_EQ(Controller().Coins, 321);
+    EXPECT_EQ(LoadedIds(), (std::vector<std::string>{"2", "1", "4"}));
+    EXPECT_EQ(ReadLevelCount(), 0) << "the levels looked at are let go of again";
+    h().GetScene().SetApplicationPaused(true);
+    std::vector<std::string> saved;
+    const nlohmann::json section = SavedSection();
+    for (const auto& level : section.at("levels")) {
+        saved.push_back(level.at("id"));
+    }
+    EXPECT_EQ(saved, (std::vector<std::string>{"2", "1", "4"}));
+    EXPECT_TRUE(std::filesystem::exists(DataDirectory() / "save.json.repaired"));
+}
+
+// The older file is taken over by a save without progress of its own (none, or a new player's), and goes
+// once the store holds its values.
+TEST_F(GameSave, LegacyFileIsReadOnceAndGoesOnceTheStoreHoldsItsValues) {
+    for (const std::string& save :
+         {std::string(), std::string(R"({"sound_manager":{"is_music_on":true}})"),
+          std::string(R"({"game":{"version":2,"levels":[],"coins":500,"game_points":0,)"
+                      R"("num_levels_till_ad_shown":0,"last_completed_level_number":0}})")}) {
+        SCOPED_TRACE(save);
+        std::filesystem::remove(DataDirectory() / "save.json");
+        WriteData("game.json", Section("[]", 321, 2));
+        if (!save.empty()) {
+            WriteData("save.json", save);
+        }
+        Start();
+        EXPECT_EQ(Controller().Coins, 321);
+        EXPECT_EQ(Controller().LastCompletedLevelNumber, 2);
+        Restart();
+        EXPECT_FALSE(std::filesystem::exists(DataDirectory() / "game.json"));
+        EXPECT_EQ(SavedSection().at("coins"), 321);
+        EXPECT_EQ(Controller().Coins, 321);
+        h().GetScene().Shutdown();
+    }
+}
+
+// A leftover older file must not wind a player back: with progress in the save, the older file is not read,
+// is left as it was, and the log says so.
+TEST_F(GameSave, LegacyFileBesideASaveWithProgressIsLeftAsItIs) {
+    const std::string legacy = Section("[]", 7, 5);
+    for (const std::string& levels : {std::string("[]"), std::string(R"([{"id":"2","data":{}}])")}) {
+        SCOPED_TRACE(levels);
+        WriteData("game.json", legacy);
+        WriteData("save.json", "{\"game\":" + Section(levels, 3720, levels == "[]" ? 3 : 0) + "}");
+        Start();
+        EXPECT_EQ(Controller().Coins, 3720);
+        h().GetScene().SetApplicationPaused(true);
+        EXPECT_EQ(SavedSection().at("coins"), 3720);
+        std::ifstream in(DataDirectory() / "game.json");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), legacy);
+        EXPECT_TRUE(h().Logs().Contains(engine::LogLevel::Warning, "holds progress of its own"));
+        h().GetScene().Shutdown();
+    }
 }
 
 TEST_F(GameSave, UnreadableLegacyFileIsSetAsideAndTheStoreIsReadInstead) {
     WriteData("game.json", "not a save");
-    WriteData("save.json", "{\"game\":" + Section("[]", 66, 1) + "}");
+    WriteData("save.json", R"({"game":{"version":2,"levels":[],"coins":66}})");
     Start();
     EXPECT_EQ(Controller().Coins, 66);
     EXPECT_FALSE(std::filesystem::exists(DataDirectory() / "game.json"));

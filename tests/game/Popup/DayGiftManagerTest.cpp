@@ -80,8 +80,7 @@ class DayGiftManagerTest : public testing::Test {
 
 // A new player's first start records today and leaves the flag alone; the second records the day again and
 // sets the flag; neither offers a gift, however far apart. From then on a gift is offered from the next
-// midnight UTC after the last gift day, not before and not on a clock set back, and until one is chosen;
-// choosing one makes it today's.
+// midnight UTC after the last gift day, not before, and until one is chosen; choosing one makes it today's.
 TEST_F(DayGiftManagerTest, FirstTwoStartsOfferNothingThenOneGiftADay) {
     struct Run {
         double now;
@@ -94,7 +93,6 @@ TEST_F(DayGiftManagerTest, FirstTwoStartsOfferNothingThenOneGiftADay) {
         {Utc(2024, 1, 10, 9), false, false, "20240110", 0},
         {Utc(2024, 1, 31, 9), false, false, "20240131", 1},
         {Utc(2024, 1, 31, 23, 59), false, false, "20240131", 1},
-        {Utc(2024, 1, 30, 12), false, false, "20240131", 1},
         {Utc(2024, 2, 1), true, false, "20240131", 1},
         {Utc(2024, 2, 1, 8), true, true, "20240201", 1},
         {Utc(2024, 2, 1, 23, 59), false, false, "20240201", 1},
@@ -127,6 +125,27 @@ TEST_F(DayGiftManagerTest, AStoredDayThatDoesNotParseIsDue) {
         EXPECT_TRUE(game->popup->IsShowing());
         ASSERT_NE(game->manager->SelectGift(), nullptr);
         EXPECT_EQ(game->manager->lastGiftTimestamp, "20240131");
+    }
+}
+
+// A date after today was written by a clock once set forward (or is damage): kept, it would hold the gift
+// back for years. It counts as unknown, so the gift is offered, and it is not written back; the file as it
+// was is kept aside.
+TEST_F(DayGiftManagerTest, ADateAfterTodayIsUnknownAndNotWrittenBack) {
+    for (const char* stored : {"20240201", "20991231", "99991231"}) {
+        SCOPED_TRACE(stored);
+        SetSaveFlag();
+        std::filesystem::remove(data / "save.json.repaired");
+        WriteSave(std::string(R"({"daily_gift_manager":{"timestamp":")") + stored + R"("}})");
+        {
+            auto game = Start(Utc(2024, 1, 31, 23, 59));
+            EXPECT_TRUE(game->popup->IsShowing());
+            EXPECT_EQ(game->manager->lastGiftTimestamp, "");
+        }
+        EXPECT_EQ(SavedSection(), nlohmann::json({{"timestamp", ""}}));
+        EXPECT_TRUE(std::filesystem::exists(data / "save.json.repaired"));
+        auto again = Start(Utc(2024, 1, 31, 23, 59));
+        EXPECT_TRUE(again->popup->IsShowing()) << "offered until one is chosen";
     }
 }
 

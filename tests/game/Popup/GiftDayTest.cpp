@@ -41,8 +41,9 @@ TEST(GiftDayTest, OnlyEightDigitsOfARealDateParse) {
     }
 }
 
-// The gift is due from the first midnight UTC after the day of the last one; a clock set back before that
-// day gives nothing, and a stored date that does not parse is due at any time.
+// The gift is due from the first midnight UTC after the day of the last one. A stored date after today
+// (a clock once set forward wrote it, or the clock is set back now) and one that does not parse are due at
+// any time.
 TEST(GiftDayTest, DueFromTheNextMidnightUtc) {
     struct Case {
         const char* lastGift;
@@ -56,8 +57,9 @@ TEST(GiftDayTest, DueFromTheNextMidnightUtc) {
              Case{"20240131", Utc(2024, 2, 1), true},
              Case{"20240131", Utc(2024, 2, 1, 0, 1), true},
              Case{"20240131", Utc(2025, 6, 1), true},
-             Case{"20240131", Utc(2024, 1, 30, 12), false},
-             Case{"20240131", Utc(2019, 1, 1), false},
+             Case{"20240131", Utc(2024, 1, 30, 23, 59), true},
+             Case{"20240131", Utc(2019, 1, 1), true},
+             Case{"99991231", Utc(2024, 1, 31), true},
              Case{"", Utc(2024, 1, 31), true},
              Case{"garbage", Utc(2024, 1, 31), true},
              Case{"20240230", Utc(2000, 1, 1), true},

@@ -141,6 +141,50 @@ TEST_F(SaveDataManagerTest, SectionsNoComponentClaimsAreWrittenBackAsTheyWereRea
     }
 }
 
+// A section nested deeper than anything the game reads crashed the writer (70,000 deep) at the first save of
+// every session. Such parts are dropped while reading: a section of another game that lost one is not
+// written back, one of this game stays readable; the file as it was is kept aside before the first write.
+TEST_F(SaveDataManagerTest, PartsNestedTooDeepAreDroppedAndTheOriginalIsKeptAside) {
+    const auto nested = [](int depth) {
+        return std::string(size_t(depth), '[') + std::string(size_t(depth), ']');
+    };
+    struct Case {
+        int depth;  // of the innermost array, in the other game's section and in the sound section
+        bool kept;
+    };
+    for (const Case& c : {Case{Ferlo::SaveFile::MaxNesting - 1, true},
+                          Case{Ferlo::SaveFile::MaxNesting, false}, Case{70000, false}}) {
+        SCOPED_TRACE(c.depth);
+        engine::Harness run;
+        Ferlo::LoadedScene::Scope scope(run.GetScene());
+        const auto path = run.DataDirectory() / "save.json";
+        const std::string original = R"({"zz":)" + nested(c.depth) +
+                                     R"(,"sound_manager":{"is_music_on":false,"x":)" + nested(c.depth - 1) +
+                                     "}}";
+        { std::ofstream(path, std::ios::binary) << original; }
+        auto& store = run.GetScene().CreateObject("SaveDataManager").AddComponent<SaveDataManager>();
+        Saveable* sound = nullptr;
+        {
+            engine::Scene::LoadBatch batch(run.GetScene());
+            sound = &run.GetScene().CreateObject("Sound").AddComponent<Saveable>();
+            sound->id = "sound_manager";
+            sound->section = {{"is_music_on", true}};
+        }
+        ASSERT_NE(sound->restored, nullptr);
+        EXPECT_EQ(Ferlo::SaveNode::Bool(*sound->restored, "is_music_on"), false);
+        ASSERT_TRUE(store.SaveData());
+        const std::string written = Slurp(path);
+        EXPECT_EQ(written, c.kept ? R"({"sound_manager":{"is_music_on":true},"zz":)" + nested(c.depth) + "}"
+                                  : std::string(R"({"sound_manager":{"is_music_on":true}})"));
+        EXPECT_EQ(std::filesystem::exists(run.DataDirectory() / "save.json.repaired"), !c.kept);
+        if (!c.kept) {
+            EXPECT_EQ(Slurp(run.DataDirectory() / "save.json.repaired"), original);
+        }
+        ASSERT_TRUE(store.SaveData());
+        EXPECT_EQ(Slurp(path), written);
+    }
+}
+
 TEST_F(SaveDataManagerTest, ComponentCreatedBeforeTheStoreFindsItBySearch) {
     SaveDataManager* store = nullptr;
     {

@@ -215,6 +215,18 @@ TEST_F(SaveFileTest, RetiredFileIsDeletedOrKeptAsideWhenRepaired) {
     EXPECT_EQ(Slurp(dir / "save.json.repaired"), R"({"coins":"lots"})");
 }
 
+// Far larger than a whole catalogue of started levels writes: not read into memory, and never written over.
+TEST_F(SaveFileTest, FileLargerThanTheCapIsNeverWrittenOver) {
+    Put(path, R"({"a":{"x":1}})");
+    std::filesystem::resize_file(path, SaveFile::MaxFileBytes + 1);
+    SaveFile file(path);
+    EXPECT_EQ(file.Section("a"), nullptr);
+    EXPECT_FALSE(file.Writable());
+    EXPECT_FALSE(file.Write("{}"));
+    EXPECT_EQ(std::filesystem::file_size(path), SaveFile::MaxFileBytes + 1);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "larger than"));
+}
+
 TEST_F(SaveFileTest, ValidFileIsNotMovedByAWrite) {
     Put(path, R"({"a":{"x":1}})");
     SaveFile file(path);
