@@ -293,7 +293,12 @@ def run(args, checks):
                                "the definition")
         checks.check(chips[0]["word"].lower() in definition.lower() and "1." in definition,
                      f"the definition of {chips[0]['word']} opened: {definition[:80]!r}")
+        # Closing the definition goes back to the list it was opened from; closing that, to the level.
         browser.key("Escape")
+        game.wait(lambda s: not s.get("definition") and s.get("foundWords"), 10, "the found words after the definition")
+        time.sleep(0.8)
+        browser.key("Escape")
+        game.wait(lambda s: not s.get("foundWords"), 10, "the level after the found words")
         time.sleep(0.8)
 
         # Sound effects off in the settings.
