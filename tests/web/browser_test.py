@@ -323,7 +323,7 @@ def run(args, checks):
 
         # The same profile again, now with the site's settings naming an online dictionary on its server.
         with open(os.path.join(site, "settings.json"), "w") as f:
-            json.dump({"dictionary": {"base_address": f"http://{address}/dictionary", "api_key": "test-key"}}, f)
+            json.dump({"dictionary": {"base_address": f"http://{address}/dictionary", "api_key": "testkey4"}}, f)
         online = "A meaning the test's server sent."
         dictionary_reply(site, word, online)
         browser = Browser(profile, WIDTH, HEIGHT)
@@ -367,7 +367,14 @@ def run(args, checks):
         game.click(game.wait_object("FoundWordsButton"))
         game.wait(lambda s: s.get("foundWords"), 10, "the found words again")
         time.sleep(1.0)
-        game.click(game.probe()["foundWords"][0]["at"])
+        # The server has a reply for the dragged word only. The letters the level's hint tutorial reveals can
+        # complete another word as well, depending on where its taps land, and the list may show that one first.
+        chips = game.probe()["foundWords"]
+        chip = next((c for c in chips if c["word"].lower() == word.lower()), None)
+        if not checks.check(chip is not None,
+                            f"{word} is among the found words after the restart: {[c['word'] for c in chips]}"):
+            raise BrowserError(f"{word} is not in the found-words list")
+        game.click(chip["at"])
         definition = game.wait(lambda s: s.get("definition") and "Loading" not in s["definition"] and s["definition"],
                                20, "the online definition")
         checks.check(online in definition, f"the online dictionary answered through fetch: {definition[-90:]!r}")
@@ -377,9 +384,12 @@ def run(args, checks):
             shot = os.path.join(args.work, "failure.png")
             browser.screenshot(shot)
             print(f"the page as it was: {shot}")
-            print("\n".join(browser.console()[-40:]))
     finally:
         if browser:
+            if checks.failed:
+                # What the page said is most often why a check failed.
+                print("the page's console, last lines:")
+                print("\n".join(browser.console()[-40:]))
             browser.close()
         server.kill()
         server.wait()
