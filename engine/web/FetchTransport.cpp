@@ -12,9 +12,12 @@ std::unique_ptr<HttpTransport> HttpTransport::Create(HttpSettings settings) {
 }
 
 FetchTransport::~FetchTransport() {
+    // Closing a fetch still in flight frees it while the browser's request goes on and later writes its
+    // reply into it, so a transfer left behind is only told that nobody waits for it any more.
     for (const std::unique_ptr<Transfer>& transfer : active) {
-        // Closing a transfer still in flight aborts it; its callbacks do not run.
-        emscripten_fetch_close(transfer->fetch);
+        if (transfer->fetch) {
+            transfer->fetch->userData = nullptr;
+        }
     }
 }
 
@@ -40,6 +43,13 @@ void FetchTransport::Submit(std::shared_ptr<HttpRequestState> request) {
 }
 
 void FetchTransport::Finished(emscripten_fetch_t* fetch) {
+    if (!fetch->userData) {
+        // Its transport is gone. Closing calls the error handler once more for a fetch not done yet.
+        fetch->__attributes.onsuccess = nullptr;
+        fetch->__attributes.onerror = nullptr;
+        emscripten_fetch_close(fetch);
+        return;
+    }
     auto& transfer = *static_cast<Transfer*>(fetch->userData);
     HttpResponse response;
     response.status = fetch->status;
@@ -67,14 +77,8 @@ void FetchTransport::Complete(Transfer& transfer, emscripten_fetch_t* fetch, Htt
 }
 
 std::vector<HttpTransport::Completion> FetchTransport::TakeCompleted() {
-    // A request cancelled while in flight is aborted here, so it costs the network nothing more.
-    std::erase_if(active, [](const std::unique_ptr<Transfer>& transfer) {
-        if (!transfer->request->cancelled) {
-            return false;
-        }
-        emscripten_fetch_close(transfer->fetch);
-        return true;
-    });
+    // A request cancelled while in flight runs to its end and is dropped then (Complete): closing it early
+    // would free the fetch that the browser's request still writes its reply into.
     return std::exchange(completed, {});
 }
 
