@@ -30,26 +30,20 @@ GlTextureCache::GlTextureCache() {
 }
 
 GlTextureCache::~GlTextureCache() {
-    for (auto& [id, entry] : entries) {
-        glDeleteTextures(1, &entry.name);
-    }
+    entries.ForEach([](Entry& entry) { glDeleteTextures(1, &entry.name); });
     glDeleteTextures(1, &white);
 }
 
 GLuint GlTextureCache::Get(const Texture& texture) {
-    auto [it, added] = entries.try_emplace(texture.Id());
-    Entry& entry = it->second;
-    entry.lastUsed = frame;
-    if ((added || entry.version != texture.Version()) && !Upload(texture, entry)) {
+    bool stale = false;
+    Entry& entry = entries.Use(texture, stale);
+    if (stale && !Upload(texture, entry)) {
         return 0;
     }
     return entry.name;
 }
 
 bool GlTextureCache::Upload(const Texture& texture, Entry& entry) {
-    // A texture that cannot be uploaded is tried again only when its pixels change, so it is logged once
-    // per version.
-    entry.version = texture.Version();
     const int width = texture.Width(), height = texture.Height();
     if (width <= 0 || height <= 0 || texture.Pixels().size() < static_cast<size_t>(width) * height * 4) {
         Log::Error("[Renderer] Texture " + texture.Name() + " has no pixels to upload");
@@ -85,15 +79,7 @@ bool GlTextureCache::Upload(const Texture& texture, Entry& entry) {
 }
 
 void GlTextureCache::EndFrame() {
-    ++frame;
-    std::erase_if(entries, [this](auto& item) {
-        const Entry& entry = item.second;
-        if (frame - entry.lastUsed <= KeepUnusedFrames) {
-            return false;
-        }
-        glDeleteTextures(1, &entry.name);
-        return true;
-    });
+    entries.EndFrame([](Entry& entry) { glDeleteTextures(1, &entry.name); });
 }
 
 }  // namespace engine

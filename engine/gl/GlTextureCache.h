@@ -3,9 +3,9 @@
 #include <GLES3/gl3.h>
 
 #include <cstdint>
-#include <unordered_map>
 
 #include "engine/core/Texture.h"
+#include "engine/core/TextureCopies.h"
 
 namespace engine {
 
@@ -27,25 +27,20 @@ class GlTextureCache {
     // Deletes the copies not drawn for a while.
     void EndFrame();
 
-    size_t Count() const { return entries.size(); }
+    size_t Count() const { return entries.Count(); }
     int Uploads() const { return uploads; }
 
   private:
     struct Entry {
         GLuint name = 0;
-        uint32_t version = 0;
         int width = 0;
         int height = 0;
-        uint64_t lastUsed = 0;
     };
     bool Upload(const Texture& texture, Entry& entry);
 
-    static constexpr uint64_t KeepUnusedFrames = 300;
-
-    std::unordered_map<uint32_t, Entry> entries;
+    TextureCopies<Entry> entries;
     GLuint white = 0;
     GLint maxSide = 0;  // the largest side the GPU takes
-    uint64_t frame = 0;
     int uploads = 0;
 };
 

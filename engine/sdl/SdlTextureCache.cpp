@@ -5,29 +5,25 @@
 namespace engine {
 
 SdlTextureCache::~SdlTextureCache() {
-    for (auto& [id, entry] : entries) {
-        if (entry.sdl) {
-            SDL_DestroyTexture(entry.sdl);
-        }
+    entries.ForEach(Destroy);
+}
+
+void SdlTextureCache::Destroy(Entry& entry) {
+    if (entry.sdl) {
+        SDL_DestroyTexture(entry.sdl);
     }
 }
 
 SDL_Texture* SdlTextureCache::Get(const Texture& texture) {
-    auto [it, added] = entries.try_emplace(texture.Id());
-    Entry& entry = it->second;
-    entry.lastUsed = frame;
-    if (added || entry.version != texture.Version()) {
-        if (!Upload(texture, entry)) {
-            return nullptr;
-        }
+    bool stale = false;
+    Entry& entry = entries.Use(texture, stale);
+    if (stale && !Upload(texture, entry)) {
+        return nullptr;
     }
     return entry.sdl;
 }
 
 bool SdlTextureCache::Upload(const Texture& texture, Entry& entry) {
-    // A texture the renderer refuses is tried again only when its pixels change, so it is logged once per
-    // version.
-    entry.version = texture.Version();
     if (texture.Width() <= 0 || texture.Height() <= 0 ||
         texture.Pixels().size() < static_cast<size_t>(texture.Width()) * texture.Height() * 4) {
         return false;
@@ -56,17 +52,7 @@ bool SdlTextureCache::Upload(const Texture& texture, Entry& entry) {
 }
 
 void SdlTextureCache::EndFrame() {
-    ++frame;
-    std::erase_if(entries, [this](auto& item) {
-        const Entry& entry = item.second;
-        if (frame - entry.lastUsed <= KeepUnusedFrames) {
-            return false;
-        }
-        if (entry.sdl) {
-            SDL_DestroyTexture(entry.sdl);
-        }
-        return true;
-    });
+    entries.EndFrame(Destroy);
 }
 
 }  // namespace engine

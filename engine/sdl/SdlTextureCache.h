@@ -2,10 +2,8 @@
 
 #include <SDL.h>
 
-#include <cstdint>
-#include <unordered_map>
-
 #include "engine/core/Texture.h"
+#include "engine/core/TextureCopies.h"
 
 namespace engine {
 
@@ -27,18 +25,15 @@ class SdlTextureCache {
   private:
     struct Entry {
         SDL_Texture* sdl = nullptr;
-        uint32_t version = 0;
         int width = 0;
         int height = 0;
-        uint64_t lastUsed = 0;
     };
     bool Upload(const Texture& texture, Entry& entry);
 
-    static constexpr uint64_t KeepUnusedFrames = 300;
+    static void Destroy(Entry& entry);
 
     SDL_Renderer* renderer;
-    std::unordered_map<uint32_t, Entry> entries;
-    uint64_t frame = 0;
+    TextureCopies<Entry> entries;
 };
 
 }  // namespace engine

@@ -7,19 +7,15 @@
 namespace engine {
 
 const SoftTextureCache::Picture* SoftTextureCache::Get(const Texture& texture) {
-    auto [it, added] = entries.try_emplace(texture.Id());
-    Entry& entry = it->second;
-    entry.lastUsed = frame;
-    if ((added || entry.version != texture.Version()) && !Convert(texture, entry)) {
+    bool stale = false;
+    Entry& entry = entries.Use(texture, stale);
+    if (stale && !Convert(texture, entry)) {
         return nullptr;
     }
     return entry.image ? &entry.picture : nullptr;
 }
 
 bool SoftTextureCache::Convert(const Texture& texture, Entry& entry) {
-    // A texture that cannot be converted is tried again only when its pixels change, so it is logged once
-    // per version.
-    entry.version = texture.Version();
     entry.image.reset();
     const int width = texture.Width(), height = texture.Height();
     const std::vector<uint8_t>& rgba = texture.Pixels();
@@ -141,9 +137,7 @@ const SoftTextureCache::Picture& SoftTextureCache::Picture::For(int x0, int y0, 
 }
 
 void SoftTextureCache::EndFrame() {
-    ++frame;
-    std::erase_if(entries,
-                  [this](const auto& item) { return frame - item.second.lastUsed > KeepUnusedFrames; });
+    entries.EndFrame([](Entry&) {});
 }
 
 }  // namespace engine

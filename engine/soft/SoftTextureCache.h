@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Texture.h"
+#include "engine/core/TextureCopies.h"
 #include "engine/soft/PixmanImage.h"
 
 namespace engine {
@@ -40,7 +40,7 @@ class SoftTextureCache {
     const Picture* Get(const Texture& texture);
     void EndFrame();
 
-    size_t Count() const { return entries.size(); }
+    size_t Count() const { return entries.Count(); }
     int Uploads() const { return uploads; }
 
   private:
@@ -52,8 +52,6 @@ class SoftTextureCache {
         // What `image` shows (8-bit alpha packed four to a word when alpha only), and what `alpha` does.
         std::vector<uint32_t> pixels;
         std::vector<uint32_t> alphaPixels;
-        uint32_t version = 0;
-        uint64_t lastUsed = 0;
     };
     bool Convert(const Texture& texture, Entry& entry);
     // Fills `pixels` with the alpha of `rgba` (rows on 32-bit boundaries) and returns the image of it.
@@ -61,10 +59,7 @@ class SoftTextureCache {
                                   std::vector<uint32_t>& pixels);
     static void Sample(pixman_image_t* image, const Texture& texture);
 
-    static constexpr uint64_t KeepUnusedFrames = 300;
-
-    std::unordered_map<uint32_t, Entry> entries;
-    uint64_t frame = 0;
+    TextureCopies<Entry> entries;
     int uploads = 0;
 };
 
