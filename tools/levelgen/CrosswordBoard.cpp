@@ -1,6 +1,7 @@
 #include "tools/levelgen/CrosswordBoard.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace levelgen {
 
@@ -11,7 +12,8 @@ int CrosswordBoard::Check(const std::string& word, int row, int col, bool vertic
     if (!Inside(row, col) || !Inside(row + dr * (n - 1), col + dc * (n - 1))) {
         return -1;
     }
-    // Nothing directly before the first letter or after the last: that would extend the word.
+    // Nothing directly before the first letter or after the last: that would extend the word. Both squares
+    // are inside the area or on its border.
     if (Filled(row - dr, col - dc) || Filled(row + dr * n, col + dc * n)) {
         return -1;
     }
@@ -19,7 +21,7 @@ int CrosswordBoard::Check(const std::string& word, int row, int col, bool vertic
     for (int i = 0; i < n; ++i) {
         const int r = row + dr * i;
         const int c = col + dc * i;
-        const Cell& cell = cells[r][c];
+        const Cell& cell = At(r, c);
         if (cell.letter != 0) {
             // A shared square must hold the same letter and belong only to a word of the other direction.
             if (cell.letter != word[i] || (vertical ? cell.down : cell.across)) {
@@ -40,27 +42,20 @@ void CrosswordBoard::Place(const std::string& word, int row, int col, bool verti
     const int dr = vertical ? 1 : 0;
     const int dc = vertical ? 0 : 1;
     for (int i = 0; i < static_cast<int>(word.size()); ++i) {
-        Cell& cell = cells[row + dr * i][col + dc * i];
+        const int index = IndexOf(row + dr * i, col + dc * i);
+        Cell& cell = cells[static_cast<std::size_t>(index)];
+        const auto at = std::lower_bound(open.begin(), open.end(), index);
         if (cell.letter == 0) {
             ++letterCells;
-            filled.push_back({row + dr * i, col + dc * i});
+            open.insert(at, index);
+        } else if (at != open.end() && *at == index) {
+            open.erase(at);  // crossed now: it belongs to two words
         }
         cell.letter = word[i];
         (vertical ? cell.down : cell.across) = true;
     }
     box = BoundsWith(word, row, col, vertical);
     placed.push_back({word, row, col, vertical});
-}
-
-CrosswordBoard::Bounds CrosswordBoard::BoundsWith(const std::string& word, int row, int col,
-                                                  bool vertical) const {
-    const int n = static_cast<int>(word.size());
-    Bounds b = box;
-    b.top = std::min(b.top, row);
-    b.left = std::min(b.left, col);
-    b.bottom = std::max(b.bottom, vertical ? row + n - 1 : row);
-    b.right = std::max(b.right, vertical ? col : col + n - 1);
-    return b;
 }
 
 std::vector<Placement> CrosswordBoard::Normalised() const {
@@ -74,26 +69,22 @@ std::vector<Placement> CrosswordBoard::Normalised() const {
 
 void CrosswordBoard::CrossingStarts(const std::string& word, std::vector<Start>& starts) const {
     starts.clear();
-    // The squares holding a letter of the word and open to a crossing, in board order (row by row).
-    std::array<bool, 256> inWord{};
+    // Letters fold onto 64 bits: a square whose letter shares a bit with none of the word's is passed over
+    // at once; the letters themselves are compared below.
+    const auto bit = [](char letter) {
+        return std::uint64_t{1} << (static_cast<unsigned char>(letter) & 63);
+    };
+    std::uint64_t inWord = 0;
     for (char letter : word) {
-        inWord[static_cast<unsigned char>(letter)] = true;
+        inWord |= bit(letter);
     }
-    std::array<Square, Span * Span> found;
-    std::size_t count = 0;
-    for (const Square& square : filled) {
-        const Cell& cell = cells[square.row][square.col];
-        if (inWord[static_cast<unsigned char>(cell.letter)] && !(cell.across && cell.down)) {
-            found[count++] = square;
+    for (const int index : open) {
+        const Cell& cell = cells[static_cast<std::size_t>(index)];
+        if ((inWord & bit(cell.letter)) == 0) {
+            continue;
         }
-    }
-    std::sort(
-        found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count),
-        [](const Square& a, const Square& b) { return a.row != b.row ? a.row < b.row : a.col < b.col; });
-    for (std::size_t k = 0; k < count; ++k) {
-        const int r = found[k].row;
-        const int c = found[k].col;
-        const Cell& cell = cells[r][c];
+        const int r = index / Stride - 1;
+        const int c = index % Stride - 1;
         for (int i = 0; i < static_cast<int>(word.size()); ++i) {
             if (word[i] == cell.letter) {
                 if (cell.across) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -31,7 +32,15 @@ class CrosswordBoard {
     int Check(const std::string& word, int row, int col, bool vertical) const;
     void Place(const std::string& word, int row, int col, bool vertical);
     // The bounding box after placing a word (the word need not be valid).
-    Bounds BoundsWith(const std::string& word, int row, int col, bool vertical) const;
+    Bounds BoundsWith(const std::string& word, int row, int col, bool vertical) const {
+        const int n = static_cast<int>(word.size());
+        Bounds b = box;
+        b.top = std::min(b.top, row);
+        b.left = std::min(b.left, col);
+        b.bottom = std::max(b.bottom, vertical ? row + n - 1 : row);
+        b.right = std::max(b.right, vertical ? col : col + n - 1);
+        return b;
+    }
 
     const Bounds& Box() const { return box; }
     int LetterCells() const { return letterCells; }
@@ -53,15 +62,19 @@ class CrosswordBoard {
         bool across = false;
         bool down = false;
     };
-    bool Inside(int r, int c) const { return r >= 0 && c >= 0 && r < Span && c < Span; }
-    bool Filled(int r, int c) const { return Inside(r, c) && cells[r][c].letter != 0; }
+    // The scratch area has a border of squares that stay empty, so the neighbours of any square inside it
+    // can be looked at without a bounds check.
+    static constexpr int Stride = Span + 2;
+    static int IndexOf(int r, int c) { return (r + 1) * Stride + c + 1; }
+    static bool Inside(int r, int c) { return r >= 0 && c >= 0 && r < Span && c < Span; }
+    const Cell& At(int r, int c) const { return cells[static_cast<std::size_t>(IndexOf(r, c))]; }
+    // Only for squares inside the area or on its border.
+    bool Filled(int r, int c) const { return At(r, c).letter != 0; }
 
-    struct Square {
-        int row, col;
-    };
-    std::array<std::array<Cell, Span>, Span> cells{};
-    // The squares holding a letter, so crossings are found without a scan of the whole box.
-    std::vector<Square> filled;
+    std::array<Cell, Stride * Stride> cells{};
+    // The squares holding a letter that a word may still cross (it belongs to one word only), in board
+    // order: row by row, as cell indices.
+    std::vector<int> open;
     std::vector<Placement> placed;
     Bounds box;
     int letterCells = 0;

@@ -55,7 +55,10 @@ Layout CrosswordLayout::Trial(const std::vector<std::string>& words, Rng& rng, b
     const int half = static_cast<int>(first.size()) / 2;
     board.Place(first, firstDown ? mid - half : mid, firstDown ? mid : mid - half, firstDown);
 
-    std::vector<std::string> pending(words.begin() + 1, words.end());
+    std::vector<const std::string*> pending;
+    for (auto word = words.begin() + 1; word != words.end(); ++word) {
+        pending.push_back(&*word);
+    }
     std::vector<CrosswordBoard::Start> starts;
     while (!pending.empty()) {
         double bestValue = -1e9;
@@ -63,15 +66,16 @@ Layout CrosswordLayout::Trial(const std::vector<std::string>& words, Rng& rng, b
         CrosswordBoard::Start bestStart{};
         bool found = false;
         for (std::size_t w = 0; w < pending.size(); ++w) {
-            const std::string& word = pending[w];
+            const std::string& word = *pending[w];
             board.CrossingStarts(word, starts);
             for (const auto& start : starts) {
-                const int crossings = board.Check(word, start.row, start.col, start.vertical);
-                if (crossings < 0) {
-                    continue;
-                }
+                // The bounds first: they are cheaper to test than the crossword rules.
                 const auto box = board.BoundsWith(word, start.row, start.col, start.vertical);
                 if (box.Rows() > settings.maxRows || box.Cols() > settings.maxCols) {
+                    continue;
+                }
+                const int crossings = board.Check(word, start.row, start.col, start.vertical);
+                if (crossings < 0) {
                     continue;
                 }
                 const int letters = board.LetterCells() + static_cast<int>(word.size()) - crossings;
@@ -93,7 +97,7 @@ Layout CrosswordLayout::Trial(const std::vector<std::string>& words, Rng& rng, b
         if (!found) {
             break;
         }
-        board.Place(pending[bestWord], bestStart.row, bestStart.col, bestStart.vertical);
+        board.Place(*pending[bestWord], bestStart.row, bestStart.col, bestStart.vertical);
         pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(bestWord));
     }
 
