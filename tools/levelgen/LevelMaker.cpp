@@ -111,7 +111,7 @@ int LevelMaker::UseCap(int number, std::size_t length) {
 }
 
 bool LevelMaker::SharesHalfWithEarlier(const std::vector<std::string>& words) const {
-    std::unordered_map<int, int> shared;
+    std::vector<int> shared(levelSizes.size(), 0);  // by earlier level
     for (const auto& word : words) {
         if (auto it = levelsOfWord.find(word); it != levelsOfWord.end()) {
             for (int level : it->second) {
@@ -193,17 +193,25 @@ std::optional<Ferlo::LevelInfo> LevelMaker::Make(int number) {
 std::optional<LevelMaker::Choice> LevelMaker::Choose(const LevelShape& shape, Rng& rng,
                                                      bool inflectedAllowed) {
     const auto& targets = source.Targets();
-    std::vector<int> pool;
-    for (int base : basesByLength[shape.letters]) {
-        const auto key = static_cast<std::size_t>(keyOf[static_cast<std::size_t>(base)]);
-        if (targets[base].rank > shape.keyRankCeiling || usedKeys[key] ||
-            (!inflectedAllowed && baseWordRank[key] > shape.keyRankCeiling)) {
-            continue;
-        }
-        if (Usable(base, shape.rankCeiling) >= shape.minWords) {
-            pool.push_back(base);
+    // What makes a base fit a shape never changes, only which letters are used; the bases of each shape are
+    // found once and those whose letters a level took are dropped as they are met.
+    const BasesKey fitting = {shape.letters, shape.keyRankCeiling, shape.rankCeiling, shape.minWords,
+                              inflectedAllowed ? 1 : 0};
+    auto [known, added] = basesOfShape.try_emplace(fitting);
+    if (added) {
+        for (int base : basesByLength[static_cast<std::size_t>(shape.letters)]) {
+            const auto key = static_cast<std::size_t>(keyOf[static_cast<std::size_t>(base)]);
+            if (targets[base].rank <= shape.keyRankCeiling &&
+                (inflectedAllowed || baseWordRank[key] <= shape.keyRankCeiling) &&
+                Usable(base, shape.rankCeiling) >= shape.minWords) {
+                known->second.push_back(base);
+            }
         }
     }
+    std::erase_if(known->second, [&](int base) {
+        return usedKeys[static_cast<std::size_t>(keyOf[static_cast<std::size_t>(base)])];
+    });
+    std::vector<int> pool = known->second;
     rng.Shuffle(pool);
     std::optional<Choice> best;
     int tried = 0;
@@ -283,7 +291,7 @@ std::vector<std::string> LevelMaker::PickWords(int base, const LevelShape& shape
     std::vector<std::string> words = {Upper(targets[base].word)};
     int pairs = 0;
     // Words shared with each earlier level so far; a word that would bring one to half is passed over.
-    std::unordered_map<int, int> shared;
+    std::vector<int> shared(levelSizes.size(), 0);
     auto tooShared = [&](const std::string& upper) {
         auto it = levelsOfWord.find(upper);
         if (it == levelsOfWord.end()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -59,6 +60,10 @@ class LevelMaker {
     std::vector<int> keyOf;                              // of each target: the number of its anagram key
     std::vector<std::optional<Definition>> definitions;  // of each target
     std::vector<bool> usedKeys;                          // by key number: a level has these letters already
+    // Letters, key rank ceiling, rank ceiling, fewest words, whether inflections may use every letter.
+    using BasesKey = std::array<int, 5>;
+    // The bases that fit each shape tried so far, in length order, less some whose letters are used.
+    std::map<BasesKey, std::vector<int>> basesOfShape;
     // By key number: the rank of its commonest full-length word that is no inflection.
     std::vector<int> baseWordRank;
     int rarerBaseWords = 0;  // levels so far given a rarer base word in place of an inflection
