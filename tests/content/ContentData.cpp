@@ -37,7 +37,10 @@ const ContentData& ContentData::Get() {
 }
 
 const levelgen::WordSource& ContentData::Words() {
-    static const levelgen::WordSource words(levelgen::WordSourcePaths{});
+    static const levelgen::WordSource words = [] {
+        levelgen::WorkerPool pool(0);
+        return levelgen::WordSource(levelgen::WordSourcePaths{}, pool);
+    }();
     return words;
 }
 

@@ -63,7 +63,8 @@ int PrintWordFigures(const std::vector<std::vector<std::string>>& levels,
                      const std::map<std::string, std::string>& glossOf,
                      const std::unordered_set<std::string>& accepted, const std::filesystem::path& contentDir,
                      const WordSourcePaths& sources, std::ostream& out) {
-    const WordSource source(sources);
+    WorkerPool pool(0);
+    const WordSource source(sources, pool);
     if (!source.Problem().empty()) {
         out << "levelgen: " << source.Problem() << "\n";
         return 1;

@@ -83,7 +83,8 @@ int Generator::Run(std::ostream& report) const {
         report << "levelgen: no output directory given\n";
         return 1;
     }
-    const WordSource source(options.sources);
+    WorkerPool pool(options.threads);
+    const WordSource source(options.sources, pool);
     if (!source.Problem().empty()) {
         report << "levelgen: " << source.Problem() << "\n";
         return 1;
@@ -105,7 +106,6 @@ int Generator::Run(std::ostream& report) const {
         return DefinitionsFile::Build(source.Dictionary(), source.ValidWords(), source.AmericanSpellings(),
                                       source.Overrides(), source.OwnWords());
     });
-    WorkerPool pool(options.threads);
     LevelMaker maker(source, options.seed, pool);
     Statistics stats;
     std::vector<std::pair<std::filesystem::path, Ferlo::LevelInfo>> levelFiles;

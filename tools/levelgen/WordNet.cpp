@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 namespace levelgen {
@@ -172,47 +173,55 @@ WordNet::WordNet(const std::filesystem::path& dir) {
     };
     const std::array<Names, 4> names = {
         {{"noun", "noun", 'n'}, {"verb", "verb", 'v'}, {"adj", "adjective", 'a'}, {"adv", "adverb", 'r'}}};
+    std::vector<std::future<void>> loads;
     for (std::size_t p = 0; p < parts.size(); ++p) {
         PartOfSpeech& pos = parts[p];
         pos.name = names[p].file;
         pos.speech = names[p].speech;
         pos.letter = names[p].letter;
-        pos.data = ReadFile(dir / ("data." + pos.name));
-        std::istringstream index(ReadFile(dir / ("index." + pos.name)));
-        for (std::string line; std::getline(index, line);) {
-            if (line.empty() || line[0] == ' ') {
-                continue;  // licence header
-            }
-            const auto t = Split(line);
-            if (t.size() < 4) {
-                continue;
-            }
-            const std::size_t synsets = std::stoul(t[2]);
-            const std::size_t pointers = std::stoul(t[3]);
-            const std::size_t tagged = 4 + pointers + 1;
-            if (t.size() < tagged + 1 + synsets) {
-                continue;
-            }
-            IndexEntry entry;
-            entry.taggedSenses = std::stoi(t[tagged]);
-            for (std::size_t i = 0; i < synsets; ++i) {
-                entry.offsets.push_back(static_cast<std::uint32_t>(std::stoul(t[tagged + 1 + i])));
-            }
-            pos.index.emplace(t[0], std::move(entry));
-        }
-        std::istringstream exc(ReadFile(dir / (pos.name + ".exc")));
-        for (std::string line; std::getline(exc, line);) {
-            auto t = Split(line);
-            if (t.size() >= 2) {
-                pos.exceptions[t[0]].assign(t.begin() + 1, t.end());
-                for (std::size_t i = 1; i < t.size(); ++i) {
-                    pos.formsOf[t[i]].push_back(t[0]);
-                }
-            }
-        }
+        loads.push_back(std::async(std::launch::async, [&pos, &dir] { LoadPart(pos, dir); }));
+    }
+    for (auto& load : loads) {
+        load.get();
     }
     loaded = !parts[0].index.empty() && !parts[0].data.empty();
     LoadBlockedDomains();
+}
+
+void WordNet::LoadPart(PartOfSpeech& pos, const std::filesystem::path& dir) {
+    pos.data = ReadFile(dir / ("data." + pos.name));
+    std::istringstream index(ReadFile(dir / ("index." + pos.name)));
+    for (std::string line; std::getline(index, line);) {
+        if (line.empty() || line[0] == ' ') {
+            continue;  // licence header
+        }
+        const auto t = Split(line);
+        if (t.size() < 4) {
+            continue;
+        }
+        const std::size_t synsets = std::stoul(t[2]);
+        const std::size_t pointers = std::stoul(t[3]);
+        const std::size_t tagged = 4 + pointers + 1;
+        if (t.size() < tagged + 1 + synsets) {
+            continue;
+        }
+        IndexEntry entry;
+        entry.taggedSenses = std::stoi(t[tagged]);
+        for (std::size_t i = 0; i < synsets; ++i) {
+            entry.offsets.push_back(static_cast<std::uint32_t>(std::stoul(t[tagged + 1 + i])));
+        }
+        pos.index.emplace(t[0], std::move(entry));
+    }
+    std::istringstream exc(ReadFile(dir / (pos.name + ".exc")));
+    for (std::string line; std::getline(exc, line);) {
+        auto t = Split(line);
+        if (t.size() >= 2) {
+            pos.exceptions[t[0]].assign(t.begin() + 1, t.end());
+            for (std::size_t i = 1; i < t.size(); ++i) {
+                pos.formsOf[t[i]].push_back(t[0]);
+            }
+        }
+    }
 }
 
 void WordNet::LoadBlockedDomains() {

@@ -43,6 +43,8 @@ struct Entry {
 // archaic or as trade names, and proper-noun senses, are never offered.
 class WordNet {
   public:
+    WordNet() = default;  // loads nothing
+    // The four parts of speech load side by side.
     explicit WordNet(const std::filesystem::path& dir);
 
     bool Loaded() const { return loaded; }
@@ -98,6 +100,7 @@ class WordNet {
     // `own`: the word's own senses, in every part of speech it has.
     std::vector<BaseForm> BaseForms(const std::string& word, const std::vector<Sense>& own) const;
     const PartOfSpeech* Part(char speech) const;
+    static void LoadPart(PartOfSpeech& pos, const std::filesystem::path& dir);
     void LoadBlockedDomains();
 
     std::array<PartOfSpeech, 4> parts;

@@ -12,6 +12,7 @@
 #include "tools/levelgen/SenseOverrides.h"
 #include "tools/levelgen/WordFilter.h"
 #include "tools/levelgen/WordNet.h"
+#include "tools/levelgen/WorkerPool.h"
 
 namespace levelgen {
 
@@ -47,7 +48,8 @@ class WordSource {
     // them.
     static constexpr std::array<int, 8> AcceptedRanks = {10, 20, 35, 40, 50, 55, 60, 70};
 
-    explicit WordSource(const WordSourcePaths& paths);
+    // The lists are read side by side and checked on the pool's threads.
+    WordSource(const WordSourcePaths& paths, WorkerPool& pool);
 
     // Empty when a list is missing (the message says which).
     const std::string& Problem() const { return problem; }
@@ -81,14 +83,12 @@ class WordSource {
     int Rank(const std::string& word) const;
 
   private:
-    void LoadRanks(const std::filesystem::path& scowlDir);
-    std::unordered_set<std::string> ReadLists(const std::filesystem::path& scowlDir,
-                                              const std::vector<std::string>& prefixes, int maxRank) const;
-    std::unordered_set<std::string> ContractionForms(const std::filesystem::path& scowlDir) const;
-    void LoadVariants(const std::filesystem::path& scowlDir, const std::unordered_set<std::string>& listed);
+    void LoadVariants(const std::unordered_set<std::string>& variants,
+                      const std::unordered_set<std::string>& lesserVariants,
+                      const std::unordered_set<std::string>& listed, WorkerPool& pool);
     // The accepted word a variant spelling respells to, or empty.
     std::string Respelled(const std::string& word, const std::unordered_set<std::string>& listed) const;
-    void ChooseTargets(const std::filesystem::path& scowlDir);
+    void ChooseTargets(const std::unordered_set<std::string>& contractions, WorkerPool& pool);
 
     WordNet wordNet;
     WordFilter neverAccepted;

@@ -9,7 +9,10 @@ namespace {
 
 // The Debian lists and the generator's data files, read once for every test here.
 const WordSource& Words() {
-    static const WordSource words(WordSourcePaths{});
+    static const WordSource words = [] {
+        WorkerPool pool(0);
+        return WordSource(WordSourcePaths{}, pool);
+    }();
     return words;
 }
 
