@@ -98,8 +98,11 @@ int Generator::Run(std::ostream& report) const {
         return 1;
     }
     const auto levelDir = options.outDir / "LevelFiles_Grid";
-    std::error_code ec;
-    std::filesystem::remove_all(levelDir, ec);  // files of an older, larger catalogue must not linger
+    // Files of an older, larger catalogue must not linger; they are removed while the levels are made.
+    auto oldLevelsRemoved = std::async(std::launch::async, [&levelDir] {
+        std::error_code ec;
+        std::filesystem::remove_all(levelDir, ec);
+    });
 
     // The offline dictionary does not depend on the levels: it is built beside them.
     auto definitionsBuilt = std::async(std::launch::async, [&source] {
@@ -125,7 +128,9 @@ int Generator::Run(std::ostream& report) const {
             }
         }
     }
+    oldLevelsRemoved.get();
     // Directories first, one thread: the files then go out in parallel.
+    std::error_code ec;
     for (const auto& file : levelFiles) {
         std::filesystem::create_directories(file.first.parent_path(), ec);
     }
