@@ -235,23 +235,24 @@ WordSource::WordSource(const WordSourcePaths& paths, WorkerPool& pool) {
 
 void WordSource::ChooseTargets(const std::unordered_set<std::string>& contractions, WorkerPool& pool) {
     const TargetForms forms(wordNet, abbreviations, [this](const std::string& word) { return Rank(word); });
-    for (auto& word : KeptWords(validWords, pool, [&](const std::string& word) {
-             const int rank = Rank(word);
-             if (rank == 0 || rank > MaxRank || word.size() > MaxLength || american.contains(word) ||
-                 spellingVariants.contains(word) || neverTarget.Refuses(word) ||
-                 neverTargetForms.Refuses(word) || !forms.Refusal(word).empty()) {
-                 return false;
-             }
-             // "hes", "dont": a contraction written without its apostrophe, unless it is a word of its own.
-             if (contractions.contains(word) && !wordNet.IsLemma(word)) {
-                 return false;
-             }
-             // Every target must have a readable sense (a curated one or WordNet's), which also drops words
-             // whose every sense is vulgar or offensive. Nor may its only sense explain it by itself
-             // ("behave: behave in a certain manner").
-             const auto definition = Define(word);
-             return definition && !WordNet::NamesWord(definition->explain, word);
-         })) {
+    const auto isTarget = [&](const std::string& word) {
+        const int rank = Rank(word);
+        if (rank == 0 || rank > MaxRank || word.size() > MaxLength || american.contains(word) ||
+            spellingVariants.contains(word) || neverTarget.Refuses(word) || neverTargetForms.Refuses(word) ||
+            !forms.Refusal(word).empty()) {
+            return false;
+        }
+        // "hes", "dont": a contraction written without its apostrophe, unless it is a word of its own.
+        if (contractions.contains(word) && !wordNet.IsLemma(word)) {
+            return false;
+        }
+        // Every target must have a readable sense (a curated one or WordNet's), which also drops words whose
+        // every sense is vulgar or offensive. Nor may its only sense explain it by itself ("behave: behave in
+        // a certain manner").
+        const auto definition = Define(word);
+        return definition && !WordNet::NamesWord(definition->explain, word);
+    };
+    for (auto& word : KeptWords(validWords, pool, isTarget)) {
         const int rank = Rank(word);
         targets.push_back({std::move(word), rank});
     }
