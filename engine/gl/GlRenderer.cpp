@@ -141,25 +141,17 @@ void GlRenderer::DrawCommands(const DrawData& data, const PixelRect& output) {
 bool GlRenderer::Drawable(const DrawData& data, const DrawCommand& command) {
     if (command.firstIndex < 0 || command.indexCount < 0 ||
         command.indexCount > static_cast<int>(data.indices.size()) - command.firstIndex) {
-        ReportOnce("a draw command points past the index list");
+        drawErrors.Report("a draw command points past the index list");
         return false;
     }
     const int* indices = data.indices.data() + command.firstIndex;
     const int vertexCount = static_cast<int>(data.vertices.size());
     if (!std::all_of(indices, indices + command.indexCount,
                      [vertexCount](int i) { return i >= 0 && i < vertexCount; })) {
-        ReportOnce("a draw command points past the vertex list");
+        drawErrors.Report("a draw command points past the vertex list");
         return false;
     }
     return true;
-}
-
-void GlRenderer::ReportOnce(const char* what) {
-    // Every frame would repeat it sixty times a second; once is enough to find it.
-    if (!reported) {
-        reported = true;
-        Log::Error(std::string("[Renderer] Cannot draw: ") + what);
-    }
 }
 
 RgbaImage GlRenderer::ReadPixels() const {

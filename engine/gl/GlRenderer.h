@@ -9,6 +9,7 @@
 
 #include "engine/core/DamageTracker.h"
 #include "engine/core/DrawData.h"
+#include "engine/core/DrawErrorLog.h"
 #include "engine/core/PixelRect.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/RgbaImage.h"
@@ -60,7 +61,6 @@ class GlRenderer : public Renderer {
     // Whether `command`'s indices are all in the index list and each names a vertex (reported once when
     // not): WebGL refuses a draw that reaches past its buffers, and a desktop driver may read anything there.
     bool Drawable(const DrawData& data, const DrawCommand& command);
-    void ReportOnce(const char* what);
 
     SizeSource size;
     std::unique_ptr<GlProgram> program;
@@ -71,7 +71,7 @@ class GlRenderer : public Renderer {
     DamageTracker damage;
     std::vector<PixelRect> drawn;
     std::string name;
-    bool reported = false;
+    DrawErrorLog drawErrors;
 };
 
 }  // namespace engine

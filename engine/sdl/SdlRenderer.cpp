@@ -58,7 +58,7 @@ const std::vector<PixelRect>& SdlRenderer::DrawChanges(const DrawData& data) {
             continue;
         }
         if (command.firstIndex < 0 || indexCount > indexTotal - command.firstIndex) {
-            ReportOnce("a draw command points past the index list");
+            drawErrors.Report("a draw command points past the index list");
             continue;
         }
         const PixelRect area = command.clip.Limit(output);
@@ -91,7 +91,7 @@ void SdlRenderer::DrawRange(const DrawData& data, SDL_Texture* texture, int firs
     const auto [lowest, highest] = std::minmax_element(indices, indices + indexCount);
     const int first = *lowest;
     if (first < 0 || *highest >= static_cast<int>(data.vertices.size())) {
-        ReportOnce("a draw command points past the vertex list");
+        drawErrors.Report("a draw command points past the vertex list");
         return;
     }
     rebased.resize(static_cast<size_t>(indexCount));
@@ -101,15 +101,7 @@ void SdlRenderer::DrawRange(const DrawData& data, SDL_Texture* texture, int firs
     if (SDL_RenderGeometry(renderer.get(), texture,
                            reinterpret_cast<const SDL_Vertex*>(data.vertices.data() + first),
                            *highest - first + 1, rebased.data(), indexCount) != 0) {
-        ReportOnce(SDL_GetError());
-    }
-}
-
-void SdlRenderer::ReportOnce(const char* what) {
-    // Every frame would repeat it sixty times a second; once is enough to find it.
-    if (!reported) {
-        reported = true;
-        Log::Error(std::string("[Renderer] Cannot draw: ") + what);
+        drawErrors.Report(SDL_GetError());
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/DamageTracker.h"
 #include "engine/core/DrawData.h"
+#include "engine/core/DrawErrorLog.h"
 #include "engine/core/PixelRect.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/RgbaImage.h"
@@ -44,7 +45,6 @@ class SdlRenderer : public Renderer {
     };
 
     void DrawRange(const DrawData& data, SDL_Texture* texture, int firstIndex, int indexCount);
-    void ReportOnce(const char* what);
 
     std::unique_ptr<SDL_Renderer, Destroy> renderer;
     SdlTextureCache textures;  // released before the renderer
@@ -52,7 +52,7 @@ class SdlRenderer : public Renderer {
     DamageTracker damage;
     std::vector<PixelRect> drawn;
     std::string name;
-    bool reported = false;
+    DrawErrorLog drawErrors;
 };
 
 }  // namespace engine

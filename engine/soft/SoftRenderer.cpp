@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <string>
-
-#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -58,7 +55,7 @@ const std::vector<PixelRect>& SoftRenderer::DrawChanges(const DrawData& data) {
     drawn.clear();
     inPart = false;
     if (!Attach()) {
-        ReportOnce("there is no surface to draw into");
+        drawErrors.Report("there is no surface to draw into");
         return drawn;
     }
     const PixelRect output{0, 0, surface.width, surface.height};
@@ -153,13 +150,13 @@ void SoftRenderer::DrawCommands(const DrawData& data) {
             continue;
         }
         if (command.firstIndex < 0 || command.indexCount > indexTotal - command.firstIndex) {
-            ReportOnce("a draw command points past the index list");
+            drawErrors.Report("a draw command points past the index list");
             continue;
         }
         const int* indices = data.indices.data() + command.firstIndex;
         if (std::any_of(indices, indices + command.indexCount,
                         [vertexCount](int i) { return i < 0 || i >= vertexCount; })) {
-            ReportOnce("a draw command points past the vertex list");
+            drawErrors.Report("a draw command points past the vertex list");
             continue;
         }
         if (command.clip.enabled) {
@@ -298,14 +295,6 @@ pixman_image_t* SoftRenderer::SolidImage(const DrawVertex& colour) {
         image.reset(pixman_image_create_solid_fill(&premultiplied));
     }
     return image.get();
-}
-
-void SoftRenderer::ReportOnce(const char* what) {
-    // Every frame would repeat it sixty times a second; once is enough to find it.
-    if (!reported) {
-        reported = true;
-        Log::Error(std::string("[Renderer] Cannot draw: ") + what);
-    }
 }
 
 RgbaImage SoftRenderer::ReadPixels() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/DamageTracker.h"
+#include "engine/core/DrawErrorLog.h"
 #include "engine/core/Renderer.h"
 #include "engine/soft/AxisQuad.h"
 #include "engine/soft/PixmanImage.h"
@@ -51,7 +52,6 @@ class SoftRenderer : public Renderer {
     void DrawCommands(const DrawData& data);
     void DrawQuad(const AxisQuad& quad, const SoftTextureCache::Picture* picture);
     pixman_image_t* SolidImage(const DrawVertex& colour);
-    void ReportOnce(const char* what);
 
     SurfaceSource source;
     SoftSurface surface;
@@ -68,7 +68,7 @@ class SoftRenderer : public Renderer {
     pixman_region32_t clipped;                         // of that, what one command may draw
     std::unordered_map<uint32_t, PixmanImage> solids;  // by colour; kept while the frame's colours repeat
     bool inPart = false;
-    bool reported = false;
+    DrawErrorLog drawErrors;
 };
 
 }  // namespace engine
