@@ -78,9 +78,10 @@ TEST(KilledMidLevelTest, WordsFoundBeforeAKillAreInTheSave) {
     ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
 
     // The level opens, and the word list (read by a worker thread) is in well before the words are typed.
+    // Only a shown window: the hidden one the game opens to try GL may be gone before xdotool reaches it.
     const std::string play =
-        "timeout 30 xdotool search --sync --name '^Letterwheel$' sleep 2 windowfocus --sync %1 mousemove "
-        "--window %1 " +
+        "timeout 30 xdotool search --sync --onlyvisible --name '^Letterwheel$' sleep 2 windowfocus --sync %1 "
+        "mousemove --window %1 " +
         std::to_string(x) + " " + std::to_string(y) + " sleep 0.2 mousedown 1 sleep 0.15 mouseup 1 sleep 4";
     const int played = std::system(play.c_str());
     // Each key held for a frame or more, as a hand would.
